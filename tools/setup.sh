@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the editor, builds it, then starts it ("run")
+# or runs every test suite ("test"). Safe to run again: it installs only what is missing.
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test [extra cmake options]" >&2; exit 2 ;;
+esac
+shift || true
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
+          libgl-dev fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build=${ZQK_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja "$@"
+cmake --build "$build" --parallel "$(nproc)"
+
+if [ "$mode" = run ]; then
+  exec "$build/src/app/zqk35m-editor"
+fi
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
