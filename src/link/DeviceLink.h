@@ -1,0 +1,63 @@
+#pragma once
+// The device link's operations. Main's methods delegate to these:
+//   Main::Tmr_Connect_Action()      -> devlink::probeTick(host)
+//   Main::DeviceRead(area, entry)   -> devlink::deviceRead(host, area, entry)
+//   Main::DeviceWrite(area, entry)  -> devlink::deviceWrite(host, area, entry)
+//   Main::RecallPst(preset)         -> devlink::recallPst(host, preset)
+// Each opens its own handle through devlink::transport(), takes the
+// OperationGuard, and closes the handle before it returns on every path.
+// They read and write Module1's globals (ConnectDevice, ConnectDeviceOld,
+// OutOfFw, the data image, BufferData, Version).
+#include "link/LinkHost.h"
+
+#include <QString>
+
+namespace devlink {
+
+// Status texts and box texts of the link.
+inline const QString NotConnectedText = QStringLiteral("Not Connected");
+inline const QString ReadingCompletedText = QStringLiteral("Reading completed.");
+inline const QString ReadingFailedText = QStringLiteral("Reading failed.");
+inline const QString WritingCompletedText = QStringLiteral("Writing completed.");
+inline const QString WritingFailedText = QStringLiteral("Writing failed.");
+inline const QString IncompatibleFirmwareText =
+    QStringLiteral("ZQK-35M firmware is not compatible with the current editor.");
+inline const QString ReadFailedBoxText =
+    QStringLiteral("The ZQK-35M did not answer. Nothing was read and nothing in the editor was changed.");
+inline const QString WriteFailedBoxText =
+    QStringLiteral("The ZQK-35M did not answer. The data may not have been written to it.");
+
+// The connection probe's tick: decides ConnectDevice (0 not connected, 1 update
+// mode, 2 normal mode), fills the lamp, writes the status line, sets the
+// transfer page's flags and calls ControlBtn, then ConnectDeviceOld =
+// ConnectDevice. Shows the incompatible-firmware box once per incompatible
+// period. Skipped entirely while another operation holds the guard.
+void probeTick(LinkHost& host);
+
+// The status text for an identify reply of either form.
+QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int minor);
+
+// Reads one area entry (areas 5 to 7: the whole table) from the device.
+// Areas 4 and 8 land in Module1::BufferData, 9 in DataSec (then bytes 16 and
+// 17 from Version), the others in the data image. The parts are staged and
+// committed only when every part arrived: on failure nothing changes, the
+// status line reads "Reading failed." and a style-48 box says so. Returns true
+// when the read was complete; false when it failed, the device could not be
+// opened, the arguments name no entry, or another operation was running
+// (refused: nothing sent, nothing shown).
+bool deviceRead(LinkHost& host, int area, int index);
+
+// Writes one area entry (areas 5 to 7: the whole table) to the device. A write of
+// area 3 ends without release and reset (the caller follows it with area 4).
+// A write header or data report without a reply makes it end with "Writing
+// failed." and a style-48 box. Returns true when every report was answered;
+// false on failure, bad arguments, no device or a refused call.
+bool deviceWrite(LinkHost& host, int area, int index);
+
+// Makes the device recall a preset (0 to 800) when ConnectDevice is 2 and a
+// handle can be opened; an unanswered recall sets HidError to 1. Processes no
+// events, leaves the probe and the status line alone. Refused while another
+// operation runs.
+void recallPst(LinkHost& host, int preset);
+
+} // namespace devlink

@@ -1,0 +1,73 @@
+#pragma once
+// Every message the editor sends to the device, with its framing and the wait
+// for its reply, built in this one place; the area read and write, the probe,
+// the recall and the transfer page's load, dump and firmware update all use it.
+#include "link/HidTransport.h"
+
+#include <cstdint>
+#include <span>
+
+namespace devlink {
+
+// A framed report and how long to wait for its reply; waitMs 0 means no read follows.
+struct Message {
+    Report report{};
+    int waitMs = 0;
+};
+
+// Replies' waits, in milliseconds.
+inline constexpr int IdentifyWaitMs = 100;
+inline constexpr int HoldWaitMs = 200;
+inline constexpr int ReleaseWaitMs = 200;
+inline constexpr int AreaWaitMs = 100; // read, read-next, write header, data report
+inline constexpr int RecallWaitMs = 200;
+inline constexpr int FirmwareWaitMs = 100; // firmware line and progress report
+// The settle wait before an area read or write (and a load or dump).
+inline constexpr int SettleWaitMs = 300;
+
+// Puts a payload of 1 to 64 bytes behind report ID 0; longer payloads are cut at 64.
+Report frame(std::span<const std::uint8_t> payload);
+
+Message identifyRequest();                              // F1 00 F7
+Message holdRequest();                                  // F1 0A F7
+Message releaseRequest();                               // F1 0B F7
+Message resetRequest();                                 // F1 7F F7, no reply is read
+Message readRequest(int area, int entry);               // F2 0E area hi lo F7: part 0 of the entry
+Message readNextRequest();                              // F2 06 F7: the next part
+Message writeHeader(int area, int entry);               // F3 0E area hi lo F7
+Message dataReport(std::span<const std::uint8_t> part); // the 64 bytes, no command byte
+Message recallRequest(int preset);                      // F4 0E 00 hi lo F7
+// One line of a firmware image as it is stored (1 to 64 bytes, ending with F7).
+Message firmwareLine(std::span<const std::uint8_t> line);
+Message progressReport(int percent); // F1 0F p F7
+
+// What one read returned.
+struct Reply {
+    std::array<std::uint8_t, ReportSize> bytes{};
+    int length = 0; // bytes read; 0 when nothing arrived
+    bool received() const { return length > 0; }
+    std::span<const std::uint8_t> data() const {
+        return std::span(bytes).first(static_cast<std::size_t>(length));
+    }
+};
+
+// Writes the message's report, then (unless its wait is 0) switches the handle to
+// non-blocking and reads one reply with the message's wait. Nothing is retried.
+Reply exchange(HidDevice& device, const Message& message);
+
+// Replies. A reply shorter than the offsets that are examined counts as none.
+struct Identify {
+    enum class Form { None, Update, Normal };
+    Form form = Form::None;
+    std::uint8_t s3 = 0, s4 = 0, s5 = 0, s6 = 0; // serial number: a character code, three numbers
+    std::uint8_t major = 0, minor = 0;           // firmware version, normal form only
+};
+Identify parseIdentify(const Reply& reply);
+// Firmware accepted by this editor: 1.00 to 1.09.
+bool firmwareCompatible(const Identify& id);
+// An area reply carries a whole 64-byte part; anything shorter is no reply.
+bool isAreaReply(const Reply& reply);
+// The update acknowledge F0 06 F7 (further bytes are ignored).
+bool isUpdateAck(const Reply& reply);
+
+} // namespace devlink

@@ -1,0 +1,123 @@
+#pragma once
+// A simulated ZQK-35M behind the HID seam, written from the device's message
+// set. Install it with devlink::setTransport(sim) (SimDevice::install() does
+// that); every device operation then talks to it. It keeps its own memory
+// image, answers at once (or after a set delay), records every report it
+// receives, and injects faults on demand.
+#include "link/HidTransport.h"
+#include "model/DataImage.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class SimDevice : public devlink::HidTransport, public std::enable_shared_from_this<SimDevice> {
+  public:
+    // A plugged-in device in normal mode, serial P010203, firmware 1.05, factory-zero image.
+    static std::shared_ptr<SimDevice> create();
+    // Creates one and installs it as the link's transport.
+    static std::shared_ptr<SimDevice> install();
+    // Restores the production transport.
+    static void uninstall();
+
+    // --- identity -------------------------------------------------------------
+    void setProductString(std::string text) { productString_ = std::move(text); }
+    void setSerial(std::uint8_t s3, std::uint8_t s4, std::uint8_t s5, std::uint8_t s6);
+    void setFirmware(std::uint8_t major, std::uint8_t minor);
+    void setUpdateMode(bool on) { updateMode_ = on; }
+    bool updateMode() const { return updateMode_; }
+    // Plugging: an unplugged device is not enumerated, cannot be opened, and
+    // handles opened earlier read nothing.
+    void setPlugged(bool on) { plugged_ = on; }
+    bool plugged() const { return plugged_; }
+    // Enumerated with the right product string, yet hid_open gives no handle.
+    void setOpenFails(bool on) { openFails_ = on; }
+
+    // --- memory ---------------------------------------------------------------
+    Module1::DataImage& image() { return image_; }
+    const Module1::DataImage& image() const { return image_; }
+    // Fills every table with a pattern that differs per area, entry and byte.
+    void fillPattern(std::uint8_t seed = 1);
+
+    // --- record ---------------------------------------------------------------
+    // Every report written to the device, whole (65 bytes, report ID first).
+    const std::vector<devlink::Report>& received() const { return received_; }
+    // The payload of report n: bytes 1.. up to and including the first F7, or all
+    // 64 bytes when none (a data report).
+    std::vector<std::uint8_t> payload(std::size_t n) const;
+    void clearReceived() { received_.clear(); }
+    // Presets recalled, in order.
+    const std::vector<int>& recalls() const { return recalls_; }
+    // Update mode: the firmware lines (up to their F7) and progress values received.
+    const std::vector<std::vector<std::uint8_t>>& firmwareLines() const { return firmwareLines_; }
+    const std::vector<int>& progressValues() const { return progress_; }
+    // Handles opened and not yet closed; 0 after every finished operation.
+    int openHandles() const { return openHandles_; }
+    int opens() const { return opens_; }
+
+    // --- faults (n counts reports received, from 0, across clearReceived) -----
+    void dropReply(int n);                                     // no reply to report n
+    void shortenReply(int n, int length);                      // reply to report n cut to `length` bytes
+    void garbleReply(int n);                                   // reply to report n is 64 bytes of noise
+    void replaceReply(int n, std::vector<std::uint8_t> bytes); // reply to report n is exactly these bytes
+    void disconnectAfter(int n);                               // unplugged once n reports have arrived
+    // Replies come after this delay; one longer than the read's wait is lost.
+    void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+    void clearFaults();
+    // Reports received in all (not reset by clearReceived).
+    int reportCount() const { return count_; }
+
+    // --- HidTransport ---------------------------------------------------------
+    std::vector<std::string> productStrings(std::uint16_t vendor, std::uint16_t product) override;
+    std::unique_ptr<devlink::HidDevice> open(std::uint16_t vendor, std::uint16_t product) override;
+
+    // Used by the handles.
+    void handleWrite(const devlink::Report& report);
+    int handleRead(std::span<std::uint8_t> buffer, int timeoutMs);
+    void handleClosed() { --openHandles_; }
+
+  private:
+    SimDevice() = default;
+    std::optional<std::vector<std::uint8_t>> answer(const devlink::Report& report);
+    std::span<std::uint8_t> target(int area, int entry);
+
+    std::string productString_ = devlink::ProductString;
+    std::uint8_t s3_ = 'P', s4_ = 1, s5_ = 2, s6_ = 3;
+    std::uint8_t major_ = 1, minor_ = 5;
+    bool updateMode_ = false;
+    bool plugged_ = true;
+    bool openFails_ = false;
+
+    Module1::DataImage image_{};
+
+    // protocol state
+    int readArea_ = -1, readEntry_ = 0, readPart_ = 0;
+    int writeArea_ = -1, writeEntry_ = 0, writePart_ = 0;
+
+    std::vector<devlink::Report> received_;
+    std::vector<int> recalls_;
+    std::vector<std::vector<std::uint8_t>> firmwareLines_;
+    std::vector<int> progress_;
+    std::optional<std::vector<std::uint8_t>> pending_;
+    int openHandles_ = 0;
+    int opens_ = 0;
+    int count_ = 0;
+
+    enum class Fault { Drop, Shorten, Garble, Replace };
+    struct FaultSpec {
+        Fault kind;
+        int length = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::map<int, FaultSpec> faults_;
+    std::optional<int> disconnectAfter_;
+    std::chrono::milliseconds delay_{0};
+};
+
+} // namespace sim
