@@ -1,0 +1,135 @@
+#pragma once
+// The main window: top bar (page buttons, connection lamp, status line, progress
+// display, unit picture), the page panel with the seven page containers, the help
+// line, the opening-screen and connection-probe timers, and the refresh methods
+// through which one page brings another up to date. Pages never call each other;
+// they call these methods on Main::instance().
+#include <QWidget>
+
+#include <memory>
+
+class QTimer;
+class QCloseEvent;
+class QShowEvent;
+
+namespace ui {
+class BevelButton;
+class Canvas;
+class Form;
+class Label;
+class PagePanel;
+class ProgressBar;
+class RoundRect;
+} // namespace ui
+
+class Ctn_Trn;
+class Ctn_Pst;
+class Ctn_Ss;
+class Ctn_Sw;
+class Ctn_Glb;
+class Ctn_Slt;
+class Ctn_Open;
+
+class Main : public QWidget {
+    Q_OBJECT
+  public:
+    // The one main window. The first call creates it (layout, pages, timers) and runs
+    // its open event; every later call returns the same window.
+    static Main& instance();
+    // True while a main window exists (it is gone once closed and deleted).
+    static bool exists();
+    // Tests create and drop the window many times in one process: deletes the window
+    // (if any) so the next instance() builds a fresh one. The program never calls it.
+    static void destroyInstance();
+
+    ~Main() override;
+
+    // Opening-screen tick counter and wheel phase; device link no-reply flag.
+    qint64 StartCnt = 0;
+    qint64 StartColor = 0;
+    qint64 HidError = 0;
+
+    // Controls, in creation order.
+    ui::PagePanel* Pnl_Main() const;
+    Ctn_Trn* Ctn_Trn1() const;
+    Ctn_Pst* Ctn_Pst1() const;
+    Ctn_Sw* Ctn_Sw1() const;
+    Ctn_Glb* Ctn_Glb1() const;
+    Ctn_Ss* Ctn_Ss1() const;
+    Ctn_Slt* Ctn_Slt1() const;
+    Ctn_Open* Ctn_Open1() const;
+    ui::Label* Lbl_Status() const;
+    ui::Label* Lbl_percent() const;
+    ui::Canvas* Unit_Logo() const;
+    ui::RoundRect* Rr_Connect() const;
+    ui::RoundRect* Rr_Btn() const;
+    ui::BevelButton* Btn_MainPst() const;
+    ui::BevelButton* Btn_MainSs() const;
+    ui::BevelButton* Btn_MainSw() const;
+    ui::BevelButton* Btn_MainGlb() const;
+    ui::BevelButton* Btn_MainTrn() const;
+    ui::BevelButton* Btn_MainSlt() const;
+    QTimer* Tmr_Open() const;
+    ui::Label* Lbl_Help() const;
+    QTimer* Tmr_Connect() const;
+    ui::RoundRect* Rr_Progress() const;
+    ui::ProgressBar* ProgressBar1() const;
+    ui::Canvas* Cvs_sec() const;
+
+    // Handlers.
+    void Btn_MainPst_Action();
+    void Btn_MainSs_Action();
+    void Btn_MainSw_Action();
+    void Btn_MainGlb_Action();
+    void Btn_MainTrn_Action();
+    void Btn_MainSlt_Action();
+    void Tmr_Open_Action();
+    void Tmr_Connect_Action(); // the connection probe tick
+    void Cvs_sec_DoubleClick(int x, int y);
+    void Event_Open();
+    void Event_Close();
+
+    // Page switching: highlights the button of page n (0..5) and shows page n (0..6).
+    void ActMainBtn(qint64 n);
+
+    // Whole data image back to the factory defaults.
+    void DataDefault();
+    // Rebuilds every title cache and DevOffSet from the data image.
+    void ReadTtl();
+
+    // Cross-page refreshes.
+    void ChangeDev(qint64 n);          // device / SysEx names: MIDI editors of preset, switch, global
+    void ChangeSetTtl(qint64 setlist); // setlist title: global page's operation mode
+    void ChangePstTtl(qint64 preset);  // preset title: song page's preset lists
+    void ChangeSwTtl(qint64 row);      // switch title/type: preset page's IA area
+    void ChangeSngPis(qint64 slot);    // presets per song: song page's preset slots
+    void ChangePstOdr();               // loop enables: preset page's routing grid
+    void ChangeXpdl(qint64 n);         // pedal titles: preset page's pedal pop-up
+
+    // Whole-image refreshes and the page-button lock.
+    void DisplayNew();
+    void DisplayLoad();
+    void EnBtnRr(qint64 flag);
+    // End of the opening screen.
+    void DisplayInitial();
+
+    // Forces the next probe tick to rewrite the status line and restarts the probe.
+    void ResetConnect();
+
+    // Device exchanges of one area entry, and the preset recall.
+    void DeviceRead(qint64 area, qint64 index);
+    void DeviceWrite(qint64 area, qint64 index);
+    void RecallPst(qint64 preset);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Main();
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
