@@ -8,16 +8,17 @@
 
 namespace Module1 {
 
-template <std::size_t Rows, std::size_t Cols> using ByteTable = std::array<std::array<std::uint8_t, Cols>, Rows>;
+template <std::size_t Rows, std::size_t Cols>
+using ByteTable = std::array<std::array<std::uint8_t, Cols>, Rows>;
 
 // Only the used extents exist: nothing gives the spare declared cells a meaning.
 struct DataImage {
-    ByteTable<801, 192> DataPst{};  // row 800 is the global preset
+    ByteTable<801, 192> DataPst{}; // row 800 is the global preset
     ByteTable<800, 64> DataSng{};
     ByteTable<64, 256> DataSet{};
-    ByteTable<90, 128> DataSw{};    // row = page * 10 + switch
+    ByteTable<90, 128> DataSw{}; // row = page * 10 + switch
     std::array<std::uint8_t, 256> DataPgTtl{};
-    ByteTable<2, 256> DataDev{};    // 16 entries of 32 bytes, eight to a row
+    ByteTable<2, 256> DataDev{}; // 16 entries of 32 bytes, eight to a row
     ByteTable<8, 256> DataXpdl{};
     ByteTable<8, 256> DataSys{};
     std::array<std::uint8_t, 64> DataGlb{};
@@ -42,9 +43,9 @@ enum Area : int {
 
 struct AreaInfo {
     int code;
-    int entries;        // entries 0 .. entries-1
-    int parts;          // 64-byte parts per entry
-    int bytesPerEntry;  // parts * 64
+    int entries;       // entries 0 .. entries-1
+    int parts;         // 64-byte parts per entry
+    int bytesPerEntry; // parts * 64
 };
 
 inline constexpr int PartBytes = 64;

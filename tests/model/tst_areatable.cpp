@@ -6,7 +6,7 @@ using namespace Module1;
 
 class TestAreaTable : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void totals() {
         int entries = 0, parts = 0, bytes = 0;
         for (const auto& a : Areas) {
