@@ -1,0 +1,249 @@
+#include "link/DeviceLink.h"
+
+#include "link/Messages.h"
+#include "link/OperationGuard.h"
+#include "model/Module1.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace devlink {
+
+namespace {
+
+constexpr int StyleExclamation = 48;
+
+bool deviceFound(HidTransport& t) {
+    const auto strings = t.productStrings(VendorId, ProductId);
+    return std::find(strings.begin(), strings.end(), ProductString) != strings.end();
+}
+
+// Areas 4, 8 and 9 are single blocks: the entry number only goes on the wire.
+bool isBlock(int area) {
+    return area == Module1::AreaPgTtl || area == Module1::AreaGlb || area == Module1::AreaSec;
+}
+bool isWholeTable(int area) {
+    return area >= Module1::AreaDev && area <= Module1::AreaSys;
+}
+
+bool validArguments(int area, int index) {
+    if (area < 0 || area >= Module1::AreaCount) return false;
+    if (isWholeTable(area)) return true;
+    if (isBlock(area)) return index >= 0 && index <= 0xFFFF;
+    return Module1::validEntry(area, index);
+}
+
+// The entries one call moves: each row of a slot table, or the one entry named.
+std::vector<int> entriesOf(int area, int index) {
+    std::vector<int> rows;
+    if (isWholeTable(area)) {
+        for (int r = 0; r < Module1::Areas[area].entries; ++r)
+            rows.push_back(r);
+    } else {
+        rows.push_back(index);
+    }
+    return rows;
+}
+
+std::span<std::uint8_t> readTarget(int area, int entry) {
+    switch (area) {
+    case Module1::AreaPgTtl:
+        return std::span(Module1::BufferData);
+    case Module1::AreaGlb:
+        return std::span(Module1::BufferData).first(Module1::PartBytes);
+    default:
+        return Module1::entryBytes(Module1::Image, area, isBlock(area) ? 0 : entry);
+    }
+}
+
+std::span<const std::uint8_t> writeSource(int area, int entry) {
+    const Module1::DataImage& image = Module1::Image;
+    return Module1::entryBytes(image, area, isBlock(area) ? 0 : entry);
+}
+
+TransferFlags flagsFor(std::int64_t state) {
+    TransferFlags f;
+    switch (state) {
+    case 1:
+        f.openF = true;
+        break; // EnBtnUpdate stays as the firmware file opening left it
+    case 2:
+        f.update = false;
+        f.newFile = f.open = f.load = f.save = f.dump = true;
+        break;
+    default:
+        f.update = false;
+        f.newFile = f.open = f.save = true;
+        break;
+    }
+    return f;
+}
+
+} // namespace
+
+QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int minor) {
+    const QString serial =
+        QString(QChar(static_cast<char16_t>(s3 & 0xFF))) + QString::asprintf("%02d%02d%02d", s4, s5, s6);
+    if (state == 1) return QStringLiteral("Connected   SN:") + serial + QStringLiteral("  Update Mode");
+    return QStringLiteral("Connected  SN:") + serial + QStringLiteral("  FW: ") +
+           QString::asprintf("%d.%02d", major, minor);
+}
+
+void probeTick(LinkHost& host) {
+    bool warn = false;
+    Identify id;
+    {
+        OperationGuard guard;
+        if (!guard) return; // another operation owns the device; the next tick looks again
+
+        Module1::ConnectDevice = 0;
+        auto t = transport();
+        const bool found = deviceFound(*t);
+        auto device = t->open(VendorId, ProductId);
+        if (found && device) {
+            id = parseIdentify(exchange(*device, identifyRequest()));
+            if (id.form == Identify::Form::Update) {
+                Module1::ConnectDevice = 1;
+                Module1::OutOfFw = 0;
+            } else if (id.form == Identify::Form::Normal) {
+                if (firmwareCompatible(id)) {
+                    Module1::ConnectDevice = 2;
+                    Module1::OutOfFw = 0;
+                } else if (Module1::OutOfFw == 0) {
+                    Module1::OutOfFw = 1;
+                    warn = true;
+                }
+            }
+        }
+        device.reset();
+    }
+
+    const auto state = Module1::ConnectDevice;
+    if (state == 1) {
+        host.setLamp(LampRed);
+        if (Module1::ConnectDeviceOld != 1)
+            host.setStatus(connectedText(1, id.s3, id.s4, id.s5, id.s6, 0, 0));
+    } else if (state == 2) {
+        host.setLamp(LampBlue);
+        if (Module1::ConnectDeviceOld != 2)
+            host.setStatus(connectedText(2, id.s3, id.s4, id.s5, id.s6, id.major, id.minor));
+    } else {
+        host.setLamp(LampBlack);
+        host.setStatus(NotConnectedText);
+    }
+    host.setTransferFlags(flagsFor(state));
+    host.controlBtn();
+    Module1::ConnectDeviceOld = state;
+
+    // Last, once the state is decided and shown: the box runs an event loop.
+    if (warn) host.showBox(StyleExclamation, IncompatibleFirmwareText);
+}
+
+bool deviceRead(LinkHost& host, int area, int index) {
+    OperationGuard guard;
+    if (!guard || !validArguments(area, index)) return false;
+
+    auto device = transport()->open(VendorId, ProductId);
+    host.stopProbe();
+
+    const auto rows = entriesOf(area, index);
+    const auto& info = Module1::Areas[area];
+    // Staged so that a read missing any part changes nothing: a record is never
+    // stitched from old and new bytes.
+    std::vector<std::uint8_t> staged(rows.size() * static_cast<std::size_t>(info.bytesPerEntry));
+    bool complete = device != nullptr;
+    if (device) {
+        host.settleWait(SettleWaitMs);
+        exchange(*device, holdRequest());
+        auto out = staged.begin();
+        for (int e : rows) {
+            for (int j = 0; j < info.parts && complete; ++j) {
+                host.processEventsExcludingUserInput();
+                const auto reply = exchange(*device, j == 0 ? readRequest(area, e) : readNextRequest());
+                // A late answer would be taken for the next part, so the read
+                // stops at the first missing one.
+                if (!isAreaReply(reply)) {
+                    complete = false;
+                    break;
+                }
+                out = std::copy_n(reply.bytes.begin(), Module1::PartBytes, out);
+            }
+            if (!complete) break;
+        }
+        exchange(*device, releaseRequest());
+        device.reset();
+    }
+
+    if (complete) {
+        auto in = staged.cbegin();
+        for (int e : rows) {
+            auto target = readTarget(area, e);
+            std::copy_n(in, target.size(), target.begin());
+            in += info.bytesPerEntry;
+        }
+        if (area == Module1::AreaSec) {
+            Module1::DataSec[16] = static_cast<std::uint8_t>(Module1::Version[0]);
+            Module1::DataSec[17] = static_cast<std::uint8_t>(Module1::Version[1]);
+        }
+        if (area != Module1::AreaPgTtl && !(area == Module1::AreaGlb && index != 0))
+            host.setStatus(ReadingCompletedText);
+    } else {
+        host.setStatus(ReadingFailedText);
+    }
+    Module1::ConnectDeviceOld = 0;
+    host.startProbe();
+    if (!complete) host.showBox(StyleExclamation, ReadFailedBoxText);
+    return complete;
+}
+
+bool deviceWrite(LinkHost& host, int area, int index) {
+    OperationGuard guard;
+    if (!guard || !validArguments(area, index)) return false;
+
+    auto device = transport()->open(VendorId, ProductId);
+    host.stopProbe();
+
+    const auto& info = Module1::Areas[area];
+    bool complete = device != nullptr;
+    if (device) {
+        host.settleWait(SettleWaitMs);
+        exchange(*device, holdRequest());
+        for (int e : entriesOf(area, index)) {
+            host.processEventsExcludingUserInput();
+            // Once a report goes unanswered the device may not be where the
+            // next report assumes (a data report could be taken for a command),
+            // so nothing more of the entry is sent.
+            complete = exchange(*device, writeHeader(area, e)).received();
+            const auto source = writeSource(area, e);
+            for (int j = 0; j < info.parts && complete; ++j)
+                complete =
+                    exchange(*device, dataReport(source.subspan(j * Module1::PartBytes, Module1::PartBytes)))
+                        .received();
+            if (!complete) break;
+        }
+        // A switch write is closed by the page-title write that follows it; a
+        // failed one is closed here, as its caller stops.
+        if (area != Module1::AreaSw || !complete) {
+            exchange(*device, releaseRequest());
+            exchange(*device, resetRequest());
+        }
+        device.reset();
+    }
+
+    host.setStatus(complete ? WritingCompletedText : WritingFailedText);
+    Module1::ConnectDeviceOld = 0;
+    host.startProbe();
+    if (!complete) host.showBox(StyleExclamation, WriteFailedBoxText);
+    return complete;
+}
+
+void recallPst(LinkHost& host, int preset) {
+    OperationGuard guard;
+    if (!guard || preset < 0 || preset >= Module1::Areas[Module1::AreaPst].entries) return;
+    if (Module1::ConnectDevice != 2) return;
+    auto device = transport()->open(VendorId, ProductId);
+    if (!device) return;
+    if (!exchange(*device, recallRequest(preset)).received()) host.setHidError(1);
+}
+
+} // namespace devlink

@@ -1,0 +1,118 @@
+#include "link/Messages.h"
+
+#include "model/DataImage.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace devlink {
+
+namespace {
+
+Message make(std::initializer_list<std::uint8_t> payload, int waitMs) {
+    return {frame(std::span<const std::uint8_t>(payload.begin(), payload.size())), waitMs};
+}
+
+std::uint8_t hi(int entry) {
+    return static_cast<std::uint8_t>((entry / 256) & 0xFF);
+}
+std::uint8_t lo(int entry) {
+    return static_cast<std::uint8_t>(entry % 256);
+}
+
+} // namespace
+
+Report frame(std::span<const std::uint8_t> payload) {
+    Report report{};
+    const auto n = std::min(payload.size(), ReportSize - 1);
+    std::copy_n(payload.begin(), n, report.begin() + 1);
+    return report;
+}
+
+Message identifyRequest() {
+    return make({0xF1, 0x00, 0xF7}, IdentifyWaitMs);
+}
+Message holdRequest() {
+    return make({0xF1, 0x0A, 0xF7}, HoldWaitMs);
+}
+Message releaseRequest() {
+    return make({0xF1, 0x0B, 0xF7}, ReleaseWaitMs);
+}
+Message resetRequest() {
+    return make({0xF1, 0x7F, 0xF7}, 0);
+}
+
+Message readRequest(int area, int entry) {
+    return make({0xF2, 0x0E, static_cast<std::uint8_t>(area), hi(entry), lo(entry), 0xF7}, AreaWaitMs);
+}
+
+Message readNextRequest() {
+    return make({0xF2, 0x06, 0xF7}, AreaWaitMs);
+}
+
+Message writeHeader(int area, int entry) {
+    return make({0xF3, 0x0E, static_cast<std::uint8_t>(area), hi(entry), lo(entry), 0xF7}, AreaWaitMs);
+}
+
+Message dataReport(std::span<const std::uint8_t> part) {
+    // Exactly one 64-byte part: a short part is padded with zeros by the framing.
+    return {frame(part.first(std::min<std::size_t>(part.size(), Module1::PartBytes))), AreaWaitMs};
+}
+
+Message recallRequest(int preset) {
+    return make({0xF4, 0x0E, 0x00, hi(preset), lo(preset), 0xF7}, RecallWaitMs);
+}
+
+Message firmwareLine(std::span<const std::uint8_t> line) {
+    return {frame(line), FirmwareWaitMs};
+}
+
+Message progressReport(int percent) {
+    return make({0xF1, 0x0F, static_cast<std::uint8_t>(percent), 0xF7}, FirmwareWaitMs);
+}
+
+Reply exchange(HidDevice& device, const Message& message) {
+    device.write(message.report);
+    Reply reply;
+    if (message.waitMs <= 0) return reply;
+    device.setNonBlocking();
+    const int n = device.read(reply.bytes, message.waitMs);
+    reply.length = std::clamp(n, 0, static_cast<int>(ReportSize));
+    return reply;
+}
+
+Identify parseIdentify(const Reply& reply) {
+    Identify id;
+    const auto b = reply.data();
+    if (b.size() < 8 || b[0] != 0xF0 || b[1] != 0x0E) return id;
+    if (b[2] == 0x00 && b[7] == 0xF7) {
+        id.form = Identify::Form::Update;
+    } else if (b[2] == 0x01 && b.size() >= 13 && b[12] == 0xF7) {
+        id.form = Identify::Form::Normal;
+        id.major = b[7];
+        id.minor = b[8];
+    } else {
+        return id;
+    }
+    id.s3 = b[3];
+    id.s4 = b[4];
+    id.s5 = b[5];
+    id.s6 = b[6];
+    return id;
+}
+
+bool firmwareCompatible(const Identify& id) {
+    return id.form == Identify::Form::Update ||
+           (id.form == Identify::Form::Normal && id.major == 1 && id.minor <= 9);
+}
+
+bool isAreaReply(const Reply& reply) {
+    return reply.length >= Module1::PartBytes;
+}
+
+bool isUpdateAck(const Reply& reply) {
+    const auto b = reply.data();
+    return b.size() >= 3 && b[0] == 0xF0 && b[1] == 0x06 && b[2] == 0xF7;
+}
+
+} // namespace devlink
