@@ -9,7 +9,9 @@ Ctn_Trn::Ctn_Trn(QWidget* parent) : QWidget(parent) {
     connect(Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);
 }
 
-void Ctn_Trn::Tmr_Wait_Action() { TimeOut = 1; }
+void Ctn_Trn::Tmr_Wait_Action() {
+    TimeOut = 1;
+}
 
 void Ctn_Trn::ControlBtn() {}
 

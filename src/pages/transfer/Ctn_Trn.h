@@ -8,7 +8,7 @@ class QTimer;
 
 class Ctn_Trn : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Ctn_Trn(QWidget* parent = nullptr);
 
     // Button flags, in the order of the transfer buttons: set means painted as available.
@@ -31,7 +31,7 @@ public:
     qint64 TxTotalCnt = 0;
     QString ErrorString;
 
-    QTimer* Tmr_Wait = nullptr;  // single-shot settle wait
+    QTimer* Tmr_Wait = nullptr; // single-shot settle wait
     void Tmr_Wait_Action();
 
     void ControlBtn();

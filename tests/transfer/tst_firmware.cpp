@@ -1,0 +1,171 @@
+// The firmware image reader: which files become an image UPDATE may send, and
+// that no file, however shaped, writes outside the line buffer.
+#include "pages/transfer/FirmwareImage.h"
+
+#include <QTest>
+
+#include <vector>
+
+using transfer::FirmwareImage;
+using transfer::FirmwareOverflow;
+using Bytes = std::vector<std::uint8_t>;
+
+Q_DECLARE_METATYPE(Bytes)
+Q_DECLARE_METATYPE(transfer::FirmwareOverflow)
+
+namespace {
+
+// A data line ":10..." of `len` bytes, F7 included; bytes 8 and 9 are "00".
+Bytes dataLine(int len = 20) {
+    Bytes line(static_cast<std::size_t>(len), 0x41);
+    line[0] = 0x3A;
+    if (len > 9) {
+        line[8] = 0x30;
+        line[9] = 0x30;
+    }
+    line.back() = 0xF7;
+    return line;
+}
+
+Bytes endRecord() {
+    Bytes line = dataLine(12);
+    line[8] = 0x30;
+    line[9] = 0x31;
+    return line;
+}
+
+Bytes lines(int count, int len = 20) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) {
+        Bytes l = dataLine(len);
+        out.insert(out.end(), l.begin(), l.end());
+    }
+    return out;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+class TstFirmware : public QObject {
+    Q_OBJECT
+  private slots:
+    void reads_data();
+    void reads();
+    void endRecordStopsReading();
+    void tailIsStoredButNotCounted();
+    void rereadClearsPreviousImage();
+    void progressSteps_data();
+    void progressSteps();
+};
+
+void TstFirmware::reads_data() {
+    QTest::addColumn<Bytes>("file");
+    QTest::addColumn<qint64>("lastLine");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<FirmwareOverflow>("overflow");
+
+    QTest::newRow("three lines, end record")
+        << (lines(2) + endRecord()) << qint64(2) << true << FirmwareOverflow::None;
+    QTest::newRow("500 lines, no end record") << lines(500) << qint64(499) << true << FirmwareOverflow::None;
+    QTest::newRow("17,999 lines") << lines(17999, 11) << qint64(17998) << true << FirmwareOverflow::None;
+    QTest::newRow("18,000 lines") << lines(18000, 11) << qint64(17999) << false << FirmwareOverflow::None;
+    QTest::newRow("20,001 lines fill the buffer")
+        << lines(20001, 3) << qint64(20000) << false << FirmwareOverflow::None;
+    QTest::newRow("20,002 lines") << lines(20002, 3) << qint64(20000) << false
+                                  << FirmwareOverflow::TooManyLines;
+    QTest::newRow("no F7") << Bytes(30, 0x41) << qint64(-1) << false << FirmwareOverflow::None;
+    QTest::newRow("no F7, longer than a line")
+        << Bytes(300, 0x41) << qint64(-1) << false << FirmwareOverflow::LineTooLong;
+    QTest::newRow("empty file") << Bytes{} << qint64(-1) << false << FirmwareOverflow::None;
+    QTest::newRow("one line") << lines(1) << qint64(0) << false << FirmwareOverflow::None;
+    QTest::newRow("two lone F7") << Bytes{0xF7, 0xF7} << qint64(1) << true << FirmwareOverflow::None;
+    QTest::newRow("unfinished tail") << (lines(3) + Bytes{0x3A, 0x31, 0x32}) << qint64(2) << true
+                                     << FirmwareOverflow::None;
+    QTest::newRow("51-byte line fits")
+        << (lines(1) + dataLine(51)) << qint64(1) << true << FirmwareOverflow::None;
+    QTest::newRow("52-byte line") << (lines(1) + dataLine(52) + lines(3)) << qint64(0) << false
+                                  << FirmwareOverflow::LineTooLong;
+    QTest::newRow("52-byte unfinished tail")
+        << (lines(4) + Bytes(52, 0x41)) << qint64(3) << false << FirmwareOverflow::LineTooLong;
+}
+
+void TstFirmware::reads() {
+    QFETCH(Bytes, file);
+    QFETCH(qint64, lastLine);
+    QFETCH(bool, accepted);
+    QFETCH(FirmwareOverflow, overflow);
+
+    FirmwareImage image;
+    const auto result = transfer::readFirmware(file, image);
+    QCOMPARE(result.lastLine, lastLine);
+    QCOMPARE(image.FirmwareLine, lastLine);
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(result.overflow, overflow);
+    if (overflow != FirmwareOverflow::None) QVERIFY(!transfer::overflowText(overflow, "x.zrf").empty());
+    // Every counted line sits in its row with its F7 at the recorded column.
+    std::size_t at = 0;
+    for (qint64 k = 0; k <= lastLine; ++k) {
+        const auto len = static_cast<std::size_t>((*image.FirmwareRow)[k] + 1);
+        QVERIFY(len <= transfer::FirmwareColumns);
+        for (std::size_t p = 0; p < len; ++p)
+            QCOMPARE((*image.FirmwareBuffer)[k][p], file[at + p]);
+        QCOMPARE((*image.FirmwareBuffer)[k][len - 1], std::uint8_t(0xF7));
+        at += len;
+    }
+}
+
+void TstFirmware::endRecordStopsReading() {
+    // Bytes after the end record are garbage that would not even fit the buffer.
+    FirmwareImage image;
+    const auto result = transfer::readFirmware(lines(2) + endRecord() + Bytes(200, 0x55), image);
+    QVERIFY(result.accepted);
+    QCOMPARE(result.lastLine, qint64(2));
+    QCOMPARE((*image.FirmwareBuffer)[3][0], std::uint8_t(0));
+}
+
+void TstFirmware::tailIsStoredButNotCounted() {
+    FirmwareImage image;
+    const auto result = transfer::readFirmware(lines(2) + Bytes{0x3A, 0x42}, image);
+    QCOMPARE(result.lastLine, qint64(1));
+    QCOMPARE((*image.FirmwareBuffer)[2][0], std::uint8_t(0x3A));
+    QCOMPARE((*image.FirmwareBuffer)[2][1], std::uint8_t(0x42));
+}
+
+void TstFirmware::rereadClearsPreviousImage() {
+    FirmwareImage image;
+    transfer::readFirmware(lines(2) + endRecord(), image);
+    // A later file of lone F7 lines must not inherit the earlier "01" at positions 8 and 9.
+    const auto result = transfer::readFirmware(Bytes(5, 0xF7), image);
+    QCOMPARE(result.lastLine, qint64(4));
+    QCOMPARE((*image.FirmwareBuffer)[2][8], std::uint8_t(0));
+    QCOMPARE((*image.FirmwareRow)[2], qint64(0));
+}
+
+void TstFirmware::progressSteps_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("279 lines") << 279 << QList<int>{};
+    QTest::newRow("300 lines") << 300 << QList<int>{2};
+    QTest::newRow("700 lines") << 700 << QList<int>{2, 4};
+    QList<int> all;
+    for (int c = 2; c <= 100; c += 2)
+        all << c;
+    QTest::newRow("14,000 lines") << 14000 << all;
+    QTest::newRow("17,000 lines") << 17000 << all;
+}
+
+void TstFirmware::progressSteps() {
+    QFETCH(int, lineCount);
+    QFETCH(QList<int>, shown);
+    QList<int> seen;
+    FirmwareImage image;
+    transfer::readFirmware(lines(lineCount, 11), image, [&](int c) { seen << c; });
+    QCOMPARE(seen, shown);
+}
+
+QTEST_APPLESS_MAIN(TstFirmware)
+#include "tst_firmware.moc"
