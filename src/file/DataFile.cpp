@@ -1,5 +1,7 @@
 #include "file/DataFile.h"
 
+#include "model/Layout.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -7,37 +9,31 @@ namespace file {
 
 namespace {
 
-using Module1::DataImage;
+// The record layouts name every field that opening a file cleans.
+using namespace Module1;
 
-// Record fields that opening a file cleans. They are fixed by the record layouts
-// of the image; keep them here, the one place this file knows them.
 struct ByteRange {
     int first;
     int count;
 };
-inline constexpr ByteRange PresetTitle{176, 16};
-inline constexpr ByteRange SongTitle{48, 16};
-inline constexpr ByteRange SetlistTitle{240, 16};
-inline constexpr ByteRange SwitchTitle{112, 16};
-inline constexpr ByteRange SlotTitle{16, 16};   // inside each 32-byte slot entry
-inline constexpr ByteRange SysExMessage{0, 16}; // inside each 32-byte SysEx entry
-inline constexpr int SlotsPerRow = 8;
-inline constexpr int SwitchNormalLed = 3;
-inline constexpr int SwitchHoldLed = 59;
-
-inline constexpr std::uint8_t TitleLowest = 32;
-inline constexpr std::uint8_t TitleHighest = 122;
-inline constexpr std::uint8_t TitleBlank = 32;
-inline constexpr std::uint8_t SysExEmpty = 128;
+inline constexpr ByteRange PresetTitle{PstRec::Title, TitleBytes};
+inline constexpr ByteRange SongTitle{SngRec::Title, TitleBytes};
+inline constexpr ByteRange SetlistTitle{SetRec::Title, TitleBytes};
+inline constexpr ByteRange SwitchTitle{SwRec::Title, TitleBytes};
+inline constexpr ByteRange SlotTitle{DevRec::Title, TitleBytes}; // same place in every slot entry
+inline constexpr ByteRange SysExMessage{SysRec::Data, SysRec::DataBytes};
+inline constexpr int SwitchNormalLed = SwRec::Normal + SwHalf::Led;
+inline constexpr int SwitchHoldLed = SwRec::Hold + SwHalf::Led;
+static_assert(XpdlRec::Title == DevRec::Title && SysRec::Title == DevRec::Title);
 
 void cleanTitle(std::span<std::uint8_t> bytes) {
     for (auto& b : bytes)
-        if (b < TitleLowest || b > TitleHighest) b = TitleBlank;
+        if (b < TitleFirstCode || b > TitleLastCode) b = TitlePad;
 }
 
 void cleanSysEx(std::span<std::uint8_t> bytes) {
     for (auto& b : bytes)
-        if (b > SysExEmpty) b = SysExEmpty;
+        if (b > SysRec::Empty) b = SysRec::Empty;
 }
 
 // Titles must be printable for the caches and pages; SysEx message bytes above

@@ -5,6 +5,7 @@
 // found by their offsets, never by scanning for the marks, because data bytes may
 // be F5 or F7 themselves. Plain C++, no Qt, so it is tested and fuzzed alone.
 #include "model/DataImage.h"
+#include "model/Layout.h"
 
 #include <array>
 #include <cstddef>
@@ -24,8 +25,8 @@ inline constexpr int RecordCount = Module1::TotalParts;           // 3,717
 inline constexpr std::size_t FileSize = RecordCount * RecordSize; // 263,907
 
 // Where the editor version digits travel in the service block.
-inline constexpr int VersionByte0 = 16;
-inline constexpr int VersionByte1 = 17;
+inline constexpr int VersionByte0 = Module1::SecRec::EditorVersion0;
+inline constexpr int VersionByte1 = Module1::SecRec::EditorVersion1;
 
 // File offset of the first record of each area: the sum of the bytes of the areas before it.
 inline constexpr std::array<std::size_t, Module1::AreaCount> AreaBase = [] {
