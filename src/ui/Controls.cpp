@@ -1,0 +1,277 @@
+#include "ui/Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <limits>
+
+namespace ui {
+
+// ---------------------------------------------------------------- BevelButton
+
+BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCheckable(false);
+}
+
+void BevelButton::setBackColor(const QColor& c) {
+    m_back = c;
+    update();
+}
+
+void BevelButton::setCaptionColor(const QColor& c) {
+    m_caption = c;
+    update();
+}
+
+QSize BevelButton::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 12, fm.height() + 8};
+}
+
+void BevelButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    // Pressed: a shade darker, with the bevel turned in.
+    p.fillRect(r, isDown() ? m_back.darker(130) : m_back);
+    const QColor light = m_back.lighter(160);
+    const QColor dark = m_back.darker(200);
+    p.setPen(isDown() ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(isDown() ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(m_caption);
+    p.setFont(font());
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+void BevelButton::enterEvent(QEnterEvent* e) {
+    QAbstractButton::enterEvent(e);
+    emit mouseEntered();
+}
+
+void BevelButton::leaveEvent(QEvent* e) {
+    QAbstractButton::leaveEvent(e);
+    emit mouseExited();
+}
+
+// ---------------------------------------------------------------- TextField
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setLengthLimit(0);
+}
+
+void TextField::setLengthLimit(int maxLength) {
+    setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+}
+
+void TextField::setPasswordMode(bool on) {
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setColors(const QColor& text, const QColor& back) {
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Base, back);
+    }
+    setPalette(p);
+}
+
+void TextField::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    if (!e->isAutoRepeat()) emit keyReleased(e->key());
+}
+
+void TextField::enterEvent(QEnterEvent* e) {
+    QLineEdit::enterEvent(e);
+    emit mouseEntered();
+}
+
+void TextField::leaveEvent(QEvent* e) {
+    QLineEdit::leaveEvent(e);
+    emit mouseExited();
+}
+
+// ---------------------------------------------------------------- Shapes
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground); // corners outside the shape show the parent
+}
+
+void Shape::setFillColor(const QColor& c) {
+    m_fill = c;
+    update();
+}
+
+void Shape::setBorderColor(const QColor& c) {
+    m_border = c;
+    update();
+}
+
+void Shape::setBorderWidth(qreal w) {
+    m_borderWidth = w < 0 ? 0 : w;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Keep the whole border inside the widget.
+    const qreal inset = std::max<qreal>(m_borderWidth, 0.5) / 2;
+    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    p.setBrush(m_fill);
+    if (m_borderWidth > 0) {
+        p.setPen(QPen(m_border, m_borderWidth));
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    drawShape(p, r);
+}
+
+void Shape::enterEvent(QEnterEvent* e) {
+    QWidget::enterEvent(e);
+    emit mouseEntered();
+}
+
+void Shape::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    emit mouseExited();
+}
+
+void Shape::mousePressEvent(QMouseEvent* e) {
+    PressEvent ev{e->position().toPoint(), e->button(), false};
+    emit mousePressed(ev);
+    if (ev.consumed) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+RoundRect::RoundRect(QWidget* parent) : Shape(parent) {}
+
+void RoundRect::setCorner(int widthAndHeight) {
+    m_corner = std::max(0, widthAndHeight);
+    update();
+}
+
+void RoundRect::drawShape(QPainter& p, const QRectF& r) {
+    const qreal radius = m_corner / 2.0;
+    p.drawRoundedRect(r, radius, radius);
+}
+
+Rect::Rect(QWidget* parent) : Shape(parent) {}
+
+void Rect::drawShape(QPainter& p, const QRectF& r) {
+    p.drawRect(r);
+}
+
+Oval::Oval(QWidget* parent) : Shape(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Oval::drawShape(QPainter& p, const QRectF& r) {
+    p.drawEllipse(r);
+}
+
+// ---------------------------------------------------------------- Canvas
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Canvas::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+    PressEvent ev{e->position().toPoint(), e->button(), false};
+    emit mousePressed(ev);
+    if (ev.consumed) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit doubleClicked(e->position().toPoint());
+    e->accept();
+}
+
+// ---------------------------------------------------------------- PagePanel
+
+PagePanel::PagePanel(int pages, QWidget* parent) : QWidget(parent) {
+    setPageCount(pages);
+}
+
+void PagePanel::setPageCount(int pages) {
+    pages = std::max(1, pages);
+    while (m_pages.size() > pages)
+        delete m_pages.takeLast();
+    while (m_pages.size() < pages) {
+        auto* holder = new QWidget(this);
+        holder->setObjectName(QStringLiteral("page%1").arg(m_pages.size()));
+        holder->setGeometry(rect());
+        m_pages.append(holder);
+    }
+    if (m_value >= pages) m_value = 0;
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == m_value);
+}
+
+QWidget* PagePanel::page(int i) const {
+    return i >= 0 && i < m_pages.size() ? m_pages[i] : nullptr;
+}
+
+void PagePanel::setValue(int i) {
+    if (i < 0 || i >= m_pages.size()) return;
+    m_value = i;
+    for (int k = 0; k < m_pages.size(); ++k)
+        m_pages[k]->setVisible(k == i);
+}
+
+void PagePanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    for (QWidget* page : m_pages)
+        page->setGeometry(rect());
+}
+
+// ---------------------------------------------------------------- helpers
+
+void setTextColor(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::WindowText, c);
+        p.setColor(group, QPalette::ButtonText, c);
+        p.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(p);
+}
+
+void setBackgroundColor(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, c);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace ui

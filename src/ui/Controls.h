@@ -1,0 +1,205 @@
+#pragma once
+// The plain control kinds the windows and pages are built from. Each is a small Qt
+// widget with the colours, signals and focus rules the editor's forms expect; the
+// list and the pop-up menu have headers of their own.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace ui {
+
+// A mouse press on a canvas or a shape. A handler that takes the press for itself
+// sets `consumed`; an unconsumed press goes on to the parent widget as Qt does.
+struct PressEvent {
+    QPoint pos; // in the control's own coordinates
+    Qt::MouseButton button = Qt::LeftButton;
+    bool consumed = false;
+};
+
+// Flat button that paints its own background and caption colours (so the transfer
+// page can grey an action out while keeping it clickable). It never takes the
+// keyboard focus, so a click leaves the focus where it was. Reports `clicked()`.
+class BevelButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit BevelButton(QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return m_back; }
+    void setCaptionColor(const QColor& c);
+    QColor captionColor() const { return m_caption; }
+
+    QSize sizeHint() const override;
+
+  signals:
+    void mouseEntered();
+    void mouseExited();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+  private:
+    QColor m_back{Qt::black};
+    QColor m_caption{Qt::white};
+};
+
+// One-line text field. Qt reports no key release, which the title fields act on:
+// `keyReleased` is emitted after the text already holds the typed key. Setting the
+// text from code emits nothing. maxLength 0 means no limit.
+class TextField : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    void setLengthLimit(int maxLength); // 0 = unlimited
+    void setPasswordMode(bool on);
+    void setColors(const QColor& text, const QColor& back);
+
+  signals:
+    void keyReleased(int key);
+    void mouseEntered();
+    void mouseExited();
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+};
+
+// Filled shape with a border. A shape that holds other controls (a frame) is their
+// Qt parent: hiding or disabling it hides or disables everything on it.
+class Shape : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Shape(QWidget* parent = nullptr);
+
+    void setFillColor(const QColor& c);
+    QColor fillColor() const { return m_fill; }
+    void setBorderColor(const QColor& c);
+    QColor borderColor() const { return m_border; }
+    void setBorderWidth(qreal w); // 0 draws no border
+    qreal borderWidth() const { return m_borderWidth; }
+
+  signals:
+    void mouseEntered();
+    void mouseExited();
+    // Emitted on every button press; see PressEvent for `consumed`.
+    void mousePressed(ui::PressEvent& event);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    virtual void drawShape(QPainter& p, const QRectF& r) = 0;
+
+  private:
+    QColor m_fill{Qt::black};
+    QColor m_border{Qt::white};
+    qreal m_borderWidth = 1;
+};
+
+// Rounded rectangle; also the frame kind that holds controls.
+class RoundRect : public Shape {
+    Q_OBJECT
+  public:
+    explicit RoundRect(QWidget* parent = nullptr);
+    void setCorner(int widthAndHeight); // corner ellipse size, 16 by default
+    int corner() const { return m_corner; }
+
+  protected:
+    void drawShape(QPainter& p, const QRectF& r) override;
+
+  private:
+    int m_corner = 16;
+};
+
+class Rect : public Shape {
+    Q_OBJECT
+  public:
+    explicit Rect(QWidget* parent = nullptr);
+
+  protected:
+    void drawShape(QPainter& p, const QRectF& r) override;
+};
+
+// Oval (the switch ovals): shows the pointing-hand cursor.
+class Oval : public Shape {
+    Q_OBJECT
+  public:
+    explicit Oval(QWidget* parent = nullptr);
+
+  protected:
+    void drawShape(QPainter& p, const QRectF& r) override;
+};
+
+// Transparent area that shows one picture at its top-left corner, or nothing.
+// It never takes the focus.
+class Canvas : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture); // a null pixmap shows nothing
+    void clearPicture() { setPicture(QPixmap()); }
+    QPixmap picture() const { return m_picture; }
+
+  signals:
+    void mousePressed(ui::PressEvent& event);
+    void doubleClicked(QPoint pos);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  private:
+    QPixmap m_picture;
+};
+
+// Panel that shows one of several pages. Unlike QStackedWidget it leaves each
+// page's contents where the layout table put them (a page container may be placed
+// off the panel's origin and be taller than the panel; the panel clips it).
+class PagePanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PagePanel(int pages = 1, QWidget* parent = nullptr);
+
+    void setPageCount(int pages); // existing pages and what they hold are kept
+    int pageCount() const { return int(m_pages.size()); }
+    // The holder of page i, covering the whole panel; nullptr when out of range.
+    QWidget* page(int i) const;
+    // Shows page i alone. Out of range changes nothing.
+    void setValue(int i);
+    int value() const { return m_value; }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QList<QWidget*> m_pages;
+    int m_value = 0;
+};
+
+// Check box, radio button, label, push button and progress bar are Qt's own;
+// radio buttons on one frame (one Qt parent) form one group.
+using CheckBox = QCheckBox;
+using RadioButton = QRadioButton;
+using Label = QLabel;
+using PushButton = QPushButton;
+using ProgressBar = QProgressBar;
+
+// Sets a label's (or check box's, radio button's) text colour.
+void setTextColor(QWidget* w, const QColor& c);
+// Paints a widget's background in one colour.
+void setBackgroundColor(QWidget* w, const QColor& c);
+
+} // namespace ui

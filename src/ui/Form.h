@@ -1,0 +1,159 @@
+#pragma once
+// Builds a window's or page's controls from its layout table: one Row per control,
+// in creation order, reading like the layout documents (kind, name, parent, left,
+// top, width, height, text, colours, font, flags, kind-specific extras).
+//
+// Positions in a table are measured from the host's content area, also for a
+// control that lies inside a frame; the form converts them to Qt's parent-relative
+// geometry. Every control gets its name as objectName and is reached with
+// get<T>("Name").
+//
+//   static const ui::Row rows[] = {
+//       {ui::Kind::RoundRect, "Rr_Btn", "", 27, 15, 630, 41, "", ui::Black, ui::NoColour, {},
+//        true, true, ui::Align::Left, {.border = ui::White, .borderWidth = 0, .corner = 5}},
+//       {ui::Kind::BevelButton, "Btn_MainPst", "Rr_Btn", 30, 20, 90, 30, "PRESET", 0x002040, ui::White,
+//        {ui::Family::System, 15, true}},
+//   };
+//   ui::Form form(this);
+//   form.build(rows);
+//   form.get<ui::BevelButton>("Btn_MainPst");
+#include "ui/Controls.h"
+#include "ui/List.h"
+#include "ui/Look.h"
+#include "ui/PopupMenu.h"
+
+#include <QHash>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+namespace ui {
+
+enum class Kind {
+    BevelButton, // ui::BevelButton: back = background, fore = caption
+    PushButton,  // QPushButton
+    Label,       // QLabel, one line: fore = text, back = filled background (optional)
+    TextField,   // ui::TextField: fore = text, back = field; extra maxLength, password, noTab
+    CheckBox,    // QCheckBox: text = caption (often empty), fore = caption; extra checked
+    RadioButton, // QRadioButton: the radio buttons with one parent form one group; extra checked
+    ProgressBar, // QProgressBar without text; extra value, maximum
+    RoundRect,   // ui::RoundRect, also a frame: back = fill; extra border, borderWidth, corner
+    Rect,        // ui::Rect: back = fill; extra border, borderWidth
+    Oval,        // ui::Oval: back = fill; extra border, borderWidth
+    Canvas,      // ui::Canvas, no picture
+    PagePanel,   // ui::PagePanel; extra pages
+    Container,   // a page container: the build's factory makes it, else a plain QWidget;
+                 // back = background
+    List,        // ui::List: extra columns, columnWidths, dragRows
+    PopupMenu,   // ui::PopupMenu, no rows, not a tab stop
+    Timer        // QTimer (only the name and extra period, timer matter)
+};
+
+enum class Align { Left, Centre, Right };
+enum class TimerMode { Off, Single, Repeating };
+
+inline constexpr qint64 NoColour = -1;
+
+struct FontSpec {
+    Family family = Family::Default;
+    int size = 0; // 0 = the family's default size
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Extra {
+    // TextField
+    int maxLength = 0; // 0 = no limit
+    bool password = false;
+    bool noTab = false; // the Tab key does not stop here (click focus only)
+    // Shapes
+    qint64 border = White;
+    double borderWidth = 1;
+    int corner = 16; // RoundRect corner width and height
+    // List
+    int columns = 1;
+    QString columnWidths = {}; // "100,140,230": leading widths; the rest share what is left
+    bool dragRows = false;
+    // PagePanel: how many pages; a row whose parent is a PagePanel: which page holds it
+    int pages = 1;
+    int page = 0;
+    // ProgressBar
+    int value = 0;
+    int maximum = 100;
+    // CheckBox, RadioButton
+    bool checked = false;
+    // Timer
+    int period = 0;
+    TimerMode timer = TimerMode::Off;
+    // Any control
+    QString toolTip = {};
+    bool pointingCursor = false; // Oval always has it
+};
+
+struct Row {
+    Kind kind = Kind::Label;
+    QString name = {};
+    QString parent = {}; // "" = the host; else the name of an earlier row
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString text = {};
+    qint64 back = NoColour; // 0xRRGGBB
+    qint64 fore = NoColour; // 0xRRGGBB
+    FontSpec font = {};
+    bool visible = true;
+    bool enabled = true;
+    Align align = Align::Left;
+    Extra extra = {};
+};
+
+class Form {
+  public:
+    // Makes a Container row's widget (an instance of a page class); returning nullptr
+    // falls back to a plain QWidget. The form positions, names and colours it.
+    using Factory = std::function<QWidget*(const Row& row)>;
+
+    explicit Form(QWidget* host);
+
+    // Creates the rows in order. A parent must come before its children; an unknown
+    // parent or a duplicate name is a fatal error (a broken layout table).
+    void build(std::span<const Row> rows, const Factory& make = {});
+    void build(std::initializer_list<Row> rows, const Factory& make = {}) {
+        build(std::span<const Row>(rows.begin(), rows.size()), make);
+    }
+    // Creates one row (or, with `existing`, places that widget as the row says).
+    QObject* add(const Row& row, QWidget* existing = nullptr);
+
+    // The control named `name`; fatal when there is none or it is not a T.
+    template <class T> T* get(const QString& name) const {
+        T* t = find<T>(name);
+        if (!t) missing(name);
+        return t;
+    }
+    // The control named `name`, or nullptr.
+    template <class T> T* find(const QString& name) const {
+        return qobject_cast<T*>(m_controls.value(name, nullptr));
+    }
+    bool contains(const QString& name) const { return m_controls.contains(name); }
+    QStringList names() const { return m_order; } // in creation order
+
+    // The control's top-left corner as the table gives it (host coordinates).
+    QPoint tablePosition(const QString& name) const { return m_tablePos.value(name); }
+    QWidget* host() const { return m_host; }
+
+  private:
+    [[noreturn]] void missing(const QString& name) const;
+    QWidget* create(const Row& row, QWidget* parent, const Factory& make);
+    void apply(const Row& row, QWidget* w);
+
+    QWidget* m_host;
+    QHash<QString, QObject*> m_controls;
+    QHash<QString, QPoint> m_tablePos;
+    QStringList m_order;
+};
+
+} // namespace ui

@@ -1,0 +1,446 @@
+#include "ui/List.h"
+
+#include "ui/Dialogs.h"
+
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+// Paints every cell by the list's row rule instead of the style's selection look.
+class ListDelegate : public QStyledItemDelegate {
+  public:
+    explicit ListDelegate(List* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const RowColours c = m_list->coloursOf(index.row());
+        p->save();
+        p->fillRect(option.rect, c.back);
+        p->setPen(c.text);
+        p->setFont(option.font);
+        const QRect textRect = option.rect.adjusted(3, 0, -2, 0);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        p->restore();
+    }
+
+  private:
+    List* m_list;
+};
+
+List::List(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new ListDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoScroll(true);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, Qt::black);
+        pal.setColor(group, QPalette::Text, Qt::white);
+    }
+    setPalette(pal);
+    setColumns(1, {});
+}
+
+// ---------------------------------------------------------------- columns
+
+QList<int> List::parseWidths(const QString& widths) {
+    QList<int> out;
+    for (const QString& part : widths.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int w = part.trimmed().toInt(&ok);
+        if (ok && w >= 0) out.append(w);
+    }
+    return out;
+}
+
+void List::setColumns(int count, const QList<int>& widths) {
+    count = std::max(1, count);
+    setColumnCount(count);
+    m_widths = widths;
+    m_editable.resize(count);
+    applyColumnWidths();
+}
+
+void List::applyColumnWidths() {
+    const int count = columnCount();
+    const int total = viewport()->width();
+    int used = 0;
+    int rest = 0;
+    for (int c = 0; c < count; ++c) {
+        if (c < m_widths.size()) {
+            used += m_widths[c];
+        } else {
+            ++rest;
+        }
+    }
+    const int share = rest > 0 ? std::max(0, total - used) / rest : 0;
+    for (int c = 0; c < count; ++c)
+        setColumnWidth(c, c < m_widths.size() ? m_widths[c] : share);
+}
+
+void List::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    applyColumnWidths();
+}
+
+// ---------------------------------------------------------------- rows
+
+QTableWidgetItem* List::makeItem(int column, const QString& text) const {
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (isColumnEditable(column)) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+void List::addRow(const QStringList& cells) {
+    insertRowAt(rowCount(), cells);
+}
+
+void List::insertRowAt(int row, const QStringList& cells) {
+    row = std::clamp(row, 0, rowCount());
+    m_quiet = true;
+    insertRow(row);
+    for (int c = 0; c < columnCount(); ++c)
+        setItem(row, c, makeItem(c, cells.value(c)));
+    m_quiet = false;
+}
+
+void List::removeRowAt(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    m_quiet = true;
+    removeRow(row);
+    m_quiet = false;
+}
+
+void List::removeAll() {
+    m_quiet = true;
+    clearSelection();
+    setRowCount(0);
+    setCurrentCell(-1, -1);
+    m_quiet = false;
+}
+
+QString List::cell(int row, int column) const {
+    const QTableWidgetItem* it = (row >= 0 && column >= 0) ? item(row, column) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void List::setCell(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    if (QTableWidgetItem* it = item(row, column)) {
+        it->setText(text);
+    } else {
+        setItem(row, column, makeItem(column, text));
+    }
+}
+
+// ---------------------------------------------------------------- selection
+
+int List::selectedRow() const {
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool List::isRowSelected(int row) const {
+    return row >= 0 && row < rowCount() && selectionModel() &&
+           selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void List::selectRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    // Through the selection model, as a click goes, so the change signals the same way.
+    setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void List::setRequiresSelection(bool on) {
+    m_requiresSelection = on;
+}
+
+QItemSelectionModel::SelectionFlags List::selectionCommand(const QModelIndex& index,
+                                                           const QEvent* event) const {
+    QItemSelectionModel::SelectionFlags cmd = QTableWidget::selectionCommand(index, event);
+    if (m_requiresSelection && selectedRow() >= 0) {
+        // Anything that would leave no row selected is refused: a click on empty
+        // space (Clear without Select), Ctrl-click or Ctrl-Space on the selected row
+        // (Toggle / Deselect).
+        if (!index.isValid() && !(cmd & QItemSelectionModel::Select)) return QItemSelectionModel::NoUpdate;
+        if (cmd & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)) {
+            if (isRowSelected(index.row())) return QItemSelectionModel::NoUpdate;
+            // Toggling another row in single selection selects it.
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        }
+        if ((cmd & QItemSelectionModel::Clear) && !(cmd & QItemSelectionModel::Select))
+            return QItemSelectionModel::NoUpdate;
+    }
+    return cmd;
+}
+
+void List::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTableWidget::selectionChanged(selected, deselected);
+    viewport()->update();
+    if (m_quiet || selected.isEmpty()) return;
+    const int row = selectedRow();
+    if (row < 0 || row >= rowCount()) return;
+    emit rowSelected(row);
+}
+
+// ---------------------------------------------------------------- look
+
+RowColours List::sharedLook(bool selected, QColor selectedBack) {
+    return selected ? RowColours{selectedBack, QColor(Qt::black)}
+                    : RowColours{QColor(Qt::black), QColor(Qt::white)};
+}
+
+RowPainter List::sharedPainter(QColor selectedBack) {
+    return [selectedBack](int, bool selected, bool) { return sharedLook(selected, selectedBack); };
+}
+
+void List::setRowPainter(RowPainter painter) {
+    m_painter = std::move(painter);
+    viewport()->update();
+}
+
+RowColours List::coloursOf(int row) const {
+    const bool selected = isRowSelected(row);
+    if (m_painter) return m_painter(row, selected, isDragOver());
+    return sharedLook(selected);
+}
+
+// ---------------------------------------------------------------- editing
+
+void List::setColumnEditable(int column, bool editable) {
+    if (column < 0 || column >= columnCount()) return;
+    if (m_editable.size() < columnCount()) m_editable.resize(columnCount());
+    m_editable[column] = editable;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (QTableWidgetItem* it = item(r, column)) {
+            it->setFlags(editable ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
+        }
+    }
+}
+
+bool List::isColumnEditable(int column) const {
+    return column >= 0 && column < m_editable.size() && m_editable[column];
+}
+
+void List::editCell(int row, int column) {
+    if (row < 0 || row >= rowCount() || !isColumnEditable(column)) return;
+    QTableWidgetItem* it = item(row, column);
+    if (!it) {
+        setItem(row, column, makeItem(column, QString()));
+        it = item(row, column);
+    }
+    m_editRow = row;
+    m_editColumn = column;
+    editItem(it);
+}
+
+void List::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, hint);
+    const int row = m_editRow;
+    const int column = m_editColumn;
+    m_editRow = m_editColumn = -1;
+    if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount()) emit cellEdited(row, column);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void List::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && m_pressHook) {
+        const QPoint pos = e->position().toPoint();
+        const int row = rowAt(pos.y());
+        const int column = columnAt(pos.x());
+        if (row >= 0 && column >= 0) {
+            QPointer<List> self(this);
+            const bool handled = m_pressHook(row, column);
+            if (!self) return;
+            if (handled) {
+                e->accept();
+                return;
+            }
+        }
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
+void List::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableWidget::mouseDoubleClickEvent(e);
+    const QPoint pos = e->position().toPoint();
+    const int row = rowAt(pos.y());
+    const int column = columnAt(pos.x());
+    if (row >= 0 && column >= 0) emit rowDoubleClicked(row, column);
+}
+
+void List::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    if (!m_menuBuilder) return;
+    const int row = rowAt(e->pos().y());
+    const QStringList items = m_menuBuilder(row);
+    if (items.isEmpty()) return;
+    QPointer<List> self(this);
+    const QString chosen = chooseFromMenu(items, e->globalPos(), this);
+    if (!self || chosen.isEmpty()) return;
+    emit contextItemChosen(chosen, row);
+}
+
+void List::enterEvent(QEnterEvent* e) {
+    QTableWidget::enterEvent(e);
+    emit mouseEntered();
+}
+
+void List::leaveEvent(QEvent* e) {
+    QTableWidget::leaveEvent(e);
+    emit mouseExited();
+}
+
+// ---------------------------------------------------------------- drag reorder
+
+QString List::dragMimeType() {
+    return QStringLiteral("application/x-zqk-list-row");
+}
+
+void List::setDragReorder(bool on) {
+    m_dragReorder = on;
+    setDragEnabled(on);
+    setAcceptDrops(on);
+    viewport()->setAcceptDrops(on);
+    setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    setDropIndicatorShown(false); // the list draws its own
+}
+
+bool List::ownsDrag(const QMimeData* mime) const {
+    if (!m_dragging || !mime || !mime->hasFormat(dragMimeType())) return false;
+    return mime->data(dragMimeType()) == QByteArray::number(quintptr(this));
+}
+
+int List::dropTarget(const QPoint& viewportPos) const {
+    if (rowCount() == 0) return -1;
+    const int row = rowAt(viewportPos.y());
+    if (row >= 0) return row;
+    return viewportPos.y() < 0 ? 0 : lastRow(); // empty space below the rows: the end
+}
+
+void List::startDrag(Qt::DropActions) {
+    const int row = currentRow() >= 0 ? currentRow() : selectedRow();
+    startRowDrag(row);
+}
+
+void List::startRowDrag(int row) {
+    if (!m_dragReorder || m_dragging || row < 0 || row >= rowCount()) return;
+    m_dragging = true;
+    m_dragOver = true;
+    m_dropped = false;
+    m_dragFrom = row;
+    m_dropRow = -1;
+    QPointer<List> self(this);
+    emit dragStarted(row);
+    if (!self) return;
+    viewport()->update();
+
+    auto* mime = new QMimeData;
+    mime->setData(dragMimeType(), QByteArray::number(quintptr(this)));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    if (m_dragExec) {
+        m_dragExec(drag);
+    } else {
+        drag->exec(Qt::MoveAction);
+    }
+    if (!self) return;
+    drag->deleteLater();
+
+    // However the drag ended (dropped here, dropped elsewhere, Esc, the window lost
+    // the mouse), the list leaves its drag state and says so.
+    const bool dropped = m_dropped;
+    m_dragging = false;
+    m_dragOver = false;
+    m_dropped = false;
+    m_dragFrom = -1;
+    m_dropRow = -1;
+    viewport()->update();
+    emit dragEnded(dropped);
+}
+
+void List::dragEnterEvent(QDragEnterEvent* e) {
+    if (!ownsDrag(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    m_dragOver = true;
+    viewport()->update();
+    emit dragEntered();
+}
+
+void List::dragMoveEvent(QDragMoveEvent* e) {
+    if (!ownsDrag(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    const int target = dropTarget(e->position().toPoint());
+    if (target != m_dropRow) {
+        m_dropRow = target;
+        viewport()->update();
+    }
+}
+
+void List::dragLeaveEvent(QDragLeaveEvent* e) {
+    e->accept();
+    if (!m_dragging) return;
+    m_dragOver = false;
+    m_dropRow = -1;
+    viewport()->update();
+    emit dragLeft();
+}
+
+void List::dropEvent(QDropEvent* e) {
+    if (!ownsDrag(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    const int to = dropTarget(e->position().toPoint());
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    m_dropRow = -1;
+    if (to < 0) return;
+    m_dropped = true;
+    emit rowMoved(m_dragFrom, to);
+}
+
+void List::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    if (!m_dragging || !m_dragOver || m_dropRow < 0 || m_dropRow == m_dragFrom) return;
+    // Where the row will land: a line above the target row when moving up, below
+    // it when moving down.
+    const int y = m_dropRow < m_dragFrom ? rowViewportPosition(m_dropRow)
+                                         : rowViewportPosition(m_dropRow) + rowHeight(m_dropRow) - 1;
+    QPainter p(viewport());
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(0, y, viewport()->width(), y);
+}
+
+} // namespace ui

@@ -1,0 +1,162 @@
+#pragma once
+// Multi-column text list (over QTableWidget) with the behaviour the pages are
+// written for:
+//  - rows painted by the page's rule (RowPainter), by default the shared look:
+//    selected row green with black text, other rows black with white text;
+//  - "requires selection": once a row is selected the user cannot clear it
+//    (Ctrl-click, Ctrl-Space or a click on empty space keep it);
+//  - a selection from code (selectRow) signals exactly like a user's, at once,
+//    inside the call; `rowSelected` is only ever emitted with a valid row and
+//    never by adding or removing rows;
+//  - a press hook that runs BEFORE the click changes the selection and can keep
+//    it from doing so;
+//  - a context menu whose items the page supplies at right-click time, the pick
+//    reported by its text (shown through ui::chooseFromMenu, so tests script it);
+//  - row drag-reorder that reports (from, to) and always ends its drag state,
+//    however the drag ends (dropped outside, Esc, left and came back);
+//  - columns that can be edited from code (editCell), reporting the end of editing;
+//  - mouse enter/leave for the help line.
+#include <QStringList>
+#include <QTableWidget>
+
+#include <functional>
+
+class QDrag;
+
+namespace ui {
+
+struct RowColours {
+    QColor back;
+    QColor text;
+};
+
+// (row, row is selected, a row of this list is being dragged over it) -> colours.
+using RowPainter = std::function<RowColours(int row, bool selected, bool dragging)>;
+
+class List : public QTableWidget {
+    Q_OBJECT
+  public:
+    explicit List(QWidget* parent = nullptr);
+
+    // --- columns ---
+    // `count` columns; widths of the leading columns in pixels; the columns without a
+    // width share what is left of the list's width (so "70" on two columns gives the
+    // second one the rest).
+    void setColumns(int count, const QList<int>& widths);
+    // Parses "100,140,230" (the layout tables' notation).
+    static QList<int> parseWidths(const QString& widths);
+
+    // --- rows ---
+    void addRow(const QStringList& cells); // missing cells stay empty
+    void insertRowAt(int row, const QStringList& cells);
+    void removeRowAt(int row); // out of range ignored; no selection signal
+    void removeAll();          // no rows, no selection, no signal
+    int lastRow() const { return rowCount() - 1; }
+    QString cell(int row, int column) const;                // empty when out of range
+    void setCell(int row, int column, const QString& text); // out of range ignored
+
+    // --- selection ---
+    int selectedRow() const; // -1 when none
+    bool isRowSelected(int row) const;
+    // Selects `row` as a click would (emits rowSelected when the selection changes);
+    // out of range is ignored. Hides QTableView::selectRow on purpose.
+    void selectRow(int row);
+    void setRequiresSelection(bool on);
+    bool requiresSelection() const { return m_requiresSelection; }
+
+    // --- look ---
+    void setRowPainter(RowPainter painter); // an empty painter restores the shared look
+    // The shared look: selected `selectedBack` with black text, others black with white text.
+    static RowColours sharedLook(bool selected, QColor selectedBack = QColor(0x00, 0x80, 0x00));
+    static RowPainter sharedPainter(QColor selectedBack = QColor(0x00, 0x80, 0x00));
+    RowColours coloursOf(int row) const; // what the painter gives the row now
+
+    // --- editing ---
+    void setColumnEditable(int column, bool editable);
+    bool isColumnEditable(int column) const;
+    // Opens the cell's editor (only in an editable column). When editing ends, by
+    // Enter, focus loss or Esc, the cell holds the text and cellEdited is emitted.
+    void editCell(int row, int column);
+
+    // --- hooks ---
+    // Runs on a left-button press on a cell, before the selection changes. Returning
+    // true keeps the click from selecting the row.
+    using PressHook = std::function<bool(int row, int column)>;
+    void setPressHook(PressHook hook) { m_pressHook = std::move(hook); }
+    // Asked for the items of the context menu on right-click; `row` is the row under
+    // the mouse (-1 over empty space). An empty list shows no menu.
+    using MenuBuilder = std::function<QStringList(int row)>;
+    void setContextMenuBuilder(MenuBuilder builder) { m_menuBuilder = std::move(builder); }
+
+    // --- drag reorder ---
+    void setDragReorder(bool on);
+    bool dragReorder() const { return m_dragReorder; }
+    bool isDragging() const { return m_dragging; } // between dragStarted and dragEnded
+    bool isDragOver() const { return m_dragging && m_dragOver; }
+    int dragRow() const { return m_dragging ? m_dragFrom : -1; }
+    // Runs the drag. The default runs QDrag::exec; tests install one that delivers
+    // the drag events they want and returns how the drag ended.
+    using DragExecutor = std::function<Qt::DropAction(QDrag* drag)>;
+    void setDragExecutor(DragExecutor exec) { m_dragExec = std::move(exec); }
+    // Starts a drag of `row` as the mouse would (what the mouse's drag calls).
+    void startRowDrag(int row);
+    // MIME type of the drag data; its payload names the list the drag came from.
+    static QString dragMimeType();
+
+  signals:
+    void rowSelected(int row); // 0..lastRow(), by the user or by selectRow
+    void rowDoubleClicked(int row, int column);
+    void contextItemChosen(const QString& text, int row);
+    void cellEdited(int row, int column);
+    void dragStarted(int row);
+    void dragEntered();
+    void dragLeft();
+    void rowMoved(int from, int to); // the dragged row is to end at `to`
+    void dragEnded(bool dropped);    // always, once per dragStarted
+    void mouseEntered();
+    void mouseExited();
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    friend class ListDelegate;
+    QTableWidgetItem* makeItem(int column, const QString& text) const;
+    bool ownsDrag(const QMimeData* mime) const;
+    int dropTarget(const QPoint& viewportPos) const;
+    void applyColumnWidths();
+
+    RowPainter m_painter;
+    PressHook m_pressHook;
+    MenuBuilder m_menuBuilder;
+    DragExecutor m_dragExec;
+    QList<int> m_widths;
+    QList<bool> m_editable;
+    bool m_requiresSelection = false;
+    bool m_quiet = false;
+    bool m_dragReorder = false;
+    bool m_dragging = false;
+    bool m_dragOver = false;
+    bool m_dropped = false;
+    int m_dragFrom = -1;
+    int m_dropRow = -1;
+    int m_editRow = -1;
+    int m_editColumn = -1;
+};
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+// Pop-up menu (drop-down choice) with the behaviour the pages are written for:
+//  - adding rows never selects one by itself (QComboBox selects row 0 on its first
+//    addItem and signals);
+//  - removeAll() leaves no row selected and signals nothing (QComboBox signals -1);
+//  - a selection made from code signals exactly like the user's choice, at once,
+//    inside the call; `selectionChanged` is only ever emitted with a valid row.
+// QComboBox's own filling and selecting calls are hidden: use the ones below.
+#include <QComboBox>
+
+namespace ui {
+
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit PopupMenu(QWidget* parent = nullptr);
+
+    void addRow(const QString& text);
+    void removeAll();
+    int rowCount() const { return count(); }
+    QString rowText(int row) const; // empty when out of range
+
+    // -1 when no row is selected.
+    int selectedRow() const { return currentIndex(); }
+    QString selectedText() const; // empty when none
+    // Selects a row as the user would: emits selectionChanged(row) when the
+    // selection changes. A row out of range is ignored; -1 clears the selection
+    // without a signal.
+    void setSelectedRow(int row);
+
+    // Hidden on purpose: they bypass the rules above.
+    void addItem(const QString&, const QVariant& = QVariant()) = delete;
+    void addItems(const QStringList&) = delete;
+    void insertItem(int, const QString&, const QVariant& = QVariant()) = delete;
+    void clear() = delete;
+    void setCurrentIndex(int) = delete;
+    void setCurrentText(const QString&) = delete;
+
+  signals:
+    // The selected row changed, by the user or by setSelectedRow; always 0..rowCount-1.
+    void selectionChanged(int row);
+
+  private:
+    void onIndexChanged(int index);
+    bool m_quiet = false;
+};
+
+} // namespace ui
