@@ -140,8 +140,12 @@ void Main::DisplayLoad() {}
 void Main::EnBtnRr(qint64) {}
 void Main::DisplayInitial() {}
 void Main::ResetConnect() {}
-void Main::DeviceRead(qint64, qint64) {}
-void Main::DeviceWrite(qint64, qint64) {}
+bool Main::DeviceRead(qint64, qint64) {
+    return false;
+}
+bool Main::DeviceWrite(qint64, qint64) {
+    return false;
+}
 void Main::RecallPst(qint64) {}
 void Main::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

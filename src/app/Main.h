@@ -4,6 +4,8 @@
 // line, the opening-screen and connection-probe timers, and the refresh methods
 // through which one page brings another up to date. Pages never call each other;
 // they call these methods on Main::instance().
+#include "ui/Controls.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -11,16 +13,6 @@
 class QTimer;
 class QCloseEvent;
 class QShowEvent;
-
-namespace ui {
-class BevelButton;
-class Canvas;
-class Form;
-class Label;
-class PagePanel;
-class ProgressBar;
-class RoundRect;
-} // namespace ui
 
 class Ctn_Trn;
 class Ctn_Pst;
@@ -116,9 +108,11 @@ class Main : public QWidget {
     // Forces the next probe tick to rewrite the status line and restarts the probe.
     void ResetConnect();
 
-    // Device exchanges of one area entry, and the preset recall.
-    void DeviceRead(qint64 area, qint64 index);
-    void DeviceWrite(qint64 area, qint64 index);
+    // Device exchanges of one area entry, and the preset recall. The answer is true
+    // when the exchange completed; a page merges what a read brought (BufferData)
+    // only then. A failed exchange has already told the user and changed nothing.
+    bool DeviceRead(qint64 area, qint64 index);
+    bool DeviceWrite(qint64 area, qint64 index);
     void RecallPst(qint64 preset);
 
   protected:

@@ -3,18 +3,12 @@
 // addresses by index. Filled once by the main window's open event; never changed
 // afterwards. An entry whose control a page does not build (yet) stays null; an
 // entry whose picture failed to load holds a null pixmap.
+#include "ui/Controls.h"
+#include "ui/PopupMenu.h"
+
 #include <QPixmap>
 
 #include <array>
-
-namespace ui {
-class BevelButton;
-class Canvas;
-class Label;
-class Oval;
-class PopupMenu;
-class TextField;
-} // namespace ui
 
 namespace Module1 {
 
