@@ -63,8 +63,10 @@ bool blank(std::uint8_t b) {
     return b <= 32;
 }
 
+// Device and SysEx entries keep their title at the same place.
+static_assert(DevRec::Title == SysRec::Title);
 std::string slotTitle(std::span<const std::uint8_t, SlotBytes> entry) {
-    return showTitle(entry.subspan<16, TitleBytes>());
+    return showTitle(entry.subspan<DevRec::Title, TitleBytes>());
 }
 
 } // namespace
