@@ -51,7 +51,12 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     // The payload of report n: bytes 1.. up to and including the first F7, or all
     // 64 bytes when none (a data report).
     std::vector<std::uint8_t> payload(std::size_t n) const;
-    void clearReceived() { received_.clear(); }
+    // Whether a read followed report n before the next report was written.
+    bool replyRead(std::size_t n) const { return replyRead_.at(n); }
+    void clearReceived() {
+        received_.clear();
+        replyRead_.clear();
+    }
     // Presets recalled, in order.
     const std::vector<int>& recalls() const { return recalls_; }
     // Update mode: the firmware lines (up to their F7) and progress values received.
@@ -101,6 +106,7 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     int writeArea_ = -1, writeEntry_ = 0, writePart_ = 0;
 
     std::vector<devlink::Report> received_;
+    std::vector<bool> replyRead_;
     std::vector<int> recalls_;
     std::vector<std::vector<std::uint8_t>> firmwareLines_;
     std::vector<int> progress_;

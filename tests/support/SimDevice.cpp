@@ -1,0 +1,249 @@
+#include "support/SimDevice.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace sim {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Input reports of the device are 64 bytes long.
+constexpr std::size_t InputReportSize = 64;
+
+Bytes padded(Bytes b) {
+    b.resize(std::max(b.size(), InputReportSize), 0);
+    return b;
+}
+
+const Bytes Ack = {0xF0, 0x06, 0xF7};
+
+class SimHandle final : public devlink::HidDevice {
+  public:
+    explicit SimHandle(std::shared_ptr<SimDevice> device) : device_(std::move(device)) {}
+    ~SimHandle() override { close(); }
+    void setNonBlocking() override {}
+    int write(const devlink::Report& report) override {
+        if (!device_) return -1;
+        device_->handleWrite(report);
+        return static_cast<int>(report.size());
+    }
+    int read(std::span<std::uint8_t> buffer, int timeoutMs) override {
+        return device_ ? device_->handleRead(buffer, timeoutMs) : -1;
+    }
+    void close() override {
+        if (device_) device_->handleClosed();
+        device_.reset();
+    }
+
+  private:
+    std::shared_ptr<SimDevice> device_;
+};
+
+bool starts(std::span<const std::uint8_t> p, std::initializer_list<std::uint8_t> prefix) {
+    return std::equal(prefix.begin(), prefix.end(), p.begin());
+}
+
+} // namespace
+
+std::shared_ptr<SimDevice> SimDevice::create() {
+    return std::shared_ptr<SimDevice>(new SimDevice());
+}
+
+std::shared_ptr<SimDevice> SimDevice::install() {
+    auto device = create();
+    devlink::setTransport(device);
+    return device;
+}
+
+void SimDevice::uninstall() {
+    devlink::setTransport(nullptr);
+}
+
+void SimDevice::setSerial(std::uint8_t s3, std::uint8_t s4, std::uint8_t s5, std::uint8_t s6) {
+    s3_ = s3;
+    s4_ = s4;
+    s5_ = s5;
+    s6_ = s6;
+}
+
+void SimDevice::setFirmware(std::uint8_t major, std::uint8_t minor) {
+    major_ = major;
+    minor_ = minor;
+}
+
+void SimDevice::fillPattern(std::uint8_t seed) {
+    for (const auto& info : Module1::Areas)
+        for (int e = 0; e < info.entries; ++e) {
+            auto bytes = Module1::entryBytes(image_, info.code, e);
+            for (std::size_t k = 0; k < bytes.size(); ++k)
+                bytes[k] = static_cast<std::uint8_t>(seed + info.code * 31 + e * 7 + k * 3);
+        }
+}
+
+std::vector<std::uint8_t> SimDevice::payload(std::size_t n) const {
+    const auto& r = received_.at(n);
+    auto end = std::find(r.begin() + 1, r.end(), 0xF7);
+    return {r.begin() + 1, end == r.end() ? r.end() : end + 1};
+}
+
+void SimDevice::dropReply(int n) {
+    faults_[n] = {Fault::Drop};
+}
+void SimDevice::shortenReply(int n, int length) {
+    faults_[n] = {Fault::Shorten, length};
+}
+void SimDevice::garbleReply(int n) {
+    faults_[n] = {Fault::Garble};
+}
+void SimDevice::replaceReply(int n, std::vector<std::uint8_t> bytes) {
+    faults_[n] = {Fault::Replace, 0, std::move(bytes)};
+}
+void SimDevice::disconnectAfter(int n) {
+    disconnectAfter_ = n;
+}
+
+void SimDevice::clearFaults() {
+    faults_.clear();
+    disconnectAfter_.reset();
+    delay_ = {};
+}
+
+std::vector<std::string> SimDevice::productStrings(std::uint16_t vendor, std::uint16_t product) {
+    if (!plugged_ || vendor != devlink::VendorId || product != devlink::ProductId) return {};
+    return {productString_};
+}
+
+std::unique_ptr<devlink::HidDevice> SimDevice::open(std::uint16_t vendor, std::uint16_t product) {
+    if (!plugged_ || openFails_ || vendor != devlink::VendorId || product != devlink::ProductId)
+        return nullptr;
+    ++openHandles_;
+    ++opens_;
+    // A fresh handle starts with no reply waiting and no transfer in progress.
+    pending_.reset();
+    readArea_ = writeArea_ = -1;
+    return std::make_unique<SimHandle>(shared_from_this());
+}
+
+void SimDevice::handleWrite(const devlink::Report& report) {
+    if (!plugged_) return;
+    const int n = count_++;
+    received_.push_back(report);
+    replyRead_.push_back(false);
+    auto reply = answer(report);
+    if (auto f = faults_.find(n); f != faults_.end()) {
+        switch (f->second.kind) {
+        case Fault::Drop:
+            reply.reset();
+            break;
+        case Fault::Shorten:
+            if (reply) reply->resize(static_cast<std::size_t>(std::max(0, f->second.length)));
+            break;
+        case Fault::Garble: {
+            Bytes noise(InputReportSize);
+            for (std::size_t k = 0; k < noise.size(); ++k)
+                noise[k] = static_cast<std::uint8_t>(0x5A ^ (k * 37 + n));
+            reply = noise;
+            break;
+        }
+        case Fault::Replace:
+            reply = f->second.bytes;
+            break;
+        }
+    }
+    pending_ = std::move(reply);
+    if (disconnectAfter_ && count_ >= *disconnectAfter_) {
+        plugged_ = false;
+        pending_.reset();
+    }
+}
+
+int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
+    if (!replyRead_.empty()) replyRead_.back() = true;
+    if (!plugged_) return -1;
+    if (!pending_) return 0;
+    if (delay_.count() > 0) {
+        if (delay_.count() > timeoutMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+            pending_.reset();
+            return 0;
+        }
+        std::this_thread::sleep_for(delay_);
+    }
+    const auto n = std::min(pending_->size(), buffer.size());
+    std::copy_n(pending_->begin(), n, buffer.begin());
+    pending_.reset();
+    return static_cast<int>(n);
+}
+
+std::span<std::uint8_t> SimDevice::target(int area, int entry) {
+    const bool block = area == Module1::AreaPgTtl || area == Module1::AreaGlb || area == Module1::AreaSec;
+    return Module1::entryBytes(image_, area, block ? 0 : entry);
+}
+
+std::optional<std::vector<std::uint8_t>> SimDevice::answer(const devlink::Report& report) {
+    const auto p = std::span(report).subspan(1);
+
+    // Inside a write, the reports after the header are the entry's parts, whatever their bytes.
+    if (writeArea_ >= 0) {
+        auto bytes = target(writeArea_, writeEntry_);
+        std::copy_n(p.begin(), Module1::PartBytes, bytes.begin() + writePart_ * Module1::PartBytes);
+        if (++writePart_ >= Module1::Areas[writeArea_].parts) writeArea_ = -1;
+        return padded(Ack);
+    }
+
+    if (starts(p, {0xF1, 0x00, 0xF7})) {
+        if (updateMode_) return padded({0xF0, 0x0E, 0x00, s3_, s4_, s5_, s6_, 0xF7});
+        return padded({0xF0, 0x0E, 0x01, s3_, s4_, s5_, s6_, major_, minor_, 0, 0, 0, 0xF7});
+    }
+
+    if (updateMode_) {
+        if (starts(p, {0xF1, 0x0F}) && p[3] == 0xF7) {
+            progress_.push_back(p[2]);
+            return padded(Ack);
+        }
+        auto end = std::find(p.begin(), p.end(), 0xF7);
+        if (end == p.end()) return std::nullopt;
+        firmwareLines_.emplace_back(p.begin(), end + 1);
+        return padded(Ack);
+    }
+
+    const int entry = p[3] * 256 + p[4];
+    if (starts(p, {0xF1, 0x0A, 0xF7}) || starts(p, {0xF1, 0x0B, 0xF7})) return padded(Ack);
+    if (starts(p, {0xF1, 0x7F, 0xF7})) {
+        readArea_ = writeArea_ = -1;
+        return std::nullopt;
+    }
+    if (starts(p, {0xF2, 0x0E}) && p[5] == 0xF7) {
+        readArea_ = -1;
+        if (p[2] >= Module1::AreaCount || target(p[2], entry).empty()) return std::nullopt;
+        readArea_ = p[2];
+        readEntry_ = entry;
+        readPart_ = 0;
+        auto bytes = target(readArea_, readEntry_).first(Module1::PartBytes);
+        return Bytes(bytes.begin(), bytes.end());
+    }
+    if (starts(p, {0xF2, 0x06, 0xF7})) {
+        if (readArea_ < 0 || readPart_ + 1 >= Module1::Areas[readArea_].parts) return std::nullopt;
+        ++readPart_;
+        auto bytes =
+            target(readArea_, readEntry_).subspan(readPart_ * Module1::PartBytes, Module1::PartBytes);
+        return Bytes(bytes.begin(), bytes.end());
+    }
+    if (starts(p, {0xF3, 0x0E}) && p[5] == 0xF7) {
+        if (p[2] >= Module1::AreaCount || target(p[2], entry).empty()) return std::nullopt;
+        writeArea_ = p[2];
+        writeEntry_ = entry;
+        writePart_ = 0;
+        return padded(Ack);
+    }
+    if (starts(p, {0xF4, 0x0E, 0x00}) && p[5] == 0xF7) {
+        if (entry >= Module1::Areas[Module1::AreaPst].entries) return std::nullopt;
+        recalls_.push_back(entry);
+        return padded(Ack);
+    }
+    return std::nullopt;
+}
+
+} // namespace sim
