@@ -5,6 +5,7 @@ int runMessageTests(int argc, char** argv);
 int runProbeTests(int argc, char** argv);
 int runAreaTransferTests(int argc, char** argv);
 int runHidapiTests(int argc, char** argv);
+int runSimDeviceTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     failed += runProbeTests(argc, argv);
     failed += runAreaTransferTests(argc, argv);
     failed += runHidapiTests(argc, argv);
+    failed += runSimDeviceTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }
