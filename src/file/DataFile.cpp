@@ -120,9 +120,19 @@ void FileMake(Module1::DataImage& image, const std::array<std::int64_t, 2>& vers
     }
 }
 
+namespace {
+// 263907 -> "263,907": the sizes are shown to the user.
+std::string grouped(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+} // namespace
+
 std::string WrongLengthText(std::uint64_t size) {
-    return "This is not a ZQK-35M data file: it has " + std::to_string(size) + " bytes, not " +
-           std::to_string(FileSize) + ".";
+    return "This is not a ZQK-35M data file: it has " + grouped(size) + " bytes, not " + grouped(FileSize) +
+           ".\nNothing was changed.";
 }
 
 std::string BadHeaderText(int area, int entry, int part) {

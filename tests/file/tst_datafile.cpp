@@ -251,11 +251,12 @@ class TestDataFile : public QObject {
 
     void readerRefusesWrongLength_data() {
         QTest::addColumn<int>("length");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("one record") << 71;
-        QTest::newRow("one byte short") << 263906;
-        QTest::newRow("one byte long") << 263908;
-        QTest::newRow("two files") << 2 * 263907;
+        QTest::addColumn<QString>("shown"); // how the length appears in the text
+        QTest::newRow("empty") << 0 << "has 0 bytes";
+        QTest::newRow("one record") << 71 << "has 71 bytes";
+        QTest::newRow("one byte short") << 263906 << "has 263,906 bytes";
+        QTest::newRow("one byte long") << 263908 << "has 263,908 bytes";
+        QTest::newRow("two files") << 2 * 263907 << "has 527,814 bytes";
     }
     void readerRefusesWrongLength() {
         QFETCH(int, length);
@@ -271,8 +272,9 @@ class TestDataFile : public QObject {
         const auto result = file::FileArrange(bytes, *image);
         QVERIFY(!result.ok);
         QCOMPARE(result.failure, file::ArrangeFailure::WrongLength);
-        QVERIFY(QString::fromStdString(result.errorText).contains(QString::number(length) + " bytes"));
-        QVERIFY(QString::fromStdString(result.errorText).contains("263907"));
+        QFETCH(QString, shown);
+        const QString text = QString::fromStdString(result.errorText);
+        QVERIFY2(text.contains(shown) && text.contains("not 263,907"), qPrintable(text));
         QVERIFY(*image == *before);
     }
 
