@@ -28,11 +28,46 @@ std::array<ui::Canvas*, 12> SelCv_LpHi{};
 std::array<ui::Canvas*, 12> SelCv_LpLo{};
 std::array<ui::Canvas*, 11> SelCv_SgHi{};
 std::array<ui::Canvas*, 11> SelCv_SgLo{};
-std::array<QPixmap, 15> SelPic_LpN{};
-std::array<QPixmap, 15> SelPic_LpC{};
-std::array<QPixmap, 15> SelPic_LpSN{};
-std::array<QPixmap, 15> SelPic_LpSC{};
-std::array<QPixmap, 6> SelPic_SgN{};
+PictureArray<15> SelPic_LpN{};
+PictureArray<15> SelPic_LpC{};
+PictureArray<15> SelPic_LpSN{};
+PictureArray<15> SelPic_LpSC{};
+PictureArray<6> SelPic_SgN{};
 std::array<ui::Oval*, 12> SelWheel{};
+
+void clearRegistry() {
+    SelBtn_Mn = {};
+    SelBtn_Tr = {};
+    SelDcb_PstAll = {};
+    SelDcb_PstMidi = {};
+    SelLbl_PstMidi = {};
+    SelLbl_PstSw = {};
+    SelOvl_PstSw = {};
+    SelBtn_PstOrder = {};
+    SelOvl_SwSw = {};
+    SelTxf_SwSw = {};
+    SelLbl_SwProp = {};
+    SelLbl_SwAud = {};
+    SelLbl_SwMidi = {};
+    SelDcb_SwProp = {};
+    SelDcb_SwAud = {};
+    SelDcb_SwMidi = {};
+    SelLbl_GlbAll = {};
+    SelLbl_GlbMidi = {};
+    SelDcb_GlbAll = {};
+    SelDcb_GlbMidi = {};
+    SelDcb_SltDev = {};
+    SelDcb_SltXpdl = {};
+    SelCv_LpHi = {};
+    SelCv_LpLo = {};
+    SelCv_SgHi = {};
+    SelCv_SgLo = {};
+    SelPic_LpN.clear();
+    SelPic_LpC.clear();
+    SelPic_LpSN.clear();
+    SelPic_LpSC.clear();
+    SelPic_SgN.clear();
+    SelWheel = {};
+}
 
 } // namespace Module1

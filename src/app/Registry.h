@@ -9,8 +9,32 @@
 #include <QPixmap>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
 namespace Module1 {
+
+// A fixed-length array of pictures. A QPixmap cannot exist before the application
+// object, and the registry is a global, so the pictures are made on first use.
+template <std::size_t N> class PictureArray {
+  public:
+    static constexpr std::size_t size() { return N; }
+    QPixmap& operator[](std::size_t i) { return items()[i]; }
+    const QPixmap& operator[](std::size_t i) const { return items()[i]; }
+    PictureArray& operator=(const std::array<QPixmap, N>& pictures) {
+        items() = pictures;
+        return *this;
+    }
+    // Drops the pictures (before the application object goes away).
+    void clear() { m_items.reset(); }
+
+  private:
+    std::array<QPixmap, N>& items() const {
+        if (!m_items) m_items = std::make_unique<std::array<QPixmap, N>>();
+        return *m_items;
+    }
+    mutable std::unique_ptr<std::array<QPixmap, N>> m_items;
+};
 
 extern std::array<ui::BevelButton*, 6> SelBtn_Mn;       // index = page of Pnl_Main
 extern std::array<ui::BevelButton*, 7> SelBtn_Tr;       // order of the transfer button flags
@@ -38,11 +62,15 @@ extern std::array<ui::Canvas*, 12> SelCv_LpHi; // line 0 cells, column 0..11
 extern std::array<ui::Canvas*, 12> SelCv_LpLo; // line 1 cells
 extern std::array<ui::Canvas*, 11> SelCv_SgHi; // line 0 connectors, gap 0..10
 extern std::array<ui::Canvas*, 11> SelCv_SgLo; // line 1 connectors
-extern std::array<QPixmap, 15> SelPic_LpN;     // IN, L01..L10, OL, OR, Dash, Bnk
-extern std::array<QPixmap, 15> SelPic_LpC;
-extern std::array<QPixmap, 15> SelPic_LpSN;
-extern std::array<QPixmap, 15> SelPic_LpSC;
-extern std::array<QPixmap, 6> SelPic_SgN;  // nSg01..nSg06
+extern PictureArray<15> SelPic_LpN;            // IN, L01..L10, OL, OR, Dash, Bnk
+extern PictureArray<15> SelPic_LpC;
+extern PictureArray<15> SelPic_LpSN;
+extern PictureArray<15> SelPic_LpSC;
+extern PictureArray<6> SelPic_SgN;         // nSg01..nSg06
 extern std::array<ui::Oval*, 12> SelWheel; // Oval1..Oval12, clockwise from the top
+
+// Empties every array again: the main window calls it as it goes away, so no entry
+// outlives the control or picture it names.
+void clearRegistry();
 
 } // namespace Module1

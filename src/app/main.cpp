@@ -4,6 +4,9 @@
 int main(int argc, char** argv) {
     App::prepareProcess();
     App app(argc, argv);
+    // The command line is not read: every run starts from the factory image.
     Main::instance();
-    return app.exec();
+    const int code = app.exec();
+    Main::destroyInstance();
+    return code;
 }

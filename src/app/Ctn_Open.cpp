@@ -1,0 +1,78 @@
+#include "app/Ctn_Open.h"
+
+#include "ui/Form.h"
+
+namespace {
+
+using ui::Kind;
+using ui::Row;
+
+// The dots lie on a circle of radius 20 around (580, 233), one every 30 degrees,
+// numbered clockwise from the top.
+constexpr int DotLeft[12] = {577, 587, 594, 597, 594, 587, 577, 567, 560, 557, 560, 567};
+constexpr int DotTop[12] = {210, 213, 220, 230, 240, 247, 250, 247, 240, 230, 220, 213};
+
+QString dotName(int n) {
+    return QStringLiteral("Oval%1").arg(n);
+}
+
+} // namespace
+
+Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent), m_form(std::make_unique<ui::Form>(this)) {
+    setObjectName(QStringLiteral("Ctn_Open1"));
+    setFocusPolicy(Qt::NoFocus);
+    resize(1160, 665);
+    ui::setBackgroundColor(this, ui::colour(ui::Black));
+
+    // The square only carries the dots: its fill and border are the page's black.
+    m_form->add(Row{Kind::Rect,
+                    QStringLiteral("Rectangle1"),
+                    QString(),
+                    548,
+                    200,
+                    64,
+                    64,
+                    QString(),
+                    ui::Black,
+                    ui::NoColour,
+                    {},
+                    true,
+                    true,
+                    ui::Align::Left,
+                    {.border = ui::Black, .borderWidth = 1}});
+    for (int n = 12; n >= 1; --n) {
+        m_form->add(Row{Kind::Oval,
+                        dotName(n),
+                        QStringLiteral("Rectangle1"),
+                        DotLeft[n - 1],
+                        DotTop[n - 1],
+                        6,
+                        6,
+                        QString(),
+                        ui::White,
+                        ui::NoColour,
+                        {},
+                        true,
+                        true,
+                        ui::Align::Left,
+                        {.border = ui::White, .borderWidth = 1}});
+        m_ovals[n - 1] = m_form->get<ui::Oval>(dotName(n));
+        // The screen reacts to nothing: no hand cursor over the dots.
+        m_ovals[n - 1]->unsetCursor();
+    }
+    m_form->add(Row{Kind::Canvas, QStringLiteral("Velquor_Logo"), QString(), 480, 520, 200, 30});
+}
+
+Ctn_Open::~Ctn_Open() = default;
+
+ui::Rect* Ctn_Open::Rectangle1() const {
+    return m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
+}
+
+ui::Oval* Ctn_Open::Oval(int n) const {
+    return (n >= 1 && n <= 12) ? m_ovals[n - 1] : nullptr;
+}
+
+ui::Canvas* Ctn_Open::Velquor_Logo() const {
+    return m_form->get<ui::Canvas>(QStringLiteral("Velquor_Logo"));
+}

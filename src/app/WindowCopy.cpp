@@ -1,0 +1,309 @@
+#include "app/WindowCopy.h"
+
+#include "model/Module1.h"
+#include "ui/Form.h"
+#include "ui/List.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+WindowCopy* theDialog = nullptr;
+
+using ui::Kind;
+using ui::Row;
+
+const ui::FontSpec CaptionFont{ui::Family::System, 13, false};
+const ui::FontSpec ButtonFont{ui::Family::System, 13, true};
+
+const Row Rows[] = {
+    {Kind::Rect,
+     "Rectangle1",
+     "",
+     0,
+     0,
+     350,
+     240,
+     "",
+     ui::Black,
+     ui::NoColour,
+     {},
+     true,
+     true,
+     ui::Align::Left,
+     {.border = ui::White, .borderWidth = 1}},
+    {Kind::List,
+     "Lbx_Copy",
+     "Rectangle1",
+     25,
+     26,
+     200,
+     189,
+     "",
+     ui::Black,
+     ui::White,
+     {ui::Family::Consolas, 14}},
+    {Kind::RoundRect,
+     "Rr_PstOnly",
+     "Rectangle1",
+     237,
+     20,
+     100,
+     99,
+     "",
+     ui::Black,
+     ui::NoColour,
+     {},
+     true,
+     true,
+     ui::Align::Left,
+     {.border = ui::Black, .borderWidth = 1, .corner = 16}},
+    {Kind::RadioButton, "Rb_All", "Rr_PstOnly", 258, 24, 20, 20},
+    {Kind::RadioButton, "Rb_Aud", "Rr_PstOnly", 258, 46, 20, 20},
+    {Kind::RadioButton, "Rb_Midi", "Rr_PstOnly", 258, 68, 20, 20},
+    {Kind::RadioButton, "Rb_Ttl", "Rr_PstOnly", 258, 90, 20, 20},
+    {Kind::Label, "Label1", "Rr_PstOnly", 284, 23, 40, 20, "All", ui::NoColour, ui::White, CaptionFont},
+    {Kind::Label, "Label2", "Rr_PstOnly", 284, 45, 40, 20, "Audio", ui::NoColour, ui::White, CaptionFont},
+    {Kind::Label, "Label3", "Rr_PstOnly", 284, 67, 40, 20, "MIDI", ui::NoColour, ui::White, CaptionFont},
+    {Kind::Label, "Label4", "Rr_PstOnly", 284, 89, 40, 20, "Title", ui::NoColour, ui::White, CaptionFont},
+    {Kind::BevelButton, "Btn_Copy", "Rectangle1", 254, 130, 75, 25, "COPY", ui::Available, ui::White,
+     ButtonFont, true, true, ui::Align::Centre},
+    {Kind::BevelButton, "Btn_Cancel", "Rectangle1", 254, 181, 75, 25, "CANCEL", ui::Available, ui::White,
+     ButtonFont, true, true, ui::Align::Centre},
+};
+
+// Target rows for each kind of record; every row starts with two spaces.
+QStringList targetRows(qint64 what) {
+    QStringList rows;
+    switch (what) {
+    case 0:
+        for (int i = 1; i <= 800; ++i)
+            rows << QStringLiteral("  Preset.%1").arg(i, 3, 10, QLatin1Char('0'));
+        rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
+        break;
+    case 1:
+        for (int i = 1; i <= 800; ++i)
+            rows << QStringLiteral("  Song.%1").arg(i, 3, 10, QLatin1Char('0'));
+        break;
+    case 2:
+        for (int i = 1; i <= 64; ++i)
+            rows << QStringLiteral("  Setlist.%1").arg(i, 2, 10, QLatin1Char('0'));
+        break;
+    case 3:
+        for (int page = 1; page <= 8; ++page)
+            for (int sw = 1; sw <= 9; ++sw)
+                rows << QStringLiteral("  PG.%1 - SW.%2").arg(page).arg(sw);
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+QString titleFor(qint64 what) {
+    switch (what) {
+    case 0:
+        return QStringLiteral("Copy to Preset");
+    case 1:
+        return QStringLiteral("Copy to Song");
+    case 2:
+        return QStringLiteral("Copy to Setlist");
+    case 3:
+        return QStringLiteral("Copy to Switch");
+    default:
+        return QStringLiteral("Copy");
+    }
+}
+
+} // namespace
+
+WindowCopy& WindowCopy::instance() {
+    if (!theDialog) {
+        theDialog = new WindowCopy();
+        theDialog->Event_Open();
+    }
+    return *theDialog;
+}
+
+bool WindowCopy::exists() {
+    return theDialog != nullptr;
+}
+
+void WindowCopy::closeIfOpen() {
+    if (theDialog) theDialog->close();
+}
+
+WindowCopy::WindowCopy(QWidget* parent) : QDialog(parent), m_form(std::make_unique<ui::Form>(this)) {
+    setObjectName(QStringLiteral("WindowCopy"));
+    setWindowTitle(QStringLiteral("Copy"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(350, 240);
+    setModal(true);
+    ui::setBackgroundColor(this, ui::colour(ui::Black));
+
+    m_form->build(Rows);
+
+    ui::List* list = Lbx_Copy();
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setRowPainter([](int, bool selected, bool) { return ui::List::sharedLook(selected); });
+    list->setRequiresSelection(true);
+
+    connect(Rb_All(), &QAbstractButton::clicked, this, &WindowCopy::Rb_All_Action);
+    connect(Rb_Aud(), &QAbstractButton::clicked, this, &WindowCopy::Rb_Aud_Action);
+    connect(Rb_Midi(), &QAbstractButton::clicked, this, &WindowCopy::Rb_Midi_Action);
+    connect(Rb_Ttl(), &QAbstractButton::clicked, this, &WindowCopy::Rb_Ttl_Action);
+    for (ui::Label* label : {Label1(), Label2(), Label3(), Label4()})
+        label->installEventFilter(this);
+    connect(Btn_Copy(), &QAbstractButton::clicked, this, &WindowCopy::Btn_Copy_Action);
+    connect(Btn_Cancel(), &QAbstractButton::clicked, this, &WindowCopy::Btn_Cancel_Action);
+
+    // A closed dialog is dropped; the next "Copy to" builds a fresh one.
+    connect(this, &QDialog::finished, this, [this] {
+        if (theDialog == this) theDialog = nullptr;
+        deleteLater();
+    });
+}
+
+WindowCopy::~WindowCopy() {
+    if (theDialog == this) theDialog = nullptr;
+}
+
+void WindowCopy::showModal() {
+    exec();
+}
+
+ui::Rect* WindowCopy::Rectangle1() const {
+    return m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
+}
+ui::List* WindowCopy::Lbx_Copy() const {
+    return m_form->get<ui::List>(QStringLiteral("Lbx_Copy"));
+}
+ui::RoundRect* WindowCopy::Rr_PstOnly() const {
+    return m_form->get<ui::RoundRect>(QStringLiteral("Rr_PstOnly"));
+}
+ui::RadioButton* WindowCopy::Rb_All() const {
+    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_All"));
+}
+ui::RadioButton* WindowCopy::Rb_Aud() const {
+    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Aud"));
+}
+ui::RadioButton* WindowCopy::Rb_Midi() const {
+    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Midi"));
+}
+ui::RadioButton* WindowCopy::Rb_Ttl() const {
+    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Ttl"));
+}
+ui::Label* WindowCopy::Label1() const {
+    return m_form->get<ui::Label>(QStringLiteral("Label1"));
+}
+ui::Label* WindowCopy::Label2() const {
+    return m_form->get<ui::Label>(QStringLiteral("Label2"));
+}
+ui::Label* WindowCopy::Label3() const {
+    return m_form->get<ui::Label>(QStringLiteral("Label3"));
+}
+ui::Label* WindowCopy::Label4() const {
+    return m_form->get<ui::Label>(QStringLiteral("Label4"));
+}
+ui::BevelButton* WindowCopy::Btn_Copy() const {
+    return m_form->get<ui::BevelButton>(QStringLiteral("Btn_Copy"));
+}
+ui::BevelButton* WindowCopy::Btn_Cancel() const {
+    return m_form->get<ui::BevelButton>(QStringLiteral("Btn_Cancel"));
+}
+
+void WindowCopy::Event_Open() {
+    Module1::CopyDone = 0;
+    setWindowTitle(titleFor(Module1::CopyWhat));
+    ui::List* list = Lbx_Copy();
+    list->removeAll();
+    for (const QString& row : targetRows(Module1::CopyWhat))
+        list->addRow({row});
+    list->selectRow(0);
+    if (Module1::CopyWhat == 0) {
+        Rr_PstOnly()->show();
+        Module1::CopyArea = 0;
+        Rb_All()->setChecked(true);
+    } else {
+        Rr_PstOnly()->hide();
+    }
+}
+
+void WindowCopy::chooseArea(int area) {
+    Module1::CopyArea = area;
+    const std::array<ui::RadioButton*, 4> buttons{Rb_All(), Rb_Aud(), Rb_Midi(), Rb_Ttl()};
+    buttons[std::size_t(area)]->setChecked(true);
+}
+
+void WindowCopy::Rb_All_Action() {
+    Module1::CopyArea = 0;
+}
+void WindowCopy::Rb_Aud_Action() {
+    Module1::CopyArea = 1;
+}
+void WindowCopy::Rb_Midi_Action() {
+    Module1::CopyArea = 2;
+}
+void WindowCopy::Rb_Ttl_Action() {
+    Module1::CopyArea = 3;
+}
+void WindowCopy::Label1_MouseDown() {
+    chooseArea(0);
+}
+void WindowCopy::Label2_MouseDown() {
+    chooseArea(1);
+}
+void WindowCopy::Label3_MouseDown() {
+    chooseArea(2);
+}
+void WindowCopy::Label4_MouseDown() {
+    chooseArea(3);
+}
+
+void WindowCopy::Btn_Copy_Action() {
+    const int row = Lbx_Copy()->selectedRow();
+    if (row < 0) {
+        // No target chosen: nothing to copy.
+        markCancelled();
+    } else {
+        Module1::CopyAdd = row;
+        Module1::CopyDone = 2;
+    }
+    accept();
+}
+
+void WindowCopy::Btn_Cancel_Action() {
+    Module1::CopyDone = 1;
+    QDialog::reject();
+}
+
+void WindowCopy::markCancelled() {
+    if (Module1::CopyDone != 2) Module1::CopyDone = 1;
+}
+
+void WindowCopy::closeEvent(QCloseEvent* event) {
+    markCancelled();
+    QDialog::closeEvent(event);
+}
+
+void WindowCopy::reject() {
+    markCancelled();
+    QDialog::reject();
+}
+
+bool WindowCopy::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Label1())
+            Label1_MouseDown();
+        else if (watched == Label2())
+            Label2_MouseDown();
+        else if (watched == Label3())
+            Label3_MouseDown();
+        else if (watched == Label4())
+            Label4_MouseDown();
+    }
+    return QDialog::eventFilter(watched, event);
+}
