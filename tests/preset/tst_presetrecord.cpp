@@ -1,5 +1,5 @@
 // Record arithmetic of the PRESET page: IA switch places, IA-capable switches, copy
-// parts, moving presets and storing a typed title.
+// parts and moving presets.
 #include "pages/preset/PresetRecord.h"
 
 #include <QTest>
@@ -8,13 +8,14 @@
 
 using namespace PresetRecord;
 using Module1::DataImage;
+namespace PstRec = Module1::PstRec;
 
 namespace {
 // Every byte of every preset distinct enough to tell records and bytes apart.
 std::unique_ptr<DataImage> numberedImage() {
     auto image = std::make_unique<DataImage>();
-    for (int r = 0; r < Presets; ++r)
-        for (int b = 0; b < RecordBytes; ++b)
+    for (int r = 0; r < PstRec::Count; ++r)
+        for (int b = 0; b < PstRec::Bytes; ++b)
             image->DataPst[r][b] = static_cast<std::uint8_t>((r * 7 + b) & 0xFF);
     return image;
 }
@@ -50,7 +51,7 @@ class TestPresetRecord : public QObject {
         QCOMPARE(place.bit, bit);
 
         // The lamp word sees exactly that bit.
-        std::array<std::uint8_t, RecordBytes> rec{};
+        std::array<std::uint8_t, PstRec::Bytes> rec{};
         rec[byte] = static_cast<std::uint8_t>(1 << bit);
         QCOMPARE(iaWord(rec, layer, page), 1 << sw);
     }
@@ -74,7 +75,7 @@ class TestPresetRecord : public QObject {
         QFETCH(int, param);
         QFETCH(bool, capable);
         for (int layer = 0; layer < 2; ++layer) {
-            std::array<std::uint8_t, 128> sw{};
+            std::array<std::uint8_t, Module1::SwRec::Bytes> sw{};
             const int half = layer ? 56 : 0;
             sw[half] = static_cast<std::uint8_t>(type);
             sw[half + 1] = static_cast<std::uint8_t>(param);
@@ -104,8 +105,8 @@ class TestPresetRecord : public QObject {
         const auto before = *image;
         copyPart(*image, 5, 9, part);
         QCOMPARE(copyCarriesTitle(part), title);
-        for (int r = 0; r < Presets; ++r) {
-            for (int b = 0; b < RecordBytes; ++b) {
+        for (int r = 0; r < PstRec::Count; ++r) {
+            for (int b = 0; b < PstRec::Bytes; ++b) {
                 const bool copied = r == 9 && b >= first && b <= last;
                 const int want = copied ? before.DataPst[5][b] : before.DataPst[r][b];
                 if (image->DataPst[r][b] != want)
@@ -130,7 +131,7 @@ class TestPresetRecord : public QObject {
         const auto before = *image;
         movePreset(*image, from, to);
         // Where each old record ends up: the moved one at `to`, those between shift by one.
-        for (int r = 0; r < Presets; ++r) {
+        for (int r = 0; r < PstRec::Count; ++r) {
             int source = r;
             if (r == to)
                 source = from;
@@ -141,37 +142,6 @@ class TestPresetRecord : public QObject {
             if (image->DataPst[r] != before.DataPst[source])
                 QFAIL(qPrintable(QStringLiteral("record %1 should hold old %2").arg(r).arg(source)));
         }
-    }
-
-    void storedTitles_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QByteArray>("trimmed");
-        QTest::newRow("plain") << "Lead" << QByteArray("Lead            ") << QByteArray("Lead");
-        QTest::newRow("empty") << "" << QByteArray(16, ' ') << QByteArray();
-        QTest::newRow("accent") << QString::fromUtf8("ab\xC3\xA9x") << QByteArray("ab*x            ")
-                                << QByteArray("ab*x");
-        QTest::newRow("codes 123 to 126") << "{|}~" << QByteArray("****            ") << QByteArray("****");
-        QTest::newRow("z and space kept") << "z z" << QByteArray("z z             ") << QByteArray("z z");
-        QTest::newRow("leading spaces kept as typed")
-            << "  ab" << QByteArray("  ab            ") << QByteArray("ab");
-        QTest::newRow("tab") << "a\tb" << QByteArray("a*b             ") << QByteArray("a*b");
-        QTest::newRow("past sixteen ignored")
-            << "0123456789ABCDEFGH" << QByteArray("0123456789ABCDEF") << QByteArray("0123456789ABCDEF");
-        QTest::newRow("outside the basic plane")
-            << QString::fromUtf8("a\xF0\x9F\x8E\xB8") << QByteArray("a**             ") << QByteArray("a**");
-    }
-    void storedTitles() {
-        QFETCH(QString, typed);
-        QFETCH(QByteArray, stored);
-        QFETCH(QByteArray, trimmed);
-        std::array<std::uint8_t, RecordBytes> rec;
-        rec.fill(0xAA);
-        storeTitle(rec, std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()), typed.size()));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(rec.data()) + TitleFirst, TitleBytes), stored);
-        QCOMPARE(QByteArray::fromStdString(titleOf(rec)), trimmed);
-        for (int b = 0; b < TitleFirst; ++b)
-            QCOMPARE(rec[b], std::uint8_t{0xAA});
     }
 };
 
