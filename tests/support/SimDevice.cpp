@@ -156,6 +156,7 @@ void SimDevice::handleWrite(const devlink::Report& report) {
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;
         pending_.reset();
+        disconnectAfter_.reset(); // plugging it in again brings it back for good
     }
 }
 
