@@ -128,8 +128,15 @@ void List::insertRowAt(int row, const QStringList& cells) {
 
 void List::removeRowAt(int row) {
     if (row < 0 || row >= rowCount()) return;
+    const bool wasSelected = isRowSelected(row);
     m_quiet = true;
     removeRow(row);
+    // Qt hands the selection to a neighbour; a row the page never chose must not
+    // look chosen.
+    if (wasSelected) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
     m_quiet = false;
 }
 
@@ -137,7 +144,7 @@ void List::removeAll() {
     m_quiet = true;
     clearSelection();
     setRowCount(0);
-    setCurrentCell(-1, -1);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     m_quiet = false;
 }
 
@@ -182,9 +189,9 @@ QItemSelectionModel::SelectionFlags List::selectionCommand(const QModelIndex& in
     QItemSelectionModel::SelectionFlags cmd = QTableWidget::selectionCommand(index, event);
     if (m_requiresSelection && selectedRow() >= 0) {
         // Anything that would leave no row selected is refused: a click on empty
-        // space (Clear without Select), Ctrl-click or Ctrl-Space on the selected row
-        // (Toggle / Deselect).
-        if (!index.isValid() && !(cmd & QItemSelectionModel::Select)) return QItemSelectionModel::NoUpdate;
+        // space (a selection of no index), Ctrl-click or Ctrl-Space on the selected
+        // row (Toggle / Deselect).
+        if (!index.isValid()) return QItemSelectionModel::NoUpdate;
         if (cmd & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect)) {
             if (isRowSelected(index.row())) return QItemSelectionModel::NoUpdate;
             // Toggling another row in single selection selects it.

@@ -1,0 +1,229 @@
+#include "Suites.h"
+
+#include "ui/Controls.h"
+#include "ui/List.h"
+#include "ui/Look.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Records the presses that reach it, i.e. those its child did not consume.
+class PressRecorder : public QWidget {
+  public:
+    int presses = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        ++presses;
+        e->accept();
+    }
+};
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+  private slots:
+    // Canvases and shapes report presses; only an unconsumed one reaches the parent.
+    void pressConsumed_data();
+    void pressConsumed();
+    void canvasDoubleClick();
+    // The help line's hooks: every hovering kind reports enter and leave.
+    void hover_data();
+    void hover();
+    // Key release is reported after the text holds the key; text set from code is not.
+    void keyReleased();
+    // A bevel button never takes the focus: it stays in the text field.
+    void bevelButtonLeavesFocus();
+    // Canvas picture on and off.
+    void canvasPicture();
+    // Fonts: the fixed family has one advance for every character; table sizes are pixel sizes.
+    void fonts_data();
+    void fonts();
+    // The look cannot come from the desktop: one style, black windows.
+    void look();
+};
+
+void TestControls::pressConsumed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("consume");
+    for (const char* kind : {"canvas", "oval", "roundrect"}) {
+        QTest::addRow("%s, consumed", kind) << QString(kind) << true;
+        QTest::addRow("%s, not consumed", kind) << QString(kind) << false;
+    }
+}
+
+void TestControls::pressConsumed() {
+    QFETCH(QString, kind);
+    QFETCH(bool, consume);
+    PressRecorder parent;
+    parent.resize(200, 200);
+    QWidget* control = nullptr;
+    QList<QPoint> seen;
+    auto handler = [&](ui::PressEvent& e) {
+        seen << e.pos;
+        e.consumed = consume;
+    };
+    if (kind == "canvas") {
+        auto* c = new ui::Canvas(&parent);
+        connect(c, &ui::Canvas::mousePressed, c, handler);
+        control = c;
+    } else {
+        ui::Shape* s =
+            kind == "oval" ? static_cast<ui::Shape*>(new ui::Oval(&parent)) : new ui::RoundRect(&parent);
+        connect(s, &ui::Shape::mousePressed, s, handler);
+        control = s;
+    }
+    control->setGeometry(10, 10, 40, 40);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(12, 15));
+    QCOMPARE(seen, QList<QPoint>{QPoint(12, 15)});
+    QCOMPARE(parent.presses, consume ? 0 : 1);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(12, 15));
+}
+
+void TestControls::canvasDoubleClick() {
+    ui::Canvas canvas;
+    canvas.resize(16, 30);
+    QSignalSpy spy(&canvas, &ui::Canvas::doubleClicked);
+    QTest::mouseDClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(8, 20));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toPoint(), QPoint(8, 20));
+}
+
+void TestControls::hover_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"bevel", "textfield", "oval", "list"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void TestControls::hover() {
+    QFETCH(QString, kind);
+    QWidget host;
+    QWidget* w = nullptr;
+    std::unique_ptr<QSignalSpy> entered, exited;
+    if (kind == "bevel") {
+        auto* b = new ui::BevelButton(&host);
+        entered = std::make_unique<QSignalSpy>(b, &ui::BevelButton::mouseEntered);
+        exited = std::make_unique<QSignalSpy>(b, &ui::BevelButton::mouseExited);
+        w = b;
+    } else if (kind == "textfield") {
+        auto* t = new ui::TextField(&host);
+        entered = std::make_unique<QSignalSpy>(t, &ui::TextField::mouseEntered);
+        exited = std::make_unique<QSignalSpy>(t, &ui::TextField::mouseExited);
+        w = t;
+    } else if (kind == "oval") {
+        auto* o = new ui::Oval(&host);
+        entered = std::make_unique<QSignalSpy>(o, &ui::Shape::mouseEntered);
+        exited = std::make_unique<QSignalSpy>(o, &ui::Shape::mouseExited);
+        w = o;
+    } else {
+        auto* l = new ui::List(&host);
+        entered = std::make_unique<QSignalSpy>(l, &ui::List::mouseEntered);
+        exited = std::make_unique<QSignalSpy>(l, &ui::List::mouseExited);
+        w = l;
+    }
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(w, &enter);
+    QCOMPARE(entered->count(), 1);
+    QCOMPARE(exited->count(), 0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+    QCOMPARE(exited->count(), 1);
+}
+
+void TestControls::keyReleased() {
+    ui::TextField field;
+    QStringList textAtRelease;
+    QList<int> keys;
+    connect(&field, &ui::TextField::keyReleased, &field, [&](int key) {
+        keys << key;
+        textAtRelease << field.text();
+    });
+    field.setText("from code");
+    QCOMPARE(keys.size(), 0);
+    field.clear();
+    QTest::keyClick(&field, Qt::Key_A);
+    QTest::keyClick(&field, Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    // Every key release counts, the Shift key's too.
+    QCOMPARE(keys, (QList<int>{Qt::Key_A, Qt::Key_B, Qt::Key_Shift, Qt::Key_Backspace}));
+    QCOMPARE(textAtRelease, (QStringList{"a", "ab", "ab", "a"}));
+}
+
+void TestControls::bevelButtonLeavesFocus() {
+    QWidget host;
+    auto* field = new ui::TextField(&host);
+    field->setGeometry(0, 0, 100, 24);
+    auto* button = new ui::BevelButton(&host);
+    button->setGeometry(0, 40, 80, 25);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(field->hasFocus());
+}
+
+void TestControls::canvasPicture() {
+    ui::Canvas canvas;
+    canvas.resize(32, 50);
+    QPixmap picture(32, 50);
+    picture.fill(Qt::red);
+    canvas.setPicture(picture);
+    QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+    canvas.clearPicture();
+    QVERIFY(canvas.picture().isNull());
+}
+
+void TestControls::fonts_data() {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("System 15 bold") << int(ui::Family::System) << 15 << true << false;
+    QTest::newRow("Consolas 14") << int(ui::Family::Consolas) << 14 << false << true;
+    QTest::newRow("Consolas 16 bold") << int(ui::Family::Consolas) << 16 << true << true;
+    QTest::newRow("system size") << int(ui::Family::Default) << 0 << false << false;
+}
+
+void TestControls::fonts() {
+    QFETCH(int, family);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, fixed);
+    const QFont f = ui::makeFont(ui::Family(family), size, bold);
+    if (size > 0) {
+        QCOMPARE(f.pixelSize(), size);
+        QVERIFY(QFontMetrics(f).height() <= size * 2); // fits a control laid out for it
+    } else {
+        QCOMPARE(f.pointSizeF(), QApplication::font().pointSizeF());
+    }
+    QCOMPARE(f.bold(), bold);
+    if (fixed) QCOMPARE(QFontMetrics(f).horizontalAdvance("iiii"), QFontMetrics(f).horizontalAdvance("MMMM"));
+}
+
+void TestControls::look() {
+    QCOMPARE(QApplication::style()->name().toLower(), QString("fusion"));
+    const QPalette p = QApplication::palette();
+    QCOMPARE(p.color(QPalette::Active, QPalette::Window), QColor(Qt::black));
+    QCOMPARE(p.color(QPalette::Inactive, QPalette::Window), QColor(Qt::black));
+    QCOMPARE(p.color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    QVERIFY(p.color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+}
+
+int runControlTests(int argc, char** argv) {
+    TestControls t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_controls.moc"

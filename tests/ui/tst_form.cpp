@@ -1,0 +1,505 @@
+#include "Suites.h"
+
+#include "ui/Form.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using ui::Align;
+using ui::Family;
+using ui::Kind;
+using ui::NoColour;
+
+namespace {
+
+// A page-like host with frames nested two deep, a page panel and controls on each.
+const ui::Row pageRows[] = {
+    {Kind::RoundRect, "Rr_PstSw1", "", 260, 475, 712, 185, "", ui::Black},
+    {Kind::Oval,
+     "Ovl_PstSw05",
+     "Rr_PstSw1",
+     507,
+     515,
+     40,
+     40,
+     "",
+     ui::Black,
+     NoColour,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.borderWidth = 1.5}},
+    {Kind::RoundRect,
+     "Rr_Pst7",
+     "Rr_PstSw1",
+     277,
+     519,
+     179,
+     55,
+     "",
+     ui::Black,
+     NoColour,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.borderWidth = 0.5}},
+    {Kind::Label,
+     "Lbl_PstPgTtl",
+     "Rr_Pst7",
+     284,
+     532,
+     165,
+     30,
+     "Page1",
+     NoColour,
+     ui::White,
+     {Family::Consolas, 16, true},
+     true,
+     true,
+     Align::Centre,
+     {.toolTip = "Value"}},
+    {Kind::BevelButton,
+     "Btn_PstPgDw",
+     "Rr_PstSw1",
+     288,
+     489,
+     30,
+     20,
+     "-",
+     0x0080FF,
+     ui::White,
+     {Family::System, 17, true}},
+    {Kind::RoundRect, "Rr_Trans5", "", 600, 275, 550, 150, "", ui::Black, NoColour, {}, false},
+    {Kind::TextField,
+     "Tf_TransPassword",
+     "Rr_Trans5",
+     757,
+     298,
+     195,
+     24,
+     "",
+     ui::White,
+     ui::Black,
+     {},
+     true,
+     true,
+     Align::Centre,
+     {.password = true}},
+    {Kind::PopupMenu,
+     "Dcb_TransData",
+     "Rr_Trans5",
+     720,
+     380,
+     89,
+     22,
+     "",
+     NoColour,
+     NoColour,
+     {Family::Consolas, 14},
+     false},
+    {Kind::Label, "Lbl_Top", "", 40, 10, 100, 20, "DATA IN", NoColour, ui::White, {Family::System, 15, true}},
+    {Kind::TextField,
+     "Txf_PstPstTtl",
+     "",
+     35,
+     506,
+     180,
+     22,
+     "",
+     NoColour,
+     NoColour,
+     {Family::Consolas, 14},
+     true,
+     true,
+     Align::Centre,
+     {.maxLength = 16, .noTab = true}},
+    {Kind::List,
+     "Lbx_PstMidi",
+     "Rr_PstSw1",
+     280,
+     600,
+     650,
+     50,
+     "",
+     NoColour,
+     NoColour,
+     {Family::Consolas, 14},
+     true,
+     true,
+     Align::Left,
+     {.columns = 5, .columnWidths = "100,140,230,230,150"}},
+    {Kind::RadioButton, "Rb_A1", "Rr_PstSw1", 600, 480, 50, 20, "A1", NoColour, ui::White},
+    {Kind::RadioButton,
+     "Rb_A2",
+     "Rr_PstSw1",
+     660,
+     480,
+     50,
+     20,
+     "A2",
+     NoColour,
+     ui::White,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.checked = true}},
+    {Kind::RadioButton,
+     "Rb_B1",
+     "",
+     20,
+     300,
+     50,
+     20,
+     "B1",
+     NoColour,
+     ui::White,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.checked = true}},
+    {Kind::ProgressBar,
+     "ProgressBar1",
+     "",
+     673,
+     42,
+     314,
+     5,
+     "",
+     NoColour,
+     NoColour,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.value = 50, .maximum = 100}},
+    {Kind::Timer,
+     "Tmr_CopyPst",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     NoColour,
+     NoColour,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.period = 50, .timer = ui::TimerMode::Repeating}},
+    {Kind::Timer,
+     "Tmr_Wait",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     NoColour,
+     NoColour,
+     {},
+     true,
+     true,
+     Align::Left,
+     {.period = 500, .timer = ui::TimerMode::Off}},
+};
+
+struct Page {
+    QWidget host;
+    ui::Form form{&host};
+    Page() {
+        host.setObjectName("Ctn_Test");
+        host.resize(1160, 665);
+        form.build(pageRows);
+        host.show();
+    }
+};
+
+} // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+  private slots:
+    // Table positions are host positions; the widgets get parent-relative ones.
+    void geometry_data();
+    void geometry();
+    // A frame hides and disables what it holds, and a control hidden on its own
+    // stays hidden when its frame is shown.
+    void frameCascades();
+    void disabledFrameSwallowsClicks();
+    // Names, kinds and the typed lookup.
+    void lookup();
+    // Properties the rows carry reach the widgets.
+    void textFieldLimitAndMode();
+    void colourFontAndAlignment();
+    void radioGroupsByFrame();
+    void progressAndTimers();
+    // Page containers made by the caller's factory land on their page of the panel.
+    void pagePanelContainers();
+};
+
+void TestForm::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("local");
+    QTest::newRow("on the host") << "Lbl_Top"
+                                 << "Ctn_Test" << QRect(40, 10, 100, 20);
+    QTest::newRow("on a frame") << "Ovl_PstSw05"
+                                << "Rr_PstSw1" << QRect(507 - 260, 515 - 475, 40, 40);
+    QTest::newRow("frame on a frame") << "Rr_Pst7"
+                                      << "Rr_PstSw1" << QRect(277 - 260, 519 - 475, 179, 55);
+    QTest::newRow("on a frame on a frame") << "Lbl_PstPgTtl"
+                                           << "Rr_Pst7" << QRect(284 - 277, 532 - 519, 165, 30);
+    QTest::newRow("on a hidden frame") << "Tf_TransPassword"
+                                       << "Rr_Trans5" << QRect(157, 23, 195, 24);
+}
+
+void TestForm::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, local);
+    Page page;
+    auto* w = page.form.get<QWidget>(name);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), local);
+    QCOMPARE(w->mapTo(&page.host, QPoint(0, 0)), page.form.tablePosition(name));
+}
+
+void TestForm::frameCascades() {
+    Page page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page.host));
+    auto* frame = page.form.get<ui::RoundRect>("Rr_PstSw1");
+    auto* oval = page.form.get<ui::Oval>("Ovl_PstSw05");
+    auto* title = page.form.get<QLabel>("Lbl_PstPgTtl"); // two frames deep
+    QVERIFY(oval->isVisible() && title->isVisible());
+
+    frame->hide();
+    QVERIFY(!oval->isVisible());
+    QVERIFY(!title->isVisible());
+    frame->show();
+    QVERIFY(oval->isVisible() && title->isVisible());
+
+    frame->setEnabled(false);
+    QVERIFY(!oval->isEnabled());
+    QVERIFY(!title->isEnabled());
+    frame->setEnabled(true);
+    QVERIFY(oval->isEnabled() && title->isEnabled());
+
+    // The administrator frame starts hidden with its password field, whose own flag
+    // is on, and a pop-up menu hidden on its own.
+    auto* admin = page.form.get<ui::RoundRect>("Rr_Trans5");
+    auto* password = page.form.get<ui::TextField>("Tf_TransPassword");
+    auto* data = page.form.get<ui::PopupMenu>("Dcb_TransData");
+    QVERIFY(!password->isVisible());
+    admin->show();
+    QVERIFY(password->isVisible());
+    QVERIFY(!data->isVisible());
+}
+
+void TestForm::disabledFrameSwallowsClicks() {
+    Page page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page.host));
+    auto* button = page.form.get<ui::BevelButton>("Btn_PstPgDw");
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    page.form.get<QWidget>("Rr_PstSw1")->setEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
+    page.form.get<QWidget>("Rr_PstSw1")->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestForm::lookup() {
+    Page page;
+    QCOMPARE(page.form.get<QWidget>("Ovl_PstSw05")->objectName(), QString("Ovl_PstSw05"));
+    QVERIFY(page.form.find<ui::Oval>("Ovl_PstSw05"));
+    QVERIFY(page.form.find<ui::Shape>("Ovl_PstSw05"));
+    QVERIFY(!page.form.find<ui::RoundRect>("Ovl_PstSw05")); // wrong kind
+    QVERIFY(!page.form.find<QWidget>("Ovl_PstSw99"));       // no such control
+    QVERIFY(page.form.find<QTimer>("Tmr_Wait"));
+    QCOMPARE(page.form.names().first(), QString("Rr_PstSw1"));
+    QCOMPARE(page.form.names().size(), int(std::size(pageRows)));
+    QCOMPARE(page.host.findChild<ui::Oval*>("Ovl_PstSw05"), page.form.get<ui::Oval>("Ovl_PstSw05"));
+}
+
+void TestForm::textFieldLimitAndMode() {
+    Page page;
+    auto* title = page.form.get<ui::TextField>("Txf_PstPstTtl");
+    QTest::keyClicks(title, "ABCDEFGHIJKLMNOPQRSTU");
+    QCOMPARE(title->text(), QString("ABCDEFGHIJKLMNOP"));
+    QCOMPARE(title->echoMode(), QLineEdit::Normal);
+    QCOMPARE(title->focusPolicy(), Qt::ClickFocus);
+
+    auto* password = page.form.get<ui::TextField>("Tf_TransPassword");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    const QString longText(300, QLatin1Char('x')); // no limit on this one
+    password->setText(longText);
+    QCOMPARE(password->text(), longText);
+    QCOMPARE(password->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(password->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void TestForm::colourFontAndAlignment() {
+    Page page;
+    auto* button = page.form.get<ui::BevelButton>("Btn_PstPgDw");
+    QCOMPARE(button->backColor(), QColor(0x00, 0x80, 0xFF));
+    QCOMPARE(button->captionColor(), QColor(Qt::white));
+    QCOMPARE(button->font().pixelSize(), 17);
+    QVERIFY(button->font().bold());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+    auto* label = page.form.get<QLabel>("Lbl_PstPgTtl");
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(QFontMetrics(label->font()).horizontalAdvance("iiii"),
+             QFontMetrics(label->font()).horizontalAdvance("MMMM"));
+    QCOMPARE(label->toolTip(), QString("Value"));
+    QCOMPARE(page.form.get<QLabel>("Lbl_Top")->toolTip(), QString());
+
+    auto* oval = page.form.get<ui::Oval>("Ovl_PstSw05");
+    QCOMPARE(oval->fillColor(), QColor(Qt::black));
+    QCOMPARE(oval->borderColor(), QColor(Qt::white));
+    QCOMPARE(oval->borderWidth(), 1.5);
+    QCOMPARE(oval->cursor().shape(), Qt::PointingHandCursor);
+
+    auto* list = page.form.get<ui::List>("Lbx_PstMidi");
+    QCOMPARE(list->columnCount(), 5);
+    QCOMPARE(list->columnWidth(1), 140);
+    QCOMPARE(page.form.get<ui::PopupMenu>("Dcb_TransData")->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestForm::radioGroupsByFrame() {
+    Page page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page.host));
+    auto* a1 = page.form.get<QRadioButton>("Rb_A1");
+    auto* a2 = page.form.get<QRadioButton>("Rb_A2");
+    auto* b1 = page.form.get<QRadioButton>("Rb_B1");
+    QVERIFY(a2->isChecked() && b1->isChecked());
+    QTest::mouseClick(a1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    QVERIFY(a1->isChecked());
+    QVERIFY(!a2->isChecked()); // same frame: one group
+    QVERIFY(b1->isChecked());  // another parent: another group
+}
+
+void TestForm::progressAndTimers() {
+    Page page;
+    auto* bar = page.form.get<QProgressBar>("ProgressBar1");
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), 50);
+    QVERIFY(!bar->isTextVisible());
+
+    auto* copy = page.form.get<QTimer>("Tmr_CopyPst");
+    QCOMPARE(copy->interval(), 50);
+    QVERIFY(copy->isActive());
+    QVERIFY(!copy->isSingleShot());
+    auto* wait = page.form.get<QTimer>("Tmr_Wait");
+    QCOMPARE(wait->interval(), 500);
+    QVERIFY(!wait->isActive());
+}
+
+void TestForm::pagePanelContainers() {
+    QWidget window;
+    window.resize(1200, 745);
+    ui::Form form(&window);
+    QList<QString> made;
+    form.build(
+        {
+            {Kind::PagePanel,
+             "Pnl_Main",
+             "",
+             0,
+             60,
+             1200,
+             665,
+             "",
+             NoColour,
+             NoColour,
+             {},
+             true,
+             true,
+             Align::Left,
+             {.pages = 7}},
+            {Kind::Container,
+             "Ctn_Trn1",
+             "Pnl_Main",
+             20,
+             60,
+             1160,
+             720,
+             "",
+             ui::Black,
+             NoColour,
+             {},
+             true,
+             true,
+             Align::Left,
+             {.page = 0}},
+            {Kind::Container,
+             "Ctn_Pst1",
+             "Pnl_Main",
+             20,
+             60,
+             1160,
+             740,
+             "",
+             ui::Black,
+             NoColour,
+             {},
+             true,
+             true,
+             Align::Left,
+             {.page = 1}},
+            {Kind::Container,
+             "Ctn_Open1",
+             "Pnl_Main",
+             20,
+             60,
+             1160,
+             665,
+             "",
+             ui::Black,
+             NoColour,
+             {},
+             true,
+             true,
+             Align::Left,
+             {.page = 6}},
+        },
+        [&](const ui::Row& row) -> QWidget* {
+            made << row.name;
+            return row.name == "Ctn_Pst1" ? new QLabel : nullptr; // the others: plain containers
+        });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(made, (QList<QString>{"Ctn_Trn1", "Ctn_Pst1", "Ctn_Open1"}));
+    auto* panel = form.get<ui::PagePanel>("Pnl_Main");
+    auto* preset = form.get<QLabel>("Ctn_Pst1");
+    QCOMPARE(preset->parentWidget(), panel->page(1));
+    QCOMPARE(preset->geometry(), QRect(20, 0, 1160, 740));
+    QCOMPARE(preset->mapTo(&window, QPoint(0, 0)), QPoint(20, 60));
+    QCOMPARE(panel->pageCount(), 7);
+
+    QCOMPARE(panel->value(), 0);
+    QVERIFY(form.get<QWidget>("Ctn_Trn1")->isVisible());
+    panel->setValue(6);
+    QVERIFY(form.get<QWidget>("Ctn_Open1")->isVisible());
+    QVERIFY(!form.get<QWidget>("Ctn_Trn1")->isVisible());
+    QVERIFY(!preset->isVisible());
+    panel->setValue(7); // no such page: nothing changes
+    QCOMPARE(panel->value(), 6);
+    QVERIFY(form.get<QWidget>("Ctn_Open1")->isVisible());
+}
+
+int runFormTests(int argc, char** argv) {
+    TestForm t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_form.moc"

@@ -1,0 +1,358 @@
+#include "Suites.h"
+
+#include "ui/Dialogs.h"
+#include "ui/List.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<int> rowsOf(const QSignalSpy& spy) {
+    QList<int> rows;
+    for (const auto& args : spy)
+        rows.append(args.at(0).toInt());
+    return rows;
+}
+
+// A shown list of `rows` rows in a box tall enough to leave empty space below them.
+std::unique_ptr<ui::List> makeList(int rows, int columns = 2) {
+    auto list = std::make_unique<ui::List>();
+    list->setColumns(columns, {70});
+    list->resize(228, 300);
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << QString("r%1c%2").arg(r).arg(c);
+        list->addRow(cells);
+    }
+    list->show();
+    if (!QTest::qWaitForWindowExposed(list.get())) return nullptr;
+    return list;
+}
+
+QPoint cellCentre(const ui::List& list, int row, int column = 1) {
+    return list.visualRect(list.model()->index(row, column)).center();
+}
+
+QPoint belowRows(const ui::List& list) {
+    return QPoint(20, list.rowViewportPosition(list.lastRow()) + list.rowHeight(list.lastRow()) + 30);
+}
+
+} // namespace
+
+class TestList : public QObject {
+    Q_OBJECT
+  private slots:
+    // The user cannot clear a required selection; without the requirement the same
+    // actions clear it (plain Qt), and no signal reports the clearing.
+    void requiredSelection_data();
+    void requiredSelection();
+    // Clicks and selectRow from code report through one signal, only on a change,
+    // never with a row out of range and never when rows come or go.
+    void selectionSignals();
+    // The press hook sees the selection as it was before the click; returning true
+    // keeps the click from selecting.
+    void pressHookRunsFirst_data();
+    void pressHookRunsFirst();
+    // What is painted: the shared look by default, the page's rule when it has one.
+    void rowColours_data();
+    void rowColours();
+    void paintedPixels();
+    // Right-click: the page's items are offered and the pick is reported by its text.
+    void contextMenu_data();
+    void contextMenu();
+    // Editable columns open from code only and report the end of editing.
+    void editCell_data();
+    void editCell();
+    void doubleClickReportsCell();
+    // Column widths: given widths first, the rest share what is left.
+    void columnWidths_data();
+    void columnWidths();
+};
+
+void TestList::requiredSelection_data() {
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    for (bool required : {true, false}) {
+        const char* tag = required ? "required" : "optional";
+        QTest::addRow("%s, ctrl-click on the selected row", tag)
+            << required << "ctrlClick" << (required ? 1 : -1);
+        QTest::addRow("%s, click below the rows", tag) << required << "clickEmpty" << (required ? 1 : -1);
+        QTest::addRow("%s, ctrl-space", tag) << required << "ctrlSpace" << (required ? 1 : -1);
+        QTest::addRow("%s, ctrl-click on another row", tag) << required << "ctrlClickOther" << 2;
+    }
+}
+
+void TestList::requiredSelection() {
+    QFETCH(bool, required);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    auto list = makeList(4);
+    QVERIFY(list);
+    list->setRequiresSelection(required);
+    list->setFocus();
+    list->selectRow(1);
+    QSignalSpy spy(list.get(), &ui::List::rowSelected);
+
+    if (action == "ctrlClick") {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(*list, 1));
+    } else if (action == "clickEmpty") {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows(*list));
+    } else if (action == "ctrlSpace") {
+        QTest::keyClick(list.get(), Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(*list, 2));
+    }
+    QCOMPARE(list->selectedRow(), expected);
+    QCOMPARE(rowsOf(spy), expected == 1 || expected == -1 ? QList<int>{} : QList<int>{expected});
+}
+
+void TestList::selectionSignals() {
+    auto list = makeList(3);
+    QVERIFY(list);
+    QSignalSpy spy(list.get(), &ui::List::rowSelected);
+    QList<int> selectedInHandler;
+    connect(list.get(), &ui::List::rowSelected, list.get(),
+            [&](int) { selectedInHandler.append(list->selectedRow()); });
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 2)); // no change
+    list->selectRow(0);
+    list->selectRow(0);  // no change
+    list->selectRow(3);  // past the end: ignored
+    list->selectRow(-1); // ignored
+    QCOMPARE(rowsOf(spy), (QList<int>{2, 0}));
+    QCOMPARE(selectedInHandler, (QList<int>{2, 0}));
+
+    list->addRow({"new"});
+    list->removeRowAt(0); // the selected row goes: no signal, nothing selected
+    QCOMPARE(list->selectedRow(), -1);
+    list->selectRow(1);
+    list->removeAll();
+    QCOMPARE(list->selectedRow(), -1);
+    QCOMPARE(list->rowCount(), 0);
+    list->selectRow(0); // no rows: ignored
+    QCOMPARE(rowsOf(spy), (QList<int>{2, 0, 1}));
+
+    // After a refill, selecting the row that was selected before signals again.
+    list->addRow({"a"});
+    list->addRow({"b"});
+    list->selectRow(1);
+    QCOMPARE(rowsOf(spy), (QList<int>{2, 0, 1, 1}));
+}
+
+void TestList::pressHookRunsFirst_data() {
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("not handled: the click selects") << false << 2;
+    QTest::newRow("handled: the selection stays") << true << 0;
+}
+
+void TestList::pressHookRunsFirst() {
+    QFETCH(bool, handled);
+    QFETCH(int, expected);
+    auto list = makeList(4);
+    QVERIFY(list);
+    list->selectRow(0);
+    QList<QList<int>> calls; // row, column, selection at the time of the hook
+    list->setPressHook([&](int row, int column) {
+        calls.append({row, column, list->selectedRow()});
+        return handled;
+    });
+    QSignalSpy spy(list.get(), &ui::List::rowSelected);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 2, 0));
+    QCOMPARE(calls, (QList<QList<int>>{{2, 0, 0}}));
+    QCOMPARE(list->selectedRow(), expected);
+    QCOMPARE(spy.count(), handled ? 0 : 1);
+
+    // A right-click or a click below the rows is no cell click.
+    calls.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows(*list));
+    QCOMPARE(calls.size(), 0);
+}
+
+void TestList::rowColours_data() {
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    const QColor green(0x00, 0x80, 0x00), blue(0x00, 0x80, 0xFF);
+    QTest::newRow("shared look, selected") << false << 1 << green << QColor(Qt::black);
+    QTest::newRow("shared look, other row") << false << 0 << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("page rule, selected") << true << 1 << blue << QColor(Qt::black);
+    QTest::newRow("page rule, other row") << true << 2 << QColor(Qt::darkRed) << QColor(Qt::yellow);
+}
+
+void TestList::rowColours() {
+    QFETCH(bool, custom);
+    QFETCH(int, row);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    auto list = makeList(3);
+    QVERIFY(list);
+    if (custom) {
+        list->setRowPainter([](int, bool selected, bool) {
+            return selected ? ui::List::sharedLook(true, QColor(0x00, 0x80, 0xFF))
+                            : ui::RowColours{QColor(Qt::darkRed), QColor(Qt::yellow)};
+        });
+    }
+    list->selectRow(1);
+    QCOMPARE(list->coloursOf(row).back, back);
+    QCOMPARE(list->coloursOf(row).text, text);
+}
+
+void TestList::paintedPixels() {
+    // Every cell of the selected row, in every column, is green; other rows black;
+    // whatever colour the style would use for its own selection highlight.
+    auto list = makeList(3, 3);
+    QVERIFY(list);
+    list->setColumns(3, {60, 60});
+    list->setFocus();
+    list->selectRow(1);
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor green(0x00, 0x80, 0x00);
+    for (int c = 0; c < 3; ++c) {
+        const QRect cell = list->visualRect(list->model()->index(1, c));
+        QCOMPARE(image.pixelColor(cell.right() - 2, cell.top() + 1), green);
+        const QRect other = list->visualRect(list->model()->index(0, c));
+        QCOMPARE(image.pixelColor(other.right() - 2, other.top() + 1), QColor(Qt::black));
+    }
+}
+
+void TestList::contextMenu_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("pick"); // "" dismisses the menu
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("chosen");
+    const QStringList full{"Read from ZQK-35M", "Write to ZQK-35M", "Set to Default", "Copy to"};
+    QTest::newRow("pick by text") << 1 << "Copy to" << full << QStringList{"Copy to@1"};
+    QTest::newRow("first item") << 2 << "Read from ZQK-35M" << full << QStringList{"Read from ZQK-35M@2"};
+    QTest::newRow("dismissed") << 1 << "" << full << QStringList{};
+    QTest::newRow("below the rows") << -1 << "Set to Default" << QStringList{"Set to Default", "Copy to"}
+                                    << QStringList{"Set to Default@-1"};
+}
+
+void TestList::contextMenu() {
+    QFETCH(int, row);
+    QFETCH(QString, pick);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, chosen);
+    auto list = makeList(4);
+    QVERIFY(list);
+    // The page decides the items when the menu is asked for: here the device items
+    // only over a row.
+    list->setContextMenuBuilder([](int r) {
+        QStringList items;
+        if (r >= 0)
+            items << "Read from ZQK-35M"
+                  << "Write to ZQK-35M";
+        items << "Set to Default"
+              << "Copy to";
+        return items;
+    });
+    QStringList got;
+    connect(list.get(), &ui::List::contextItemChosen, list.get(),
+            [&](const QString& text, int r) { got << QString("%1@%2").arg(text).arg(r); });
+
+    ui::DialogScript script;
+    if (pick.isEmpty()) {
+        script.answerMenuDismiss();
+    } else {
+        script.answerMenu(pick);
+    }
+    const QPoint pos = row >= 0 ? cellCentre(*list, row) : belowRows(*list);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(list->viewport(), &event);
+
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown().first().kind, ui::DialogScript::Kind::Menu);
+    QCOMPARE(script.shown().first().items, offered);
+    QCOMPARE(got, chosen);
+    QCOMPARE(script.unusedAnswers(), 0);
+}
+
+void TestList::editCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("editable column") << 2 << true;
+    QTest::newRow("plain column") << 1 << false;
+}
+
+void TestList::editCell() {
+    QFETCH(int, column);
+    QFETCH(bool, opens);
+    auto list = makeList(3, 4);
+    QVERIFY(list);
+    list->setColumnEditable(2, true);
+    list->setColumnEditable(3, true);
+    QSignalSpy edited(list.get(), &ui::List::cellEdited);
+
+    // A double-click opens no editor by itself: editing starts from code only.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 1, 2));
+    QVERIFY(!list->findChild<QLineEdit*>());
+
+    list->editCell(1, column);
+    auto* editor = list->viewport()->findChild<QLineEdit*>();
+    QCOMPARE(editor != nullptr && editor->isVisible(), opens);
+    if (!opens) {
+        QCOMPARE(edited.count(), 0);
+        return;
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, "7F");
+    QTest::keyClick(editor, Qt::Key_Return); // the editor closes from the event loop
+    QTRY_COMPARE(edited.count(), 1);
+    QCOMPARE(edited.first(), (QVariantList{1, column}));
+    QCOMPARE(list->cell(1, column), QString("7F"));
+}
+
+void TestList::doubleClickReportsCell() {
+    auto list = makeList(3);
+    QVERIFY(list);
+    QSignalSpy spy(list.get(), &ui::List::rowDoubleClicked);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 2, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows(*list));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), (QVariantList{2, 0}));
+}
+
+void TestList::columnWidths_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("widths");
+    QTest::addColumn<QList<int>>("expected"); // -1: whatever is left
+    QTest::newRow("first given, second the rest") << 2 << "70" << QList<int>{70, -1};
+    QTest::newRow("all given") << 5 << "100,140,230,230,150" << QList<int>{100, 140, 230, 230, 150};
+    QTest::newRow("spaces in the list") << 3 << " 30, 40 " << QList<int>{30, 40, -1};
+}
+
+void TestList::columnWidths() {
+    QFETCH(int, columns);
+    QFETCH(QString, widths);
+    QFETCH(QList<int>, expected);
+    ui::List list;
+    list.resize(850, 90);
+    list.setColumns(columns, ui::List::parseWidths(widths));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    int given = 0;
+    for (int w : expected)
+        given += w > 0 ? w : 0;
+    for (int c = 0; c < columns; ++c) {
+        const int want = expected[c] >= 0 ? expected[c] : list.viewport()->width() - given;
+        QCOMPARE(list.columnWidth(c), want);
+    }
+}
+
+int runListTests(int argc, char** argv) {
+    TestList t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_list.moc"

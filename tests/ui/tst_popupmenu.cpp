@@ -1,0 +1,125 @@
+#include "Suites.h"
+
+#include "ui/PopupMenu.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QList<int> rowsOf(const QSignalSpy& spy) {
+    QList<int> rows;
+    for (const auto& args : spy)
+        rows.append(args.at(0).toInt());
+    return rows;
+}
+
+} // namespace
+
+class TestPopupMenu : public QObject {
+    Q_OBJECT
+  private slots:
+    // Adding rows never selects one and never signals.
+    void addingRowsSelectsNothing_data();
+    void addingRowsSelectsNothing();
+    // Emptying the menu leaves no selection and signals nothing; refilling it
+    // afterwards still selects nothing.
+    void removeAllIsSilent();
+    // A selection from code signals like a user's, only on a change and only with a
+    // valid row.
+    void selectFromCode_data();
+    void selectFromCode();
+    // The user's choice signals through the same signal.
+    void userChoiceSignalsOnce();
+};
+
+void TestPopupMenu::addingRowsSelectsNothing_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("one row") << QStringList{"  Preset"};
+    QTest::newRow("three rows") << QStringList{"a", "b", "c"};
+}
+
+void TestPopupMenu::addingRowsSelectsNothing() {
+    QFETCH(QStringList, rows);
+    ui::PopupMenu menu;
+    QSignalSpy spy(&menu, &ui::PopupMenu::selectionChanged);
+    for (const QString& r : rows)
+        menu.addRow(r);
+    QCOMPARE(menu.rowCount(), rows.size());
+    QCOMPARE(menu.selectedRow(), -1);
+    QCOMPARE(menu.selectedText(), QString());
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestPopupMenu::removeAllIsSilent() {
+    ui::PopupMenu menu;
+    menu.addRow("a");
+    menu.addRow("b");
+    menu.setSelectedRow(1);
+    QSignalSpy spy(&menu, &ui::PopupMenu::selectionChanged);
+
+    menu.removeAll();
+    QCOMPARE(menu.rowCount(), 0);
+    QCOMPARE(menu.selectedRow(), -1);
+
+    menu.addRow("c");
+    QCOMPARE(menu.selectedRow(), -1);
+    QCOMPARE(spy.count(), 0);
+
+    // A row kept selected while more rows are added stays the one selected.
+    menu.setSelectedRow(0);
+    menu.addRow("d");
+    QCOMPARE(menu.selectedRow(), 0);
+    QCOMPARE(rowsOf(spy), QList<int>{0});
+}
+
+void TestPopupMenu::selectFromCode_data() {
+    QTest::addColumn<QList<int>>("selections");
+    QTest::addColumn<QList<int>>("signalled");
+    QTest::addColumn<int>("finalRow");
+    QTest::newRow("one row") << QList<int>{2} << QList<int>{2} << 2;
+    QTest::newRow("first row after none") << QList<int>{0} << QList<int>{0} << 0;
+    QTest::newRow("same row twice") << QList<int>{1, 1} << QList<int>{1} << 1;
+    QTest::newRow("two rows") << QList<int>{1, 0} << QList<int>{1, 0} << 0;
+    QTest::newRow("past the end") << QList<int>{1, 3} << QList<int>{1} << 1;
+    QTest::newRow("negative") << QList<int>{1, -5} << QList<int>{1} << 1;
+    QTest::newRow("cleared") << QList<int>{1, -1} << QList<int>{1} << -1;
+    QTest::newRow("cleared then same row") << QList<int>{1, -1, 1} << QList<int>{1, 1} << 1;
+}
+
+void TestPopupMenu::selectFromCode() {
+    QFETCH(QList<int>, selections);
+    QFETCH(QList<int>, signalled);
+    QFETCH(int, finalRow);
+    ui::PopupMenu menu;
+    for (const char* t : {"x", "y", "z"})
+        menu.addRow(t);
+    QList<int> seenInHandler;
+    // The handler runs inside the call and already sees the new selection.
+    connect(&menu, &ui::PopupMenu::selectionChanged, &menu,
+            [&](int row) { seenInHandler.append(menu.selectedRow() == row ? row : -100); });
+    for (int s : selections)
+        menu.setSelectedRow(s);
+    QCOMPARE(seenInHandler, signalled);
+    QCOMPARE(menu.selectedRow(), finalRow);
+}
+
+void TestPopupMenu::userChoiceSignalsOnce() {
+    ui::PopupMenu menu;
+    for (const char* t : {"x", "y", "z"})
+        menu.addRow(t);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QSignalSpy spy(&menu, &ui::PopupMenu::selectionChanged);
+    menu.setSelectedRow(0);
+    QTest::keyClick(&menu, Qt::Key_Down); // the user steps to the next row
+    QCOMPARE(rowsOf(spy), (QList<int>{0, 1}));
+    QCOMPARE(menu.selectedText(), QString("y"));
+}
+
+int runPopupMenuTests(int argc, char** argv) {
+    TestPopupMenu t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_popupmenu.moc"
