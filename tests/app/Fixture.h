@@ -1,0 +1,30 @@
+#pragma once
+// A fresh main window per test, with its two timers held still: tests run the
+// timer actions themselves, so no tick can arrive in the middle of a check.
+#include "app/Main.h"
+#include "model/Module1.h"
+
+#include <QTimer>
+
+namespace apptest {
+
+inline Main& freshMain() {
+    Main::destroyInstance();
+    Module1::ForceQuit = 0;
+    Main& m = Main::instance();
+    m.Tmr_Open()->stop();
+    m.Tmr_Connect()->stop();
+    return m;
+}
+
+// Runs the opening screen to its end, as its 30 ticks would.
+inline void finishOpening(Main& m) {
+    for (int i = 0; i < 30; ++i)
+        m.Tmr_Open_Action();
+}
+
+inline QRgb rgb(const QColor& c) {
+    return c.rgb() & 0xFFFFFF;
+}
+
+} // namespace apptest
