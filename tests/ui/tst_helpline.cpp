@@ -1,0 +1,100 @@
+#include "Suites.h"
+
+#include "ui/Controls.h"
+#include "ui/HelpLine.h"
+#include "ui/List.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+void enter(QWidget* w) {
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &e);
+}
+
+void leave(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestHelpLine : public QObject {
+    Q_OBJECT
+  private slots:
+    // Over each kind that carries a hint: enter shows it, leave empties the line,
+    // also when another control wrote the text in between.
+    void hintFollowsMouse_data();
+    void hintFollowsMouse();
+    // Moving from one control straight to the next shows the second one's hint.
+    void moveBetweenControls();
+    // Attaching again replaces the hint instead of stacking a second one.
+    void reattachReplaces();
+};
+
+void TestHelpLine::hintFollowsMouse_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"list", "textfield", "oval", "bevel"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void TestHelpLine::hintFollowsMouse() {
+    QFETCH(QString, kind);
+    QWidget host;
+    QLabel help(&host);
+    QWidget* control = nullptr;
+    if (kind == "list") control = new ui::List(&host);
+    if (kind == "textfield") control = new ui::TextField(&host);
+    if (kind == "oval") control = new ui::Oval(&host);
+    if (kind == "bevel") control = new ui::BevelButton(&host);
+    ui::attachHint(control, &help, "Click to select a preset.");
+
+    enter(control);
+    QCOMPARE(help.text(), QString("Click to select a preset."));
+    leave(control);
+    QCOMPARE(help.text(), QString());
+
+    enter(control);
+    help.setText("written by another control");
+    leave(control);
+    QCOMPARE(help.text(), QString());
+}
+
+void TestHelpLine::moveBetweenControls() {
+    QWidget host;
+    QLabel help(&host);
+    auto* list = new ui::List(&host);
+    auto* field = new ui::TextField(&host);
+    ui::attachHint(list, &help, "list hint");
+    ui::attachHint(field, &help, "field hint");
+    enter(list);
+    leave(list); // Qt reports the leave before the enter
+    enter(field);
+    QCOMPARE(help.text(), QString("field hint"));
+}
+
+void TestHelpLine::reattachReplaces() {
+    QWidget host;
+    QLabel help(&host);
+    auto* oval = new ui::Oval(&host);
+    ui::attachHint(oval, &help, "first");
+    ui::attachHint(oval, &help, "second");
+    enter(oval);
+    QCOMPARE(help.text(), QString("second"));
+    // A help line that is gone is not touched.
+    auto* gone = new QLabel(&host);
+    ui::attachHint(oval, gone, "third");
+    delete gone;
+    enter(oval);
+    leave(oval);
+    QCOMPARE(help.text(), QString("second"));
+}
+
+int runHelpLineTests(int argc, char** argv) {
+    TestHelpLine t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_helpline.moc"
