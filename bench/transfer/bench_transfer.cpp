@@ -1,0 +1,106 @@
+// LOAD and DUMP of the whole data image against the simulated device.
+//  - *Wire/instant: the loops alone against a device that answers at once: the
+//    editor's own time per report.
+//  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
+//    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait.
+#include "app/Main.h"
+#include "link/HidTransport.h"
+#include "model/Module1.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "pages/transfer/TransferRun.h"
+#include "support/SimDevice.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr double LoadReports = 1 + 3717 + 1; // hold, parts, release
+constexpr double DumpReports =
+    1 + (801 * 4 + 800 * 2 + 64 * 5 + 90 * 3 + 5 + 2 * 5 + 8 * 5 + 8 * 5 + 2) + 2; // all data
+constexpr double SettleMs = 300;
+
+transfer::RunHooks noHooks() {
+    transfer::RunHooks hooks;
+    hooks.quit = [] { return false; };
+    return hooks;
+}
+
+void BM_LoadWire_instant(benchmark::State& state) {
+    auto sim = sim::SimDevice::create();
+    sim->fillPattern(3);
+    auto device = sim->open(devlink::VendorId, devlink::ProductId);
+    auto staging = std::make_unique<Module1::DataImage>();
+    for (auto _ : state) {
+        sim->clearReceived();
+        benchmark::DoNotOptimize(transfer::loadEntries(*device, transfer::loadPlan(), *staging, noHooks()));
+    }
+    state.counters["reports"] = LoadReports;
+    state.counters["per_report"] = benchmark::Counter(
+        LoadReports, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadWire_instant)->Unit(benchmark::kMillisecond);
+
+void BM_DumpWire_instant(benchmark::State& state) {
+    auto sim = sim::SimDevice::create();
+    auto device = sim->open(devlink::VendorId, devlink::ProductId);
+    const auto plan = *transfer::dumpPlan(transfer::DumpAll, -1, -1);
+    for (auto _ : state) {
+        sim->clearReceived();
+        benchmark::DoNotOptimize(transfer::dumpEntries(*device, plan, Module1::Image, noHooks()));
+    }
+    state.counters["reports"] = DumpReports;
+    state.counters["per_report"] = benchmark::Counter(
+        DumpReports, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DumpWire_instant)->Unit(benchmark::kMillisecond);
+
+// One press of LOAD or DUMP through the page, confirmed with OK.
+void pressPage(benchmark::State& state, bool dump) {
+    auto sim = sim::SimDevice::install();
+    sim->setReplyDelay(std::chrono::milliseconds(1));
+    Main& main = Main::instance();
+    main.Tmr_Connect()->stop();
+    Module1::ConnectDevice = 2;
+    const double reports = dump ? DumpReports : LoadReports;
+    for (auto _ : state) {
+        ui::DialogScript script;
+        script.answerOk();
+        sim->clearReceived();
+        const auto start = std::chrono::steady_clock::now();
+        (dump ? main.Ctn_Trn1()->Btn_TransDump() : main.Ctn_Trn1()->Btn_TransLoad())->click();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / 1000.0);
+        state.counters["wall_ms"] = took.count();
+    }
+    state.counters["ideal_ms"] = reports * 1.0 + SettleMs;
+    state.counters["reports"] = reports;
+    sim::SimDevice::uninstall();
+}
+
+void BM_LoadPage_1ms(benchmark::State& state) {
+    pressPage(state, false);
+}
+BENCHMARK(BM_LoadPage_1ms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DumpPage_1ms(benchmark::State& state) {
+    pressPage(state, true);
+}
+BENCHMARK(BM_DumpPage_1ms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Main::destroyInstance();
+    return 0;
+}
