@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace ui {
 
@@ -59,6 +60,9 @@ List::List(QWidget* parent) : QTableWidget(parent) {
     }
     setPalette(pal);
     setColumns(1, {});
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setInterval(50);
+    connect(m_scrollTimer, &QTimer::timeout, this, &List::autoScrollStep);
 }
 
 // ---------------------------------------------------------------- columns
@@ -380,6 +384,7 @@ void List::startRowDrag(int row) {
     // However the drag ended (dropped here, dropped elsewhere, Esc, the window lost
     // the mouse), the list leaves its drag state and says so.
     const bool dropped = m_dropped;
+    stopAutoScroll();
     m_dragging = false;
     m_dragOver = false;
     m_dropped = false;
@@ -408,15 +413,44 @@ void List::dragMoveEvent(QDragMoveEvent* e) {
     }
     e->setDropAction(Qt::MoveAction);
     e->accept();
-    const int target = dropTarget(e->position().toPoint());
+    m_lastDragPos = e->position().toPoint();
+    const int target = dropTarget(m_lastDragPos);
     if (target != m_dropRow) {
         m_dropRow = target;
         viewport()->update();
     }
+    // A long list scrolls while the drag rests near its top or bottom edge, so every
+    // row can be reached.
+    const int margin = 16;
+    m_scrollDirection = m_lastDragPos.y() < margin                           ? -1
+                        : m_lastDragPos.y() >= viewport()->height() - margin ? 1
+                                                                             : 0;
+    if (m_scrollDirection == 0) {
+        m_scrollTimer->stop();
+    } else if (!m_scrollTimer->isActive()) {
+        m_scrollTimer->start();
+    }
+}
+
+void List::autoScrollStep() {
+    if (!m_dragging || !m_dragOver || m_scrollDirection == 0) {
+        stopAutoScroll();
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + m_scrollDirection * bar->singleStep());
+    m_dropRow = dropTarget(m_lastDragPos);
+    viewport()->update();
+}
+
+void List::stopAutoScroll() {
+    m_scrollDirection = 0;
+    m_scrollTimer->stop();
 }
 
 void List::dragLeaveEvent(QDragLeaveEvent* e) {
     e->accept();
+    stopAutoScroll();
     if (!m_dragging) return;
     m_dragOver = false;
     m_dropRow = -1;
@@ -429,6 +463,7 @@ void List::dropEvent(QDropEvent* e) {
         e->ignore();
         return;
     }
+    stopAutoScroll();
     const int to = dropTarget(e->position().toPoint());
     e->setDropAction(Qt::MoveAction);
     e->accept();

@@ -22,6 +22,7 @@
 #include <functional>
 
 class QDrag;
+class QTimer;
 
 namespace ui {
 
@@ -140,6 +141,8 @@ class List : public QTableWidget {
     bool ownsDrag(const QMimeData* mime) const;
     int dropTarget(const QPoint& viewportPos) const;
     void applyColumnWidths();
+    void autoScrollStep();
+    void stopAutoScroll();
 
     RowPainter m_painter;
     PressHook m_pressHook;
@@ -155,6 +158,9 @@ class List : public QTableWidget {
     bool m_dropped = false;
     int m_dragFrom = -1;
     int m_dropRow = -1;
+    QTimer* m_scrollTimer = nullptr; // scrolls while a drag hovers near the top or bottom edge
+    int m_scrollDirection = 0;
+    QPoint m_lastDragPos;
     int m_editRow = -1;
     int m_editColumn = -1;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -65,6 +66,8 @@ class TestListDrag : public QObject {
     void dragEnds();
     // While the drag is over the list the row rule is told so; after it, not.
     void painterSeesDrag();
+    // Resting near the bottom edge scrolls a long list; leaving stops it.
+    void autoScrollsNearEdge();
     // A list that does not reorder starts no drag.
     void noReorderNoDrag();
 };
@@ -173,6 +176,49 @@ void TestListDrag::painterSeesDrag() {
     QCOMPARE(during, (QList<QColor>{QColor(0x4F, 0x4F, 0x4F), QColor(Qt::black)}));
     QCOMPARE(list.coloursOf(2).back, QColor(Qt::black));
     QCOMPARE(list.coloursOf(0).back, QColor(0x00, 0x80, 0x00));
+}
+
+void TestListDrag::autoScrollsNearEdge() {
+    ui::List list;
+    list.resize(228, 120);
+    for (int r = 0; r < 100; ++r)
+        list.addRow({QString::number(r)});
+    list.setDragReorder(true);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QScrollBar* bar = list.verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    bool scrolled = false;
+    int afterLeave = -1;
+    int to = -1;
+    connect(&list, &ui::List::rowMoved, &list, [&](int, int t) { to = t; });
+    list.setDragExecutor([&](QDrag* drag) {
+        QWidget* vp = list.viewport();
+        const QPoint nearBottom(10, vp->height() - 4);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(vp, &enter);
+        QDragMoveEvent move(nearBottom, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        scrolled = QTest::qWaitFor([&] { return bar->value() >= 3; });
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(vp, &leave);
+        afterLeave = bar->value();
+        QDragEnterEvent back(QPoint(10, 10), Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(vp, &back);
+        QDropEvent drop(nearBottom, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &drop);
+        return Qt::MoveAction;
+    });
+    list.startRowDrag(0);
+    QVERIFY(scrolled);
+    // The drop lands on the row under the mouse after scrolling, not on a row of
+    // the first screen.
+    QCOMPARE(to, list.rowAt(list.viewport()->height() - 4));
+    QVERIFY(to > 5);
+    QCOMPARE(bar->value(), afterLeave); // no scrolling once the drag left
 }
 
 void TestListDrag::noReorderNoDrag() {
