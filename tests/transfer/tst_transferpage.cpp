@@ -5,6 +5,7 @@
 #include "file/DataFile.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"
+#include "pages/preset/Ctn_Pst.h"
 #include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
@@ -284,6 +285,7 @@ void TstTransferPage::dumpChoice() {
 void TstTransferPage::loadTakesTheWholeMemory() {
     sim->fillPattern(9);
     Module1::ConnectDeviceOld = 2;
+    Main::instance().Ctn_Pst1()->RowPst = 5;
     script->answerOk();
     QList<int> bar;
     qint64 entriesAt100 = -1;
@@ -314,6 +316,7 @@ void TstTransferPage::loadTakesTheWholeMemory() {
     QCOMPARE(entriesAt100, qint64(1774));
 
     QCOMPARE(status(), QString("Data Load completed."));
+    QCOMPARE(Main::instance().Ctn_Pst1()->RowPst, qint64(0)); // every page back on its first row
     QCOMPARE(Main::instance().Lbl_percent()->text(), QString());
     QCOMPARE(Module1::ConnectDeviceOld, qint64(0));
     QVERIFY(framesEnabled());
@@ -778,6 +781,18 @@ void TstTransferPage::newAsksFirst() {
 
 void TstTransferPage::saveThenOpenRoundTrip() {
     const QString path = dir.filePath("round.zrd");
+    writeFile(path, QByteArray(300000, 'x')); // an older, longer file of that name is replaced whole
+    // A cancelled save writes nothing and still clears the version bytes, whatever they held.
+    Module1::DataSec[16] = 9;
+    Main::instance().Lbl_Status()->setText("before");
+    script->answerFileCancel();
+    page()->Btn_TransSave()->click();
+    QCOMPARE(status(), QString("before"));
+    QCOMPARE(int(Module1::DataSec[16]), 0);
+    QCOMPARE(QFileInfo(path).size(), qint64(300000));
+    QVERIFY(probeRunning());
+    Main::instance().Tmr_Connect()->stop();
+
     Module1::DataPst[12][176] = 'Z';
     Module1::DataSng[4][3] = 77;
     Module1::DataSec[16] = 0;

@@ -319,6 +319,7 @@ void Ctn_Trn::DisplayInitial() {
     Dcb_Dump2()->removeAll();
     Dcb_Dump3()->removeAll();
     HaveFirmware = false;
+    HaveData = false;
     ConnectDevice = 0;
     ConnectDeviceOld = 0;
 }
