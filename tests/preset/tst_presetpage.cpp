@@ -856,6 +856,74 @@ class TestPresetPage : public QObject {
         QCOMPARE(int(DataPst[40][113 + 4 * 15]), 0);
     }
 
+    // ---- refreshes from other pages --------------------------------------------------
+
+    void switchChangesReachTheShownPageOnly_data() {
+        QTest::addColumn<int>("changedPage");
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("the page shown") << 2 << true;
+        QTest::newRow("another page") << 3 << false;
+    }
+    void switchChangesReachTheShownPageOnly() {
+        QFETCH(int, changedPage);
+        QFETCH(bool, redrawn);
+        p.find<ui::BevelButton>("Btn_PstPgUp")->click();
+        p.find<ui::BevelButton>("Btn_PstPgUp")->click();
+        p.find<ui::CheckBox>("Cbx_PstHldSw")->click();
+        // The switch page retitles switch 4 and makes it an IA switch.
+        const std::string renamed = "Renamed";
+        std::copy(renamed.begin(), renamed.end(), DataSw[std::size_t(changedPage * 10 + 3)].begin() + 112);
+        makeIa(changedPage, 3, 0);
+        p.main->ReadTtl();
+        const auto before = DataPst;
+        p.main->ChangeSwTtl(changedPage * 10 + 3);
+        auto* label = p.find<ui::Label>("Lbl_PstSw04");
+        QCOMPARE(label->text() == qs(TtlSw[std::size_t(changedPage)][3]), redrawn);
+        QCOMPARE(p.find<ui::CheckBox>("Cbx_PstHldSw")->isChecked(), !redrawn);
+        QCOMPARE(apptest::rgb(p.find<ui::Oval>("Ovl_PstSw04")->borderColor()),
+                 redrawn ? 0xAAAAAAu : 0x222222u);
+        QCOMPARE(p.page->NrPgOnPst, 2);
+        QVERIFY(DataPst == before);
+    }
+
+    void pedalTitlesRefresh() {
+        DataPst[15][104] = 2;
+        Page::clickRow(p.presets(), 15);
+        auto entry = slotEntry(DataXpdl, 2);
+        const std::string renamed = "Wah Pedal       ";
+        std::copy(renamed.begin(), renamed.end(), entry.begin() + XpdlRec::Title);
+        p.main->ReadTtl();
+        const auto before = DataPst;
+        p.main->ChangeXpdl(99);
+        auto* pedal = p.popup("Dcb_PstXpdl");
+        QCOMPARE(pedal->rowCount(), 65);
+        QCOMPARE(pedal->rowText(2), "Wah Pedal");
+        QCOMPARE(pedal->selectedRow(), 2);
+        QCOMPARE(pedal->rowText(64), "None");
+        QVERIFY(DataPst == before);
+    }
+
+    void deviceNamesRefresh() {
+        DataPst[16][112 + 4 * 4] = 1; // message 5: PC on device 3, program 9
+        DataPst[16][113 + 4 * 4] = 3;
+        DataPst[16][114 + 4 * 4] = 9;
+        Page::clickRow(p.presets(), 16);
+        Page::clickRow(p.messages(), 4);
+        auto entry = slotEntry(DataDev, 3);
+        const std::string renamed = "  Synth  ";
+        std::fill(entry.begin() + DevRec::Title, entry.end(), std::uint8_t(' '));
+        std::copy(renamed.begin(), renamed.end(), entry.begin() + DevRec::Title);
+        entry[DevRec::PcOffset] = 0;
+        p.main->ReadTtl();
+        const auto before = DataPst;
+        p.main->ChangeDev(0);
+        QCOMPARE(rowCells(p.messages(), 4), (QStringList{"Msg (PC)", "Device (Synth)", "PC# (009)", ""}));
+        QCOMPARE(p.page->RowMidi, 0);
+        QCOMPARE(p.messages()->selectedRow(), 0);
+        QCOMPARE(p.page->PstDisplaying, 0);
+        QVERIFY(DataPst == before);
+    }
+
     // ---- help line -------------------------------------------------------------------
 
     void helpLine_data() {

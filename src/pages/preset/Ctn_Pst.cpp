@@ -114,6 +114,8 @@ void Ctn_Pst::CreateControls() {
     // The lists' open handler: both keep a selected row.
     m_Lbx_PstPst->setRequiresSelection(true);
     m_Lbx_PstMidi->setRequiresSelection(true);
+
+    setupRouting();
 }
 
 void Ctn_Pst::wire() {
