@@ -462,6 +462,26 @@ class TestPresetPage : public QObject {
         QVERIFY(DataPst == before);
     }
 
+    // The factory image: every preset has "Out.L" and "In.Buf" of switch page 4 on.
+    void factoryPresetLightsPageFour() {
+        for (int i = 0; i < 3; ++i)
+            p.find<ui::BevelButton>("Btn_PstPgUp")->click();
+        QCOMPARE(p.find<ui::Label>("Lbl_PstPg")->text(), "PAGE 4");
+        for (int s = 0; s < 9; ++s) {
+            auto* lamp =
+                p.find<ui::Oval>(qPrintable(QStringLiteral("Ovl_PstSw%1").arg(s + 1, 2, 10, QChar('0'))));
+            const bool on = s == 0 || s == 2;
+            if (on) {
+                QCOMPARE(apptest::rgb(lamp->borderColor()), 0xAAAAAAu);
+                QCOMPARE(apptest::rgb(lamp->fillColor()), 0xFF0000u);
+            } else {
+                QCOMPARE(apptest::rgb(lamp->fillColor()), 0u);
+            }
+        }
+        QCOMPARE(p.find<ui::Label>("Lbl_PstSw01")->text(), "Out.L");
+        QCOMPARE(p.find<ui::Label>("Lbl_PstSw03")->text(), "In.Buf");
+    }
+
     void pageButtonsStopAtTheEnds() {
         auto* down = p.find<ui::BevelButton>("Btn_PstPgDw");
         auto* up = p.find<ui::BevelButton>("Btn_PstPgUp");
