@@ -1,5 +1,6 @@
 #include "pages/transfer/AdminCodes.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -17,8 +18,9 @@ QString& overridePath() {
 
 QSettings* openSettings() {
     if (!overridePath().isEmpty()) return new QSettings(overridePath(), QSettings::IniFormat);
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZQK"),
-                         QStringLiteral("zqk35m-editor"));
+    // The program's own organisation and application names, as the application object sets them.
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                         QCoreApplication::applicationName());
 }
 
 QString prefix(AdminCode which) {

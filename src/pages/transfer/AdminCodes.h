@@ -3,8 +3,9 @@
 // only as a salt and the SHA-256 of salt + code (hex), so the file never holds a
 // code and nothing here ever returns or prints one.
 //
-// Keys, in the [admin] group of the INI file at QSettings' user location for
-// organisation "ZQK" and application "zqk35m-editor":
+// Keys, in the [admin] group of the INI file at QSettings' user location for the
+// application's organisation and application names
+// (~/.config/<organisation>/zqk35m-editor.ini on Linux):
 //   dumpCodeSalt, dumpCodeHash        unlock the "Admin" dump row
 //   serviceCodeSalt, serviceCodeHash  unlock the dump row and the service controls
 // hash = lower-case hex SHA-256 of the UTF-8 bytes of (salt text followed by code).
