@@ -60,6 +60,7 @@ List::List(QWidget* parent) : QTableWidget(parent) {
     }
     setPalette(pal);
     setColumns(1, {});
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     m_scrollTimer = new QTimer(this);
     m_scrollTimer->setInterval(50);
     connect(m_scrollTimer, &QTimer::timeout, this, &List::autoScrollStep);
@@ -100,6 +101,13 @@ void List::applyColumnWidths() {
     const int share = rest > 0 ? std::max(0, total - used) / rest : 0;
     for (int c = 0; c < count; ++c)
         setColumnWidth(c, c < m_widths.size() ? m_widths[c] : share);
+}
+
+void List::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    // Rows as high as the list's font needs, not the style's roomier default.
+    if (e->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
 }
 
 void List::resizeEvent(QResizeEvent* e) {

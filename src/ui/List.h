@@ -134,6 +134,7 @@ class List : public QTableWidget {
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     friend class ListDelegate;
