@@ -396,8 +396,8 @@ bool LoopOrder::edit(Button button) {
 
 bool LoopOrder::press(Button button, Record record, Global global) {
     if (button < 0 || button >= ButtonCount || EnBtnOrder[button] == 0) return false;
-    rememberEnables(global);
     LoopOrder next = *this;
+    next.rememberEnables(global);
     if (!next.edit(button) || !next.keepsEverything(*this)) return false;
     *this = next;
     DisplayLoopOrder();
