@@ -12,7 +12,6 @@
 
 class QTimer;
 class QCloseEvent;
-class QShowEvent;
 
 class Ctn_Trn;
 class Ctn_Pst;
@@ -28,7 +27,8 @@ class Main : public QWidget {
     // The one main window. The first call creates it (layout, pages, timers) and runs
     // its open event; every later call returns the same window.
     static Main& instance();
-    // True while a main window exists (it is gone once closed and deleted).
+    // True while a main window exists. A closed window stays until the program ends,
+    // so a transfer that learns of the close through ForceQuit still reaches it.
     static bool exists();
     // Tests create and drop the window many times in one process: deletes the window
     // (if any) so the next instance() builds a fresh one. The program never calls it.
