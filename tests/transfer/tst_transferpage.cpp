@@ -131,6 +131,7 @@ class TstTransferPage : public QObject {
     void newAsksFirst_data();
     void newAsksFirst();
     void saveThenOpenRoundTrip();
+    void loadThenSaveGivesDeviceMemory();
     void openRefusesBadFiles_data();
     void openRefusesBadFiles();
     void saveFailureKeepsFile_data();
@@ -817,6 +818,34 @@ void TstTransferPage::saveThenOpenRoundTrip() {
     QCOMPARE(Module1::ChkBitError, qint64(0));
     QCOMPARE(Module1::ConnectDeviceOld, qint64(0));
     QVERIFY(probeRunning());
+}
+
+void TstTransferPage::loadThenSaveGivesDeviceMemory() {
+    sim->fillPattern(11);
+    const QString path = dir.filePath("device.zrd");
+    script->answerOk();
+    page()->Btn_TransLoad()->click();
+    script->answerFile(path);
+    page()->Btn_TransSave()->click();
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), qsizetype(file::FileSize));
+    for (int a = 0; a < Module1::AreaCount; ++a)
+        for (int e = 0; e < Module1::Areas[a].entries; ++e)
+            for (int j = 0; j < Module1::Areas[a].parts; ++j) {
+                const auto part = Module1::partBytes(sim->image(), a, e, j);
+                const char* record = bytes.constData() + file::recordOffset(a, e, j) + file::RecordDataOffset;
+                for (int i = 0; i < Module1::PartBytes; ++i) {
+                    // The service block carries the editor's version digits in the file.
+                    const bool version = a == Module1::AreaSec && (i == 16 || i == 17);
+                    const int want = version ? (i == 16 ? 1 : 5) : part[i];
+                    if (std::uint8_t(record[i]) != want)
+                        QFAIL(qPrintable(
+                            QString("area %1 entry %2 part %3 byte %4").arg(a).arg(e).arg(j).arg(i)));
+                }
+            }
 }
 
 void TstTransferPage::openRefusesBadFiles_data() {
