@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -42,6 +43,12 @@ QWidget* dialogParent(QWidget* parent) {
 } // namespace
 
 // ---------------------------------------------------------------- real dialogs
+
+QString defaultSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
 
 int msgBox(const QString& text, int style, const QString& title) {
     if (DialogScript* s = DialogScript::current()) return s->takeMessage(text, style, title);
@@ -86,7 +93,14 @@ QString saveFileDialog(const QString& filter, const QString& suggestedName, QWid
     if (DialogScript* s = DialogScript::current())
         return s->takeFile(DialogScript::Kind::SaveFile, filter, suggestedName);
     refuseUnscripted(QStringLiteral("save-file dialog: ") + filter);
-    return QFileDialog::getSaveFileName(dialogParent(parent), QString(), suggestedName, filter);
+    QFileDialog dialog(dialogParent(parent), QString(), suggestedName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without its type gets it, as the filter promises.
+    const QString suffix = defaultSuffix(filter);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 QString chooseFromMenu(const QStringList& items, const QPoint& globalPos, QWidget* parent) {

@@ -34,6 +34,10 @@ QString openFileDialog(const QString& filter, QWidget* parent = nullptr);
 QString saveFileDialog(const QString& filter, const QString& suggestedName = QString(),
                        QWidget* parent = nullptr);
 
+// The type a save dialog adds to a name typed without one: "zrd" for
+// "Zrd File (*.zrd)"; empty when the filter names none.
+QString defaultSuffix(const QString& filter);
+
 // Shows a context menu of `items` at `globalPos`; returns the chosen item's text,
 // or an empty string when the menu is dismissed.
 QString chooseFromMenu(const QStringList& items, const QPoint& globalPos, QWidget* parent = nullptr);

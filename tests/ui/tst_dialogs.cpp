@@ -16,6 +16,9 @@ class TestDialogs : public QObject {
     void messageBoxes();
     // File dialogs and menus take their answers in order and are recorded.
     void filesAndMenus();
+    // The type a save dialog adds to a bare name.
+    void defaultSuffix_data();
+    void defaultSuffix();
     // Scripts nest: the newest answers, the outer one is back when it goes.
     void nestedScripts();
     // Without a script, a box under the offscreen platform stops the run instead of
@@ -82,6 +85,25 @@ void TestDialogs::filesAndMenus() {
     QCOMPARE(s[3].kind, Kind::Menu);
     QCOMPARE(s[3].items, (QStringList{"Set to Default", "Copy to"}));
     QCOMPARE(script.messages(), (QStringList{"Invalid number.", "Load all data?"}));
+}
+
+void TestDialogs::defaultSuffix_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("data file") << "Zrd File (*.zrd)"
+                               << "zrd";
+    QTest::newRow("firmware file") << "Zrf File (*.zrf)"
+                                   << "zrf";
+    QTest::newRow("no pattern") << "All files (*)"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestDialogs::defaultSuffix() {
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QCOMPARE(ui::defaultSuffix(filter), suffix);
 }
 
 void TestDialogs::nestedScripts() {
