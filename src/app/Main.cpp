@@ -511,6 +511,10 @@ void Main::Event_Close() {
 
 void Main::closeEvent(QCloseEvent* event) {
     Event_Close();
+    // A closed window ends the program: no opening-screen tick may bring the page
+    // buttons back and no probe tick may raise a box while the event loop winds down.
+    Tmr_Open()->stop();
+    Tmr_Connect()->stop();
     event->accept();
 }
 

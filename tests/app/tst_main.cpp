@@ -580,6 +580,16 @@ class TestMain : public QObject {
         Module1::CopyDone = 0;
     }
 
+    void closingDuringTheOpeningScreenStopsIt() {
+        Main::destroyInstance();
+        Main& m = Main::instance();
+        QVERIFY(m.Tmr_Open()->isActive());
+        m.close();
+        QVERIFY(!m.Tmr_Open()->isActive());
+        QVERIFY(!m.Tmr_Connect()->isActive());
+        QCOMPARE(m.Pnl_Main()->value(), 6);
+    }
+
     void closingCreatesNoCopyDialog() {
         Main& m = freshMain();
         QVERIFY(!WindowCopy::exists());
