@@ -354,6 +354,8 @@ class TestMain : public QObject {
             QVERIFY(QFile::copy(QStringLiteral(":/pictures/%1.png").arg(name), dir.filePath(name + ".png")));
         }
         Pictures::setFolder(dir.path());
+        // A missing picture is no error: nothing is reported.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("(?i)png|pixmap|picture|nL05|Unit")));
         Main& m = freshMain();
         QVERIFY(Module1::SelPic_LpN[5].isNull());
         QVERIFY(!Module1::SelPic_LpN[4].isNull());
