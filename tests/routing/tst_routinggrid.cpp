@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 using namespace ordertext;
 
 namespace {
@@ -274,6 +276,34 @@ class TestRoutingGrid : public QObject {
         QCOMPARE(cells(0), QString("nIN cL01 nL02 nL03 nL04 nL05 nL07 nL08 nL09 nL10 nOL nBnk"));
         QCOMPARE(colours(), QString("010011"));
         QCOMPARE(apptest::rgb(button("Btn_PstRtDefault")->backColor()), Blue);
+    }
+
+    void arbitraryBytesOnThePage() {
+        // Records from files, the device or the data viewer may hold any byte: every
+        // canvas still shows one of the grid's pictures and the cursor stays on the grid.
+        std::mt19937 rng(35);
+        std::uniform_int_distribution<int> byte(0, 255);
+        const QStringList buttons = ButtonNames + QStringList{"Btn_PstRtDefault"};
+        for (int round = 0; round < 20; ++round) {
+            for (int b = routing::Line0Byte; b < routing::Line1Byte + 16; ++b)
+                record()[b] = static_cast<std::uint8_t>(round % 2 ? byte(rng) : byte(rng) % 40);
+            QString enables;
+            for (int k = 0; k < 4; ++k)
+                enables += byte(rng) % 2 ? '1' : '0';
+            setEnables(enables);
+            for (int step = 0; step < 60; ++step) {
+                const int pick = byte(rng) % 30;
+                if (pick < 24)
+                    QTest::mouseClick(canvas(cellName(pick / 12, pick % 12)), Qt::LeftButton, {},
+                                      QPoint(5, 5));
+                else if (pick < 29 || byte(rng) % 8 == 0)
+                    QTest::mouseClick(button(buttons[pick < 29 ? pick - 24 : 6]), Qt::LeftButton);
+                QVERIFY(pst->LoopRow >= 0 && pst->LoopRow <= 1 && pst->LoopClm >= 0 && pst->LoopClm <= 11);
+            }
+            for (int l = 0; l < 2; ++l)
+                for (const QString& n : (cells(l) + ' ' + gaps(l)).split(' '))
+                    QVERIFY2(n != "?" && n != "none", qPrintable(QString("round %1: %2").arg(round).arg(n)));
+        }
     }
 };
 
