@@ -1,6 +1,7 @@
 #include "pages/preset/Ctn_Pst.h"
 
 #include "app/Main.h"
+#include "app/WindowCopy.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
@@ -11,12 +12,6 @@
 #include "ui/Form.h"
 
 #include <QTimer>
-
-#if __has_include("app/WindowCopy.h")
-#include "app/WindowCopy.h"
-#endif
-
-#include <type_traits>
 
 using namespace Module1;
 
@@ -64,11 +59,7 @@ void fill(ui::PopupMenu* menu, const QStringList& rows) {
 // Runs `body` with the page's displaying flag set, then clears it.
 // The copy dialog, shown modally; it leaves its verdict in CopyDone, CopyArea, CopyAdd.
 void showCopyDialog() {
-#if __has_include("app/WindowCopy.h")
     WindowCopy::instance().showModal();
-#else
-    Module1::CopyDone = 1;
-#endif
 }
 
 template <class F> void displaying(Ctn_Pst* page, F&& body) {
@@ -349,17 +340,6 @@ QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
     return items;
 }
 
-bool Ctn_Pst::readPresetFromDevice() {
-    auto& main = Main::instance();
-    if constexpr (std::is_same_v<decltype(main.DeviceRead(0, 0)), bool>) {
-        return main.DeviceRead(AreaPst, RowPst);
-    } else {
-        // The link reads all or nothing and says which on the status line.
-        main.DeviceRead(AreaPst, RowPst);
-        return main.Lbl_Status() && main.Lbl_Status()->text() == QStringLiteral("Reading completed.");
-    }
-}
-
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
     auto& main = Main::instance();
     if (item == MenuCopy) {
@@ -376,7 +356,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
         PstDisplaying = 0;
     } else if (item == MenuRead) {
         // A failed read changed nothing in the image, so the page stays as it is.
-        if (!readPresetFromDevice()) return true;
+        if (!main.DeviceRead(AreaPst, RowPst)) return true;
         main.ReadTtl();
         PstDisplaying = 1;
         RowMidi = 0;

@@ -239,7 +239,6 @@ class Ctn_Pst : public QWidget {
     void setHelp(const QString& text);
     void showPresetAgain();
     void endDrag();
-    bool readPresetFromDevice();
     void repaintPresetList();
 
 #define ZQK_PST_MEMBER(T, N) T* m_##N = nullptr;
