@@ -33,6 +33,14 @@ class ListDelegate : public QStyledItemDelegate {
         p->restore();
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_list->m_openEditor = editor;
+        m_list->m_openCell = QPersistentModelIndex(index);
+        return editor;
+    }
+
   private:
     List* m_list;
 };
@@ -270,17 +278,26 @@ void List::editCell(int row, int column) {
         setItem(row, column, makeItem(column, QString()));
         it = item(row, column);
     }
-    m_editRow = row;
-    m_editColumn = column;
+    // One cell at a time: the open one ends (and reports) before the next opens,
+    // whether or not the window system moved the focus.
+    if (QWidget* open = m_openEditor) {
+        commitData(open);
+        closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
     editItem(it);
 }
 
 void List::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Reported once: a second close of the same editor (the focus leaving it after
+    // code closed it) says nothing.
+    const bool wasOpen = editor && editor == m_openEditor;
+    const QPersistentModelIndex cell = m_openCell;
+    if (wasOpen) {
+        m_openEditor = nullptr;
+        m_openCell = QPersistentModelIndex();
+    }
     QTableWidget::closeEditor(editor, hint);
-    const int row = m_editRow;
-    const int column = m_editColumn;
-    m_editRow = m_editColumn = -1;
-    if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount()) emit cellEdited(row, column);
+    if (wasOpen && cell.isValid()) emit cellEdited(cell.row(), cell.column());
 }
 
 // ---------------------------------------------------------------- mouse

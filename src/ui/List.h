@@ -16,6 +16,7 @@
 //    however the drag ends (dropped outside, Esc, left and came back);
 //  - columns that can be edited from code (editCell), reporting the end of editing;
 //  - mouse enter/leave for the help line.
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -159,11 +160,11 @@ class List : public QTableWidget {
     bool m_dropped = false;
     int m_dragFrom = -1;
     int m_dropRow = -1;
+    QPointer<QWidget> m_openEditor; // the cell editor open now, if any, and its cell
+    QPersistentModelIndex m_openCell;
     QTimer* m_scrollTimer = nullptr; // scrolls while a drag hovers near the top or bottom edge
     int m_scrollDirection = 0;
     QPoint m_lastDragPos;
-    int m_editRow = -1;
-    int m_editColumn = -1;
 };
 
 } // namespace ui

@@ -311,6 +311,13 @@ void TestList::editCell() {
     QTRY_COMPARE(edited.count(), 1);
     QCOMPARE(edited.first(), (QVariantList{1, column}));
     QCOMPARE(list->cell(1, column), QString("7F"));
+
+    // A second cell opened while the first is still open: each end reports its own cell.
+    list->editCell(0, 2);
+    QTRY_VERIFY(list->viewport()->findChild<QLineEdit*>());
+    list->editCell(2, 3);
+    QTRY_COMPARE(edited.count(), 2);
+    QCOMPARE(edited.at(1), (QVariantList{0, 2}));
 }
 
 void TestList::doubleClickReportsCell() {
