@@ -1,9 +1,13 @@
 #include "ui/Controls.h"
 
+#include "ui/Dialogs.h"
+
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <limits>
 
@@ -152,6 +156,18 @@ void Shape::mousePressEvent(QMouseEvent* e) {
     } else {
         e->ignore();
     }
+}
+
+void Shape::contextMenuEvent(QContextMenuEvent* e) {
+    if (!m_menuBuilder) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    const QStringList items = m_menuBuilder();
+    QPointer<Shape> self(this);
+    const QString chosen = chooseFromMenu(items, e->globalPos(), this);
+    if (self && !chosen.isEmpty()) emit contextItemChosen(chosen);
 }
 
 RoundRect::RoundRect(QWidget* parent) : Shape(parent) {}

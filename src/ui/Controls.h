@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // A mouse press on a canvas or a shape. A handler that takes the press for itself
@@ -88,23 +90,31 @@ class Shape : public QWidget {
     void setBorderWidth(qreal w); // 0 draws no border
     qreal borderWidth() const { return m_borderWidth; }
 
+    // Asked for the context menu's items at right-click (after the press has been
+    // reported); an empty list shows no menu. The pick is reported by its text.
+    using MenuBuilder = std::function<QStringList()>;
+    void setContextMenuBuilder(MenuBuilder builder) { m_menuBuilder = std::move(builder); }
+
   signals:
     void mouseEntered();
     void mouseExited();
     // Emitted on every button press; see PressEvent for `consumed`.
     void mousePressed(ui::PressEvent& event);
+    void contextItemChosen(const QString& text);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     virtual void drawShape(QPainter& p, const QRectF& r) = 0;
 
   private:
     QColor m_fill{Qt::black};
     QColor m_border{Qt::white};
     qreal m_borderWidth = 1;
+    MenuBuilder m_menuBuilder;
 };
 
 // Rounded rectangle; also the frame kind that holds controls.

@@ -1,10 +1,12 @@
 #include "Suites.h"
 
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,10 @@ class TestControls : public QObject {
     void pressConsumed_data();
     void pressConsumed();
     void canvasDoubleClick();
+    // Right-click on an oval: the press is reported before the menu is built, and
+    // the pick comes back by its text.
+    void ovalContextMenu_data();
+    void ovalContextMenu();
     // The help line's hooks: every hovering kind reports enter and leave.
     void hover_data();
     void hover();
@@ -94,6 +100,45 @@ void TestControls::canvasDoubleClick() {
     QTest::mouseDClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(8, 20));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toPoint(), QPoint(8, 20));
+}
+
+void TestControls::ovalContextMenu_data() {
+    QTest::addColumn<QString>("pick"); // "" dismisses the menu
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("item picked") << "Write to ZQK-35M"
+                                 << QStringList{"press 2", "menu", "chosen Write to ZQK-35M"};
+    QTest::newRow("dismissed") << "" << QStringList{"press 2", "menu"};
+}
+
+void TestControls::ovalContextMenu() {
+    QFETCH(QString, pick);
+    QFETCH(QStringList, events);
+    QWidget host;
+    auto* oval = new ui::Oval(&host);
+    oval->setGeometry(10, 10, 40, 40);
+    QStringList got;
+    connect(oval, &ui::Shape::mousePressed, oval,
+            [&](ui::PressEvent& e) { got << QString("press %1").arg(int(e.button)); });
+    oval->setContextMenuBuilder([&] {
+        got << "menu";
+        return QStringList{"Read from ZQK-35M", "Write to ZQK-35M"};
+    });
+    connect(oval, &ui::Shape::contextItemChosen, oval, [&](const QString& t) { got << "chosen " + t; });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    ui::DialogScript script;
+    if (pick.isEmpty()) {
+        script.answerMenuDismiss();
+    } else {
+        script.answerMenu(pick);
+    }
+    QTest::mousePress(oval, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 20), oval->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(oval, &menu);
+    QTest::mouseRelease(oval, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(got, events);
+    QCOMPARE(script.unusedAnswers(), 0);
 }
 
 void TestControls::hover_data() {
