@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -68,6 +69,9 @@ class TestListDrag : public QObject {
     void painterSeesDrag();
     // Resting near the bottom edge scrolls a long list; leaving stops it.
     void autoScrollsNearEdge();
+    // Pressing a row and moving the mouse with the button held starts the drag of
+    // that row.
+    void mouseStartsDrag();
     // A list that does not reorder starts no drag.
     void noReorderNoDrag();
 };
@@ -219,6 +223,31 @@ void TestListDrag::autoScrollsNearEdge() {
     QCOMPARE(to, list.rowAt(list.viewport()->height() - 4));
     QVERIFY(to > 5);
     QCOMPARE(bar->value(), afterLeave); // no scrolling once the drag left
+}
+
+void TestListDrag::mouseStartsDrag() {
+    ui::List list;
+    list.resize(228, 300);
+    for (int r = 0; r < 6; ++r)
+        list.addRow({QString::number(r)});
+    list.setDragReorder(true);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QList<int> started;
+    connect(&list, &ui::List::dragStarted, &list, [&](int r) { started << r; });
+    list.setDragExecutor([](QDrag*) { return Qt::IgnoreAction; });
+
+    QWidget* vp = list.viewport();
+    const QPoint from = list.visualRect(list.model()->index(2, 0)).center();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint away = from + QPoint(0, 3 * QApplication::startDragDistance());
+    QMouseEvent move(QEvent::MouseMove, away, vp->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move); // Qt arms the drag on the first move ...
+    QApplication::sendEvent(vp, &move); // ... and starts it on the next one
+    QCOMPARE(started, QList<int>{2});
+    QVERIFY(!list.isDragging());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, away);
 }
 
 void TestListDrag::noReorderNoDrag() {
