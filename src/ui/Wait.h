@@ -20,5 +20,7 @@ void waitForExcludingInput(QTimer* timer, int ms, qint64& flag);
 // Lets the window process its pending events once (the per-step event processing
 // of long transfers).
 void processPendingEvents();
+// The same without user input, which waits for the next full event processing.
+void processPendingEventsExcludingInput();
 
 } // namespace ui
