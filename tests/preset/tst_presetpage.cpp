@@ -944,6 +944,40 @@ class TestPresetPage : public QObject {
         QVERIFY(DataPst == before);
     }
 
+    // ---- form -------------------------------------------------------------------------
+
+    // Tab reaches only the two check boxes; "Value" shows over the titles and the
+    // fourth MIDI caption only.
+    void tabStopsAndHoverTexts() {
+        QStringList tabStops, hovers;
+        for (auto* w : p.page->findChildren<QWidget*>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->objectName().isEmpty() &&
+                w->objectName().startsWith(QLatin1String("qt_")) == false)
+                tabStops << w->objectName();
+            if (!w->toolTip().isEmpty()) hovers << w->objectName() + "=" + w->toolTip();
+        }
+        tabStops.sort();
+        QCOMPARE(tabStops, (QStringList{"Cbx_PstHldSw", "Cbx_PstKeep"}));
+        QStringList want{"Lbl_PstMidi4=Value", "Lbl_PstPgTtl=Value"};
+        for (int s = 1; s <= 9; ++s)
+            want << QStringLiteral("Lbl_PstSw0%1=Value").arg(s);
+        hovers.sort();
+        want.sort();
+        QCOMPARE(hovers, want);
+    }
+
+    void refillKeepsTheRowCounts() {
+        p.main->DisplayLoad();
+        p.main->DisplayLoad();
+        QCOMPARE(p.presets()->rowCount(), 801);
+        QCOMPARE(p.messages()->rowCount(), 16);
+        QCOMPARE(p.popup("Dcb_PstMidi1")->rowCount(), 8);
+        QCOMPARE(p.popup("Dcb_PstBpm")->rowCount(), 173);
+        QCOMPARE(p.popup("Dcb_PstXpdl")->rowCount(), 65);
+        QCOMPARE(p.presets()->cell(800, 0), " P.GLB");
+        QCOMPARE(p.messages()->cell(15, 0), "MIDI.16");
+    }
+
     // ---- help line -------------------------------------------------------------------
 
     void helpLine_data() {

@@ -1,0 +1,95 @@
+// The PRESET page's layout table as a whole: every control inside its frame and the
+// page, no two controls on top of each other, frames before what they hold.
+#include "pages/preset/PresetLayout.h"
+
+#include <QHash>
+#include <QRect>
+#include <QTest>
+
+namespace {
+
+QRect rectOf(const ui::Row& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+} // namespace
+
+class TestPresetLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void controlsLieInsideTheirFrames() {
+        const auto rows = PresetLayout::rows();
+        const QRect page(0, 0, PresetLayout::PageWidth, PresetLayout::PageHeight);
+        QHash<QString, QRect> placed;
+        for (const auto& r : rows) {
+            if (r.kind == ui::Kind::Timer) continue;
+            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
+            QVERIFY2(page.contains(rectOf(r)), qPrintable(r.name + " leaves the page"));
+            if (!r.parent.isEmpty()) {
+                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
+                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
+            }
+            placed.insert(r.name, rectOf(r));
+        }
+    }
+
+    void noTwoControlsOverlap() {
+        const auto rows = PresetLayout::rows();
+        QHash<QString, QString> parentOf;
+        for (const auto& r : rows)
+            parentOf.insert(r.name, r.parent);
+        auto holds = [&](const QString& frame, QString name) {
+            while (!name.isEmpty()) {
+                name = parentOf.value(name);
+                if (name == frame) return true;
+            }
+            return false;
+        };
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const auto &a = rows[i], &b = rows[j];
+                if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
+                if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
+                QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
+            }
+    }
+
+    void controlsOfEachKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::newRow("frames") << int(ui::Kind::RoundRect) << 6;
+        QTest::newRow("lamps") << int(ui::Kind::Oval) << 9;
+        QTest::newRow("grid cells and connectors") << int(ui::Kind::Canvas) << 46;
+        QTest::newRow("bevel buttons") << int(ui::Kind::BevelButton) << 9;
+        QTest::newRow("pop-up menus") << int(ui::Kind::PopupMenu) << 6;
+        QTest::newRow("lists") << int(ui::Kind::List) << 2;
+        QTest::newRow("check boxes") << int(ui::Kind::CheckBox) << 2;
+        QTest::newRow("text fields") << int(ui::Kind::TextField) << 1;
+        QTest::newRow("timers") << int(ui::Kind::Timer) << 1;
+    }
+    void controlsOfEachKind() {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        const auto rows = PresetLayout::rows();
+        QCOMPARE(
+            std::count_if(rows.begin(), rows.end(), [&](const ui::Row& r) { return int(r.kind) == kind; }),
+            count);
+    }
+
+    // The five MIDI columns fill the list's width exactly.
+    void midiColumnsFillTheList() {
+        for (const auto& r : PresetLayout::rows())
+            if (r.name == "Lbx_PstMidi") {
+                int sum = 0;
+                for (const auto& w : r.extra.columnWidths.split(','))
+                    sum += w.toInt();
+                QCOMPARE(sum, r.width);
+                QCOMPARE(r.extra.columns, 5);
+                return;
+            }
+        QFAIL("no MIDI list");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPresetLayout)
+#include "tst_presetlayout.moc"
