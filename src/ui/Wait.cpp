@@ -35,4 +35,8 @@ void processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+void processPendingEventsExcludingInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace ui
