@@ -77,7 +77,7 @@ QObject* Form::add(const Row& row, QWidget* existing) {
     if (w) {
         w->setParent(parent);
     } else {
-        w = create(row, parent, Factory());
+        w = create(row, parent);
     }
     w->setObjectName(row.name);
     w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
@@ -89,7 +89,7 @@ QObject* Form::add(const Row& row, QWidget* existing) {
     return w;
 }
 
-QWidget* Form::create(const Row& row, QWidget* parent, const Factory&) {
+QWidget* Form::create(const Row& row, QWidget* parent) {
     switch (row.kind) {
     case Kind::BevelButton:
         return new BevelButton(parent);
@@ -132,7 +132,6 @@ void Form::apply(const Row& row, QWidget* w) {
         w->setFont(makeFont(row.font.family, row.font.size, row.font.bold, row.font.italic));
     }
     if (!x.toolTip.isEmpty()) w->setToolTip(x.toolTip);
-    if (x.pointingCursor) w->setCursor(Qt::PointingHandCursor);
 
     switch (row.kind) {
     case Kind::BevelButton: {

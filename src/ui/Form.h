@@ -90,7 +90,6 @@ struct Extra {
     TimerMode timer = TimerMode::Off;
     // Any control
     QString toolTip = {};
-    bool pointingCursor = false; // Oval always has it
 };
 
 struct Row {
@@ -147,7 +146,7 @@ class Form {
 
   private:
     [[noreturn]] void missing(const QString& name) const;
-    QWidget* create(const Row& row, QWidget* parent, const Factory& make);
+    QWidget* create(const Row& row, QWidget* parent);
     void apply(const Row& row, QWidget* w);
 
     QWidget* m_host;
