@@ -1,6 +1,6 @@
 #pragma once
 // Builds a window's or page's controls from its layout table: one Row per control,
-// in creation order, reading like the layout documents (kind, name, parent, left,
+// in creation order, each row giving kind, name, parent, left,
 // top, width, height, text, colours, font, flags, kind-specific extras).
 //
 // Positions in a table are measured from the host's content area, also for a
