@@ -1,7 +1,7 @@
 #pragma once
 // Builds a window's or page's controls from its layout table: one Row per control,
-// in creation order, each row giving kind, name, parent, left,
-// top, width, height, text, colours, font, flags, kind-specific extras).
+// in creation order, each giving kind, name, parent, left, top, width, height,
+// text, colours, font, flags and kind-specific extras.
 //
 // Positions in a table are measured from the host's content area, also for a
 // control that lies inside a frame; the form converts them to Qt's parent-relative
