@@ -11,9 +11,19 @@ QFont makeFont(Family family, int size, bool bold, bool italic) {
     QFont f;
     switch (family) {
     case Family::Default:
-    case Family::System:
-        f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    case Family::System: {
+        // The layouts were measured with a narrow sans-serif; the usual desktop default
+        // (DejaVu Sans) is wide enough to cut captions off at their fixed widths, so a
+        // face with those metrics is preferred where it is installed.
+        static const bool hasNarrowSans = QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
+        if (hasNarrowSans) {
+            f = QFont(QStringLiteral("Liberation Sans"));
+            f.setStyleHint(QFont::SansSerif);
+        } else {
+            f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        }
         break;
+    }
     case Family::Consolas: {
         static const bool hasConsolas = QFontDatabase::families().contains(QStringLiteral("Consolas"));
         if (hasConsolas) {
