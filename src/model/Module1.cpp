@@ -27,6 +27,7 @@ std::int64_t ForceQuit = 0;
 std::int64_t OutOfFw = 0;
 std::int64_t ChkBitError = 0;
 std::int64_t AddDumpArea = 0;
+std::int64_t Admin = 0;
 std::int64_t CopyWhat = 0;
 std::int64_t CopyArea = 0;
 std::int64_t CopyDone = 0;

@@ -54,6 +54,7 @@ extern std::int64_t ForceQuit;
 extern std::int64_t OutOfFw;
 extern std::int64_t ChkBitError;
 extern std::int64_t AddDumpArea;
+extern std::int64_t Admin;    // set by an accepted administrator login
 extern std::int64_t CopyWhat; // 0 preset, 1 song, 2 setlist, 3 switch
 extern std::int64_t CopyArea; // 0 all, 1 audio, 2 MIDI, 3 title
 extern std::int64_t CopyDone; // 0 waiting, 1 cancelled, 2 confirmed

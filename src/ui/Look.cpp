@@ -15,12 +15,12 @@ QFont makeFont(Family family, int size, bool bold, bool italic) {
         // The layouts were measured with a narrow sans-serif; the usual desktop default
         // (DejaVu Sans) is wide enough to cut captions off at their fixed widths, so a
         // face with those metrics is preferred where it is installed.
-        static const bool hasNarrowSans = QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
+        static const bool hasNarrowSans =
+            QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
+        f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         if (hasNarrowSans) {
-            f = QFont(QStringLiteral("Liberation Sans"));
+            f.setFamilies({QStringLiteral("Liberation Sans")});
             f.setStyleHint(QFont::SansSerif);
-        } else {
-            f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         }
         break;
     }

@@ -134,6 +134,7 @@ class TstTransferPage : public QObject {
     void loadThenSaveGivesDeviceMemory();
     void openRefusesBadFiles_data();
     void openRefusesBadFiles();
+    void failureTextOutlivesAGoodOpen();
     void saveFailureKeepsFile_data();
     void saveFailureKeepsFile();
 
@@ -713,7 +714,7 @@ void TstTransferPage::login() {
     if (!quits) {
         QCOMPARE(p->Dcb_Dump1()->rowCount(), 10);
         QCOMPARE(p->Dcb_Dump1()->rowText(9), QString("Admin"));
-        QCOMPARE(p->Admin, qint64(1));
+        QCOMPARE(Module1::Admin, qint64(1));
     }
     QCOMPARE(p->Btn_TransData()->isVisibleTo(p), serviceShown);
     QCOMPARE(p->Dcb_TransSerial4()->isVisibleTo(p), serviceShown);
@@ -897,6 +898,34 @@ void TstTransferPage::openRefusesBadFiles() {
     }
     QCOMPARE(Module1::ConnectDeviceOld, qint64(0));
     QVERIFY(probeRunning());
+}
+
+void TstTransferPage::failureTextOutlivesAGoodOpen() {
+    Ctn_Trn* p = page();
+    p->FileMake();
+    Module1::DataSec[16] = Module1::DataSec[17] = 0;
+    const QByteArray valid(reinterpret_cast<const char*>(Module1::BufferOut.data()),
+                           qsizetype(file::FileSize));
+    QByteArray damaged = valid;
+    damaged[file::recordOffset(Module1::AreaPst, 800, 2)] = 0x55; // a header byte of preset 800 part 2
+    const QString good = dir.filePath("good.zrd");
+    const QString bad = dir.filePath("damaged.zrd");
+    writeFile(good, valid);
+    writeFile(bad, damaged);
+
+    script->answerFile(bad);
+    p->Btn_TransOpen()->click();
+    QCOMPARE(Module1::ChkBitError, qint64(1));
+    const QString failure = p->ErrorString;
+    QVERIFY(!failure.isEmpty());
+    QCOMPARE(script->messages().size(), 1);
+    QCOMPARE(script->messages()[0], failure);
+
+    script->answerFile(good);
+    p->Btn_TransOpen()->click();
+    QCOMPARE(Module1::ChkBitError, qint64(0));
+    QCOMPARE(status(), QString("Data file opened successfully."));
+    QCOMPARE(p->ErrorString, failure);
 }
 
 void TstTransferPage::saveFailureKeepsFile_data() {

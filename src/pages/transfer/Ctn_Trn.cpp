@@ -623,7 +623,8 @@ void Ctn_Trn::FileMake() {
 void Ctn_Trn::FileArrange() {
     const auto result = file::FileArrange(BufferIn, Image);
     ChkBitError = result.ok ? 0 : 1;
-    ErrorString = QString::fromStdString(result.errorText);
+    // A good file leaves the last failure's text in place.
+    if (!result.ok) ErrorString = QString::fromStdString(result.errorText);
 }
 
 void Ctn_Trn::Btn_TransNew_Action() {

@@ -123,9 +123,6 @@ class Ctn_Trn : public QWidget {
     // passed. Leaves ChkBitError 0 (taken) or 1 (refused, ErrorString says why).
     void FileArrange();
 
-    // Set by every accepted administrator login.
-    qint64 Admin = 0;
-
   private:
     void settleWait(int ms);
     void setFramesEnabled(bool on);
