@@ -155,20 +155,12 @@ bool deviceRead(LinkHost& host, int area, int index) {
     if (device) {
         host.settleWait(SettleWaitMs);
         exchange(*device, holdRequest());
-        auto out = staged.begin();
+        auto out = std::span(staged);
         for (int e : rows) {
-            for (int j = 0; j < info.parts && complete; ++j) {
-                host.processEventsExcludingUserInput();
-                const auto reply = exchange(*device, j == 0 ? readRequest(area, e) : readNextRequest());
-                // A late answer would be taken for the next part, so the read
-                // stops at the first missing one.
-                if (!isAreaReply(reply)) {
-                    complete = false;
-                    break;
-                }
-                out = std::copy_n(reply.bytes.begin(), Module1::PartBytes, out);
-            }
+            complete = readEntry(*device, area, e, out.first(static_cast<std::size_t>(info.bytesPerEntry)),
+                                 [&host] { host.processEventsExcludingUserInput(); });
             if (!complete) break;
+            out = out.subspan(static_cast<std::size_t>(info.bytesPerEntry));
         }
         exchange(*device, releaseRequest());
         device.reset();
@@ -203,7 +195,6 @@ bool deviceWrite(LinkHost& host, int area, int index) {
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
 
-    const auto& info = Module1::Areas[area];
     bool complete = device != nullptr;
     if (device) {
         host.settleWait(SettleWaitMs);
@@ -213,12 +204,7 @@ bool deviceWrite(LinkHost& host, int area, int index) {
             // Once a report goes unanswered the device may not be where the
             // next report assumes (a data report could be taken for a command),
             // so nothing more of the entry is sent.
-            complete = exchange(*device, writeHeader(area, e)).received();
-            const auto source = writeSource(area, e);
-            for (int j = 0; j < info.parts && complete; ++j)
-                complete =
-                    exchange(*device, dataReport(source.subspan(j * Module1::PartBytes, Module1::PartBytes)))
-                        .received();
+            complete = writeEntry(*device, area, e, writeSource(area, e));
             if (!complete) break;
         }
         // A switch write is closed by the page-title write that follows it; a

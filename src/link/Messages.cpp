@@ -81,6 +81,34 @@ Reply exchange(HidDevice& device, const Message& message) {
     return reply;
 }
 
+bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
+               const std::function<void()>& beforePart) {
+    // The entry number is the caller's (a merge read names entry 1 of the global
+    // block); only the area decides how many parts travel.
+    if (area < 0 || area >= Module1::AreaCount) return false;
+    const int parts = Module1::Areas[area].parts;
+    if (out.size() < static_cast<std::size_t>(parts) * Module1::PartBytes) return false;
+    for (int j = 0; j < parts; ++j) {
+        if (beforePart) beforePart();
+        const Reply reply = exchange(device, j == 0 ? readRequest(area, entry) : readNextRequest());
+        if (!isAreaReply(reply)) return false;
+        std::copy_n(reply.bytes.begin(), Module1::PartBytes, out.begin() + j * Module1::PartBytes);
+    }
+    return true;
+}
+
+bool writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes) {
+    if (area < 0 || area >= Module1::AreaCount) return false;
+    const int parts = Module1::Areas[area].parts;
+    if (bytes.size() < static_cast<std::size_t>(parts) * Module1::PartBytes) return false;
+    if (!exchange(device, writeHeader(area, entry)).received()) return false;
+    for (int j = 0; j < parts; ++j)
+        if (!exchange(device, dataReport(bytes.subspan(j * Module1::PartBytes, Module1::PartBytes)))
+                 .received())
+            return false;
+    return true;
+}
+
 Identify parseIdentify(const Reply& reply) {
     Identify id;
     const auto b = reply.data();

@@ -5,6 +5,7 @@
 #include "link/HidTransport.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace devlink {
@@ -54,6 +55,17 @@ struct Reply {
 // Writes the message's report, then (unless its wait is 0) switches the handle to
 // non-blocking and reads one reply with the message's wait. Nothing is retried.
 Reply exchange(HidDevice& device, const Message& message);
+
+// One area entry moved part by part, as every read and write of the device does it.
+// readEntry sends the read request, then a read-next for each further part, and puts
+// the parts into `out` (the entry's bytes); it stops at the first missing or short
+// reply, because a late answer would be taken for the next part. beforePart runs
+// before every request. writeEntry sends the write header and the entry's data
+// reports and stops at the first report that gets no reply. Both answer whether the
+// whole entry went through.
+bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
+               const std::function<void()>& beforePart = {});
+bool writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes);
 
 // Replies. A reply shorter than the offsets that are examined counts as none.
 struct Identify {

@@ -22,20 +22,10 @@ RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::Data
     exchange(device, holdRequest());
     bool failed = false;
     for (const AreaRange& range : plan.ranges) {
-        const int parts = Module1::Areas[range.area].parts;
         for (int entry = range.first; entry <= range.last && !failed; ++entry) {
             if (quitting(hooks)) return RunResult::Quit;
-            for (int j = 0; j < parts; ++j) {
-                call(hooks.step);
-                const Reply reply =
-                    exchange(device, j == 0 ? readRequest(range.area, entry) : readNextRequest());
-                if (!isAreaReply(reply)) {
-                    failed = true;
-                    break;
-                }
-                auto target = Module1::partBytes(staging, range.area, entry, j);
-                std::copy_n(reply.bytes.begin(), target.size(), target.begin());
-            }
+            failed = !readEntry(device, range.area, entry, Module1::entryBytes(staging, range.area, entry),
+                                [&hooks] { call(hooks.step); });
             if (!failed) call(hooks.entryDone);
         }
         if (failed) break;
@@ -49,21 +39,10 @@ RunResult dumpEntries(HidDevice& device, const TransferPlan& plan, const Module1
     exchange(device, holdRequest());
     bool failed = false;
     for (const AreaRange& range : plan.ranges) {
-        const int parts = Module1::Areas[range.area].parts;
         for (int entry = range.first; entry <= range.last && !failed; ++entry) {
             if (quitting(hooks)) return RunResult::Quit;
             call(hooks.step);
-            if (!exchange(device, writeHeader(range.area, entry)).received()) {
-                failed = true;
-                break;
-            }
-            for (int j = 0; j < parts; ++j) {
-                if (!exchange(device, dataReport(Module1::partBytes(image, range.area, entry, j)))
-                         .received()) {
-                    failed = true;
-                    break;
-                }
-            }
+            failed = !writeEntry(device, range.area, entry, Module1::entryBytes(image, range.area, entry));
             if (!failed) call(hooks.entryDone);
         }
         if (failed) break;
