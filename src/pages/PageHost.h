@@ -1,0 +1,71 @@
+#pragma once
+// What a page may ask of the shell. Main implements it and hands it to every page it
+// builds; a page reaches the main window, the device link, the copy dialog and the
+// other pages only through this, so a page never includes app/ or another page.
+#include <QString>
+
+#include <cstdint>
+
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+
+    // ---- status, help and progress lines ----
+    // Main.Lbl_Status's text (the result of the last operation until the next probe tick).
+    virtual void setStatus(const QString& text) = 0;
+    // Main.Lbl_Help's text; an empty text clears it.
+    virtual void setHelp(const QString& text) = 0;
+    // Main.ProgressBar1's value (0..100) and Main.Lbl_percent's text.
+    virtual void setProgress(int value) = 0;
+    virtual void setPercentText(const QString& text) = 0;
+    // Main.Rr_Connect's fill colour, 0xRRGGBB.
+    virtual void setLamp(std::uint32_t rgb) = 0;
+    // Main.HidError.
+    virtual void setHidError(std::int64_t value) = 0;
+
+    // ---- connection probe ----
+    // Main.Tmr_Connect off, and back on repeating.
+    virtual void stopProbe() = 0;
+    virtual void startProbe() = 0;
+    // ConnectDeviceOld = 3 (so the next tick rewrites the status line) and the probe
+    // restarted: what a finished copy does.
+    virtual void ResetConnect() = 0;
+
+    // ---- device link ----
+    // One area entry to or from the device. True when the exchange completed; a
+    // failed one has told the user and changed nothing in the image.
+    virtual bool DeviceRead(std::int64_t area, std::int64_t index) = 0;
+    virtual bool DeviceWrite(std::int64_t area, std::int64_t index) = 0;
+    virtual void RecallPst(std::int64_t preset) = 0;
+
+    // ---- copy dialog ----
+    // Sets CopyWhat to `what` (0 preset, 1 song, 2 setlist, 3 switch), clears
+    // CopyDone and CopyArea and shows the copy dialog modally; returns when it has
+    // closed. The verdict is left in Module1::CopyDone, CopyAdd and CopyArea for the
+    // copy timer of the page that asked, and only that page's timer may take it.
+    virtual void showCopyDialog(std::int64_t what) = 0;
+
+    // ---- the shell's refreshes of other pages ----
+    virtual void ReadTtl() = 0;                      // every title cache and DevOffSet
+    virtual void ChangePstTtl(std::int64_t preset) = 0;  // song page's preset lists
+    virtual void ChangeSetTtl(std::int64_t setlist) = 0; // global page's operation mode
+    virtual void ChangeSwTtl(std::int64_t row) = 0;      // preset page's IA area
+    virtual void ChangeSngPis(std::int64_t slot) = 0;    // song page's preset slots
+    virtual void ChangePstOdr() = 0;                     // preset page's routing grid
+    virtual void ChangeXpdl(std::int64_t pedal) = 0;     // preset page's pedal pop-up
+    virtual void ChangeDev(std::int64_t device) = 0;     // MIDI editors of preset, switch, global
+    // Whole-image refreshes: NEW (selections reset, defaults, caches, every editing
+    // page), LOAD/OPEN/DUMP (the same without defaults), the data viewer's Apply
+    // (caches and every editing page, selections kept).
+    virtual void DisplayNew() = 0;
+    virtual void DisplayLoad() = 0;
+    virtual void DisplayApply() = 0;
+    // The page buttons on (1) or off (0) while a load, dump or update runs.
+    virtual void EnBtnRr(std::int64_t flag) = 0;
+
+    // ---- windows ----
+    // Opens the data viewer (administrator panel's DATA).
+    virtual void openDataViewer() = 0;
+    // Closes the main window, which ends the program (a wrong access code).
+    virtual void closeMain() = 0;
+};
