@@ -28,7 +28,8 @@ const std::vector<std::uint8_t>& earlierFile() {
     static const auto bytes = [] {
         std::vector<std::uint8_t> out;
         for (int k = 0; k < 9; ++k) {
-            std::vector<std::uint8_t> line(static_cast<std::size_t>(11 + 3 * k), static_cast<std::uint8_t>(0x40 + k));
+            std::vector<std::uint8_t> line(static_cast<std::size_t>(11 + 3 * k),
+                                           static_cast<std::uint8_t>(0x40 + k));
             line.back() = file::LineEnd;
             out.insert(out.end(), line.begin(), line.end());
         }
@@ -65,7 +66,8 @@ void checkAccepted(const FirmwareImage& image, const file::FirmwareReadResult& r
         const auto line = image.line(k);
         if (line.size() != static_cast<std::size_t>(last + 1)) fail("line() length");
         if (line.back() != file::LineEnd) fail("line does not end in F7");
-        if (std::find(line.begin(), line.end() - 1, file::LineEnd) != line.end() - 1) fail("F7 inside a line");
+        if (std::find(line.begin(), line.end() - 1, file::LineEnd) != line.end() - 1)
+            fail("F7 inside a line");
         if (at + line.size() > bytes.size() || !std::equal(line.begin(), line.end(), bytes.begin() + at))
             fail("line is not the file's next bytes");
         at += line.size();

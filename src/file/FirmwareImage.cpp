@@ -84,7 +84,8 @@ FirmwareReadResult FirmwareReader::finish(FirmwareImage& image) {
         std::memset(ends.data(), 0, sizeof(ends));
         std::size_t from = 0;
         for (std::size_t k = 0; k <= line_ && k < FirmwareRows && from < bytes_.size(); ++k) {
-            const std::size_t length = k < line_ ? static_cast<std::size_t>(ends_[k]) + 1 : bytes_.size() - from;
+            const std::size_t length =
+                k < line_ ? static_cast<std::size_t>(ends_[k]) + 1 : bytes_.size() - from;
             std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(from), length, buffer[k].begin());
             if (k < line_) ends[k] = ends_[k];
             from += length;

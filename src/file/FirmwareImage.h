@@ -66,9 +66,9 @@ class FirmwareReader {
     std::vector<std::uint8_t> bytes_; // the lines read back to back, then what a row holds of a tail
     std::vector<std::int64_t> ends_;  // the column of each line's F7
     std::function<void(int)> progress_;
-    std::size_t line_ = 0;     // lines completed
-    std::size_t at_ = 0;       // bytes of the unfinished line
-    bool done_ = false;        // end record read, or overflowed
+    std::size_t line_ = 0; // lines completed
+    std::size_t at_ = 0;   // bytes of the unfinished line
+    bool done_ = false;    // end record read, or overflowed
     FirmwareOverflow overflow_ = FirmwareOverflow::None;
     int shown_ = 0;
 };

@@ -66,8 +66,8 @@ RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::Data
 RunResult dumpEntries(HidDevice& device, const TransferPlan& plan, const Module1::DataImage& image,
                       const RunHooks& hooks) {
     const RunResult result = writeEntries(
-        device, plan.ranges, [&image](int area, int entry) { return Module1::entryBytes(image, area, entry); },
-        hooks);
+        device, plan.ranges,
+        [&image](int area, int entry) { return Module1::entryBytes(image, area, entry); }, hooks);
     if (result != RunResult::Quit) {
         exchange(device, releaseRequest());
         exchange(device, resetRequest());
