@@ -2,13 +2,13 @@
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
-#include "pages/Registry.h"
 #include "app/WindowCopy.h"
 #include "link/DeviceLink.h"
 #include "link/LinkHost.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Module1.h"
+#include "pages/Registry.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/slots/Ctn_Slt.h"
@@ -396,6 +396,10 @@ void Main::Event_Open() {
                        pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
     // The switch, global and slots pages' groups stay empty until those pages build
     // their controls.
+    const Ctn_Slt::Controls& slt = Ctn_Slt1()->controls();
+    SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
+    SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,
+                      slt.Dcb_SltXpdl4, slt.Dcb_SltXpdl5, slt.Dcb_SltXpdl6};
     const ui::Form& pf = pst->form();
     SelCv_LpHi = collect<ui::Canvas*, 12>([&](int i) {
         return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp0%1").arg(i + 1, 2, 10, QLatin1Char('0')));
