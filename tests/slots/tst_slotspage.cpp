@@ -203,7 +203,7 @@ class TestSlotsPage : public QObject {
 
     // A whole-image refresh writes entry 0's own values back through the pop-ups:
     // twice in a row it changes no byte, in range or not, and every section ends on
-    // its first entry.
+    // its first entry, whoever called it.
     void fullRefreshTwiceChangesNoByte() {
         auto dev0 = slotEntry(DataDev, 0);
         dev0[DevRec::Port] = 1;
@@ -232,9 +232,12 @@ class TestSlotsPage : public QObject {
         finishEdit("--");
         QCOMPARE(p.page->ClmSys, 7);
 
+        // The viewer's Apply keeps the page's remembered rows; the refresh itself
+        // still ends every section on its first entry.
         const DataImage before = Image;
-        p.main->DisplayLoad();
+        p.main->DisplayApply();
         QVERIFY(Image == before);
+        QCOMPARE(p.page->RowXpdl, 0);
         p.main->DisplayLoad();
         QVERIFY(Image == before);
 
