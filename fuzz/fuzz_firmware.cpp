@@ -5,7 +5,8 @@
 // Invariants checked: a refused file leaves the image held before exactly as it
 // was; an accepted one holds 2 to 17,999 lines (so at most 20,001), each of 1 to
 // 51 bytes ending in its only F7, which are the file's first bytes in order; the
-// pieces give the same verdict and image as the whole.
+// progress shown rises in even steps up to 100; the pieces give the same verdict,
+// image and progress as the whole.
 #include "file/FirmwareImage.h"
 
 #include <algorithm>
@@ -82,8 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto image = std::make_unique<FirmwareImage>();
     static const auto pieces = std::make_unique<FirmwareImage>();
 
+    std::vector<int> shown;
+    auto record = [](std::vector<int>& into) {
+        return [&into](int percent) {
+            if (percent <= (into.empty() ? 0 : into.back()) || percent > 100 || percent % 2 != 0)
+                fail("progress out of step");
+            into.push_back(percent);
+        };
+    };
     file::readFirmware(earlierFile(), *image);
-    const auto result = file::readFirmware(bytes, *image);
+    const auto result = file::readFirmware(bytes, *image, record(shown));
     if (result.accepted)
         checkAccepted(*image, result, bytes);
     else if (!sameImage(*image, earlierImage()))
@@ -92,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         const std::size_t piece = data[0] % 64 + 1;
         file::readFirmware(earlierFile(), *pieces);
-        file::FirmwareReader reader;
+        std::vector<int> shownInPieces;
+        file::FirmwareReader reader(record(shownInPieces));
         bool more = true;
         for (std::size_t at = 0; at < size && more; at += piece)
             more = reader.feed(bytes.subspan(at, std::min(piece, size - at)));
@@ -101,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             again.overflow != result.overflow)
             fail("pieces give another verdict");
         if (!sameImage(*pieces, *image)) fail("pieces give another image");
+        if (shownInPieces != shown) fail("pieces show another progress");
     }
     return 0;
 }

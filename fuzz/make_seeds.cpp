@@ -52,6 +52,7 @@ void firmwareSeeds(const std::filesystem::path& dir) {
     write(dir / "lone-f7.zrf", Bytes(3, file::LineEnd));
     write(dir / "lines-18000.zrf", Bytes(18000, file::LineEnd));
     write(dir / "lines-20002.zrf", Bytes(20002, file::LineEnd));
+    write(dir / "lines-20001-tail.zrf", Bytes(20001, file::LineEnd) + Bytes(10, 0x41));
     write(dir / "short-end.zrf", lines(1, 20) + Bytes{0x3A, 0, 0, 0, 0, 0, 0, 0, 0x30, 0x31, file::LineEnd});
 }
 
