@@ -431,7 +431,7 @@ void Ctn_Glb::resetRows() {
     RowOth = 0;
 }
 
-void Ctn_Glb::ChangeDev() {
+void Ctn_Glb::ChangeDev(qint64) {
     ui::Refill guard(GlbDisplaying);
     RowMidi = 0;
     FillMidiLbx();

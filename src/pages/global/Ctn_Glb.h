@@ -72,8 +72,9 @@ class Ctn_Glb : public QWidget {
     // --- the shell's refreshes of this page ---
     // NEW, OPEN, LOAD and DUMP: every list starts again from its first row.
     void resetRows();
-    // A device or SysEx name changed: the MIDI list and its pop-ups, from row 0.
-    void ChangeDev();
+    // A device or SysEx name changed (`device` is not read): the MIDI list and its
+    // pop-ups, from row 0.
+    void ChangeDev(qint64 device);
     // The title of setlist `setlist` (0..63) changed.
     void ChangeSetTtl(qint64 setlist);
 
