@@ -394,8 +394,15 @@ void Main::Event_Open() {
                     pst->Ovl_PstSw07(), pst->Ovl_PstSw08(), pst->Ovl_PstSw09()};
     SelBtn_PstOrder = {pst->Btn_PstRtLeft(), pst->Btn_PstRtRight(), pst->Btn_PstRtUp(),
                        pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
-    // The switch, global and slots pages' groups stay empty until those pages build
-    // their controls.
+    const Ctn_Glb::Controls& glb = Ctn_Glb1()->controls();
+    SelLbl_GlbAll = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3,
+                     glb.Lbl_GlbMidi4, glb.Lbl_GlbAud,   glb.Lbl_GlbOth};
+    SelLbl_GlbMidi = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3, glb.Lbl_GlbMidi4};
+    SelDcb_GlbAll = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3,
+                     glb.Dcb_GlbMidi4, glb.Dcb_GlbAud,   glb.Dcb_GlbOth};
+    SelDcb_GlbMidi = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3, glb.Dcb_GlbMidi4};
+    // The switch and slots pages' groups stay empty until those pages build their
+    // controls.
     const ui::Form& pf = pst->form();
     SelCv_LpHi = collect<ui::Canvas*, 12>([&](int i) {
         return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp0%1").arg(i + 1, 2, 10, QLatin1Char('0')));

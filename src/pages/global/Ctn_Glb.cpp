@@ -7,6 +7,8 @@
 #include "ui/Form.h"
 #include "ui/Refill.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 #include <initializer_list>
 
