@@ -22,12 +22,13 @@ constexpr quint32 UnusedCaption = 0x444444;
 // Rows as high as the layout was drawn for, so every row of each list shows at once.
 constexpr int RowHeight = 17;
 
-const QString MenuReadMidi = QStringLiteral("Read MIDI from ZQK-35M");
-const QString MenuWriteMidi = QStringLiteral("Write MIDI to ZQK-35M");
-const QString MenuReadAud = QStringLiteral("Read AUDIO from ZQK-35M");
-const QString MenuWriteAud = QStringLiteral("Write AUDIO to ZQK-35M");
-const QString MenuReadOth = QStringLiteral("Read OTHERS from ZQK-35M");
-const QString MenuWriteOth = QStringLiteral("Write OTHERS to ZQK-35M");
+// The context-menu items of each group's list, by group number.
+const std::array<QString, 3> MenuRead{QStringLiteral("Read MIDI from ZQK-35M"),
+                                      QStringLiteral("Read AUDIO from ZQK-35M"),
+                                      QStringLiteral("Read OTHERS from ZQK-35M")};
+const std::array<QString, 3> MenuWrite{QStringLiteral("Write MIDI to ZQK-35M"),
+                                       QStringLiteral("Write AUDIO to ZQK-35M"),
+                                       QStringLiteral("Write OTHERS to ZQK-35M")};
 
 QString qs(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
@@ -38,7 +39,8 @@ QString deviceName(int device) {
 }
 
 QString setlistTitle(int setlist) {
-    return setlist >= 0 && setlist < int(TtlSet.size()) ? qs(TtlSet[std::size_t(setlist)]) : GlobalText::Unknown;
+    return setlist >= 0 && setlist < int(TtlSet.size()) ? qs(TtlSet[std::size_t(setlist)])
+                                                        : GlobalText::Unknown;
 }
 
 bool setlistMode() {
@@ -67,9 +69,17 @@ int chosenRow(const ui::List* list) {
     return r >= 0 && r <= list->lastRow() ? r : -1;
 }
 
-QStringList deviceItems(const QString& read, const QString& write) {
+// The device items exist only while a unit is connected in normal mode.
+QStringList deviceItems(int group) {
     if (ConnectDevice != 2) return {};
-    return {read, write};
+    return {MenuRead[std::size_t(group)], MenuWrite[std::size_t(group)]};
+}
+
+// The AUDIO and OTHERS pop-ups can always be used; a click says so again.
+bool enableSinglePopup(ui::PopupMenu* menu, ui::Label* caption) {
+    menu->setEnabled(true);
+    ui::setTextColor(caption, ui::colour(ui::White));
+    return false;
 }
 
 constexpr std::array<ui::PopupMenu * Ctn_Glb::Controls::*, 4> MidiPopups{
@@ -142,10 +152,14 @@ void Ctn_Glb::wire() {
     midi->setContextMenuBuilder([this](int) { return Lbx_GlbMidi_ConstructContextualMenu(); });
     connect(midi, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_GlbMidi_ContextualMenuAction(item); });
-    connect(m_c.Dcb_GlbMidi1, &ui::PopupMenu::selectionChanged, this, &Ctn_Glb::Dcb_GlbMidi1_SelectionChanged);
-    connect(m_c.Dcb_GlbMidi2, &ui::PopupMenu::selectionChanged, this, &Ctn_Glb::Dcb_GlbMidi2_SelectionChanged);
-    connect(m_c.Dcb_GlbMidi3, &ui::PopupMenu::selectionChanged, this, &Ctn_Glb::Dcb_GlbMidi3_SelectionChanged);
-    connect(m_c.Dcb_GlbMidi4, &ui::PopupMenu::selectionChanged, this, &Ctn_Glb::Dcb_GlbMidi4_SelectionChanged);
+    connect(m_c.Dcb_GlbMidi1, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Glb::Dcb_GlbMidi1_SelectionChanged);
+    connect(m_c.Dcb_GlbMidi2, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Glb::Dcb_GlbMidi2_SelectionChanged);
+    connect(m_c.Dcb_GlbMidi3, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Glb::Dcb_GlbMidi3_SelectionChanged);
+    connect(m_c.Dcb_GlbMidi4, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Glb::Dcb_GlbMidi4_SelectionChanged);
 
     auto* aud = m_c.Lbx_GlbAud;
     aud->setPressHook([this](int, int) { return Lbx_GlbAud_CellClick(); });
@@ -170,6 +184,25 @@ ui::PopupMenu* Ctn_Glb::midiPopup(int k) const {
 
 ui::Label* Ctn_Glb::midiCaption(int k) const {
     return m_c.*MidiCaptions[std::size_t(k)];
+}
+
+// A list's selection moved (by the user, or by code outside a refill): its pop-ups
+// now edit the selected row.
+void Ctn_Glb::listChanged(ui::List* list, qint64& current, void (Ctn_Glb::*fillPopups)(qint64)) {
+    const int row = chosenRow(list);
+    if (row < 0 || GlbDisplaying != 0) return;
+    current = row;
+    ui::Refill guard(GlbDisplaying);
+    (this->*fillPopups)(row);
+}
+
+// Items the list's context-menu builder did not add are handled by doing nothing.
+bool Ctn_Glb::menuAction(const QString& item, int group) {
+    if (item == MenuRead[std::size_t(group)])
+        ActReadGlb(group);
+    else if (item == MenuWrite[std::size_t(group)])
+        ActWriteGlb(group);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -231,8 +264,9 @@ void Ctn_Glb::FillAudLbx() {
 void Ctn_Glb::FillOthLbx() {
     auto* list = m_c.Lbx_GlbOth;
     for (int row = 0; row < GlobalText::OthRows; ++row)
-        list->setCell(row, 1,
-                      GlobalText::othText(row, DataGlb[std::size_t(GlbRec::OperationMode + row)], setlistTitle));
+        list->setCell(
+            row, 1,
+            GlobalText::othText(row, DataGlb[std::size_t(GlbRec::OperationMode + row)], setlistTitle));
     list->selectRow(0);
 }
 
@@ -289,23 +323,15 @@ bool Ctn_Glb::Lbx_GlbMidi_CellClick(int row) {
 }
 
 void Ctn_Glb::Lbx_GlbMidi_Change() {
-    const int row = chosenRow(m_c.Lbx_GlbMidi);
-    if (row < 0 || GlbDisplaying != 0) return;
-    RowMidi = row;
-    ui::Refill guard(GlbDisplaying);
-    FillMidiDcb(row);
+    listChanged(m_c.Lbx_GlbMidi, RowMidi, &Ctn_Glb::FillMidiDcb);
 }
 
 QStringList Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu() const {
-    return deviceItems(MenuReadMidi, MenuWriteMidi);
+    return deviceItems(GlbRec::MidiGroup);
 }
 
 bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& item) {
-    if (item == MenuReadMidi)
-        ActReadGlb(GlbRec::MidiGroup);
-    else if (item == MenuWriteMidi)
-        ActWriteGlb(GlbRec::MidiGroup);
-    return true;
+    return menuAction(item, GlbRec::MidiGroup);
 }
 
 void Ctn_Glb::midiPopupChanged(int k) {
@@ -339,29 +365,19 @@ void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() {
 // AUDIO list
 
 bool Ctn_Glb::Lbx_GlbAud_CellClick() {
-    m_c.Dcb_GlbAud->setEnabled(true);
-    ui::setTextColor(m_c.Lbl_GlbAud, ui::colour(ui::White));
-    return false;
+    return enableSinglePopup(m_c.Dcb_GlbAud, m_c.Lbl_GlbAud);
 }
 
 void Ctn_Glb::Lbx_GlbAud_Change() {
-    const int row = chosenRow(m_c.Lbx_GlbAud);
-    if (row < 0 || GlbDisplaying != 0) return;
-    RowAud = row;
-    ui::Refill guard(GlbDisplaying);
-    FillAudDcb(row);
+    listChanged(m_c.Lbx_GlbAud, RowAud, &Ctn_Glb::FillAudDcb);
 }
 
 QStringList Ctn_Glb::Lbx_GlbAud_ConstructContextualMenu() const {
-    return deviceItems(MenuReadAud, MenuWriteAud);
+    return deviceItems(GlbRec::AudioGroup);
 }
 
 bool Ctn_Glb::Lbx_GlbAud_ContextualMenuAction(const QString& item) {
-    if (item == MenuReadAud)
-        ActReadGlb(GlbRec::AudioGroup);
-    else if (item == MenuWriteAud)
-        ActWriteGlb(GlbRec::AudioGroup);
-    return true;
+    return menuAction(item, GlbRec::AudioGroup);
 }
 
 void Ctn_Glb::Dcb_GlbAud_SelectionChanged() {
@@ -379,29 +395,19 @@ void Ctn_Glb::Dcb_GlbAud_SelectionChanged() {
 // OTHERS list
 
 bool Ctn_Glb::Lbx_GlbOth_CellClick() {
-    m_c.Dcb_GlbOth->setEnabled(true);
-    ui::setTextColor(m_c.Lbl_GlbOth, ui::colour(ui::White));
-    return false;
+    return enableSinglePopup(m_c.Dcb_GlbOth, m_c.Lbl_GlbOth);
 }
 
 void Ctn_Glb::Lbx_GlbOth_Change() {
-    const int row = chosenRow(m_c.Lbx_GlbOth);
-    if (row < 0 || GlbDisplaying != 0) return;
-    RowOth = row;
-    ui::Refill guard(GlbDisplaying);
-    FillOthDcb(row);
+    listChanged(m_c.Lbx_GlbOth, RowOth, &Ctn_Glb::FillOthDcb);
 }
 
 QStringList Ctn_Glb::Lbx_GlbOth_ConstructContextualMenu() const {
-    return deviceItems(MenuReadOth, MenuWriteOth);
+    return deviceItems(GlbRec::OthersGroup);
 }
 
 bool Ctn_Glb::Lbx_GlbOth_ContextualMenuAction(const QString& item) {
-    if (item == MenuReadOth)
-        ActReadGlb(GlbRec::OthersGroup);
-    else if (item == MenuWriteOth)
-        ActWriteGlb(GlbRec::OthersGroup);
-    return true;
+    return menuAction(item, GlbRec::OthersGroup);
 }
 
 void Ctn_Glb::Dcb_GlbOth_SelectionChanged() {

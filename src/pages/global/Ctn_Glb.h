@@ -105,6 +105,8 @@ class Ctn_Glb : public QWidget {
     ui::PopupMenu* midiPopup(int k) const;
     ui::Label* midiCaption(int k) const;
     void midiPopupChanged(int k);
+    void listChanged(ui::List* list, qint64& current, void (Ctn_Glb::*fillPopups)(qint64));
+    bool menuAction(const QString& item, int group);
     // A group's list rewritten and its pop-ups filled for row 0, as after a read.
     void showGroup(int group);
 

@@ -102,12 +102,12 @@ QString midiValueText(const MidiSetting& s, int value, const DeviceName& deviceN
 
 const std::array<const char*, MidiRows> MidiNames{"MIDI In/OUT", "Repeat.PC/XPDL.Source", "Time Clock",
                                                   "Tempo CC"};
-const std::array<const char*, AudRows> AudNames{"Clickless", "In.2",         "Out.R",        "Loop.6",
-                                                "Loop.8",    "Loop.10",      "Func.Switch1", "Func.Switch2",
+const std::array<const char*, AudRows> AudNames{"Clickless",    "In.2",        "Out.R",        "Loop.6",
+                                                "Loop.8",       "Loop.10",     "Func.Switch1", "Func.Switch2",
                                                 "Func.Switch3", "Func.Switch4"};
-const std::array<const char*, OthRows> OthNames{
-    "Operation Mode",   "2nd Press Preset", "Preset/BankSong",    "Max.BankSong",  "Max.Page Scroll",
-    "Max.Page Execute", "Hold Switch Time", "Hold Switch Scroll", "LCD Brightness"};
+const std::array<const char*, OthRows> OthNames{"Operation Mode",   "2nd Press Preset",   "Preset/BankSong",
+                                                "Max.BankSong",     "Max.Page Scroll",    "Max.Page Execute",
+                                                "Hold Switch Time", "Hold Switch Scroll", "LCD Brightness"};
 
 enum OthRow { Mode, Second, PerSong, BankSong, PageScroll, PageExecute, HoldTimeRow, HoldScrollRow, Lcd };
 
