@@ -139,7 +139,11 @@ void Ctn_Glb::CreateControls() {
         list->setRequiresSelection(true);
         // The selected row blue with black text, the others black with white text.
         list->setRowPainter(ui::List::sharedPainter(ui::colour(ui::SelectedBlue)));
-        list->verticalHeader()->setDefaultSectionSize(RowHeight);
+        // Held at that height: the list's own font-based row height does not apply here.
+        QHeaderView* rows = list->verticalHeader();
+        rows->setMinimumSectionSize(RowHeight);
+        rows->setMaximumSectionSize(RowHeight);
+        rows->setDefaultSectionSize(RowHeight);
         list->setFocusPolicy(Qt::ClickFocus);
     }
     wire();
