@@ -1105,6 +1105,21 @@ class TestSongPage : public QObject {
         QCOMPARE(p.help(), text);
     }
 
+    // The lists, the pop-up and the title fields take the focus by a click, never by Tab;
+    // the reorderable lists keep a selected row, the available lists may be left without.
+    void focusAndSelectionRules() {
+        for (const char* name : {"Lbx_SsSng", "Lbx_SsPstInSng", "Lbx_SsAvPst", "Lbx_SsSet", "Lbx_SsSngInSet",
+                                 "Lbx_SsAvSng", "Dcb_SngBpm", "Txf_SsSngTtl", "Txf_SsSetTtl"})
+            QVERIFY2(!(p.find<QWidget>(name)->focusPolicy() & Qt::TabFocus), name);
+        for (auto* list : {p.songs(), p.presetSlots(), p.setlists(), p.songSlots()}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              listdriver::rowCentre(list, 0));
+            QCOMPARE(list->selectedRow(), 0);
+        }
+        for (auto* list : {p.availablePresets(), p.availableSongs()})
+            QVERIFY(!list->requiresSelection());
+    }
+
     void titleFieldsTakeSixteenCharacters() {
         for (auto* field : {p.songTitle(), p.setlistTitle()}) {
             field->selectAll();
