@@ -514,6 +514,26 @@ class TestGlobalPage : public QObject {
         QCOMPARE(pst->LoopClm, refreshed ? 1 : 5);
     }
 
+    // Presets per song: the song page lists that many slots of its song, the first selected.
+    void presetsPerSongReachTheSongPage_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("count");
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("7") << "7" << 7;
+    }
+    void presetsPerSongReachTheSongPage() {
+        QFETCH(QString, entry);
+        QFETCH(int, count);
+        ui::List* songSlots = p.list("Lbx_SsPstInSng");
+        songSlots->selectRow(1);
+        Page::clickRow(p.list(Oth), 2);
+        Page::choose(p.popup("Dcb_GlbOth"), entry);
+        QCOMPARE(int(DataGlb[34]), count);
+        QCOMPARE(songSlots->rowCount(), count);
+        QCOMPARE(songSlots->selectedRow(), 0);
+    }
+
     // Which other pages each change reaches, on a page whose host records the calls.
     void refreshesOfOtherPages_data() {
         QTest::addColumn<QString>("list");
