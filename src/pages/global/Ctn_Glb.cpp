@@ -427,9 +427,8 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged() {
         DataGlb[GlbRec::MaxBankSong] > GlbRec::MaxBankSongSetlist) {
         // A setlist holds at most 120 songs.
         DataGlb[GlbRec::MaxBankSong] = GlbRec::MaxBankSongSetlist;
-        list->setCell(GlbRec::MaxBankSong - GlbRec::OperationMode, 1,
-                      GlobalText::othText(GlbRec::MaxBankSong - GlbRec::OperationMode,
-                                          GlbRec::MaxBankSongSetlist, setlistTitle));
+        const int countRow = GlbRec::MaxBankSong - GlbRec::OperationMode;
+        list->setCell(countRow, 1, GlobalText::othText(countRow, GlbRec::MaxBankSongSetlist, setlistTitle));
     }
     if (byte == GlbRec::PresetsPerSong) m_host.ChangeSngPis(0);
 }
