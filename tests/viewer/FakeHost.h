@@ -13,26 +13,26 @@ class FakeHost final : public PageHost {
     void setProgress(int) override {}
     void setPercentText(const QString&) override {}
     void setLamp(std::uint32_t) override {}
-    void setHidError(std::int64_t) override {}
+    void setHidError(qint64) override {}
     void stopProbe() override {}
     void startProbe() override {}
     void ResetConnect() override {}
-    bool DeviceRead(std::int64_t, std::int64_t) override { return false; }
-    bool DeviceWrite(std::int64_t, std::int64_t) override { return false; }
-    void RecallPst(std::int64_t) override {}
-    void showCopyDialog(std::int64_t) override {}
+    bool DeviceRead(qint64, qint64) override { return false; }
+    bool DeviceWrite(qint64, qint64) override { return false; }
+    void RecallPst(qint64) override {}
+    void showCopyDialog(qint64) override {}
     void ReadTtl() override {}
-    void ChangePstTtl(std::int64_t) override {}
-    void ChangeSetTtl(std::int64_t) override {}
-    void ChangeSwTtl(std::int64_t) override {}
-    void ChangeSngPis(std::int64_t) override {}
+    void ChangePstTtl(qint64) override {}
+    void ChangeSetTtl(qint64) override {}
+    void ChangeSwTtl(qint64) override {}
+    void ChangeSngPis(qint64) override {}
     void ChangePstOdr() override {}
-    void ChangeXpdl(std::int64_t) override {}
-    void ChangeDev(std::int64_t) override {}
+    void ChangeXpdl(qint64) override {}
+    void ChangeDev(qint64) override {}
     void DisplayNew() override {}
     void DisplayLoad() override {}
     void DisplayApply() override { ++applies; }
-    void EnBtnRr(std::int64_t) override {}
+    void EnBtnRr(qint64) override {}
     void openDataViewer() override {}
     void closeMain() override {}
 };
