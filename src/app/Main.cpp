@@ -613,23 +613,23 @@ std::string titleAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
 void Main::ReadTtl() {
     using namespace Module1;
     for (std::size_t i = 0; i < TtlPst.size(); ++i)
-        TtlPst[i] = titleAt(DataPst[i], 176);
+        TtlPst[i] = titleAt(DataPst[i], PstRec::Title);
     for (std::size_t i = 0; i < TtlSng.size(); ++i)
-        TtlSng[i] = titleAt(DataSng[i], 48);
+        TtlSng[i] = titleAt(DataSng[i], SngRec::Title);
     for (std::size_t r = 0; r < DataSw.size(); ++r)
-        TtlSw[r / 10][r % 10] = titleAt(DataSw[r], 112);
+        TtlSw[r / SwRec::Switches][r % SwRec::Switches] = titleAt(DataSw[r], SwRec::Title);
     for (std::size_t i = 0; i < TtlSet.size(); ++i)
-        TtlSet[i] = titleAt(DataSet[i], 240);
+        TtlSet[i] = titleAt(DataSet[i], SetRec::Title);
     for (std::size_t p = 0; p < TtlPg.size(); ++p)
-        TtlPg[p] = titleAt(DataPgTtl, 16 * p);
+        TtlPg[p] = titleAt(DataPgTtl, std::size_t(PgTtlRec::title(int(p))));
     for (std::size_t n = 0; n < TtlDev.size(); ++n)
-        TtlDev[n] = titleAt(DataDev[n / 8], 32 * (n % 8) + 16);
+        TtlDev[n] = titleAt(slotEntry(DataDev, int(n)), DevRec::Title);
     for (std::size_t n = 0; n < TtlSys.size(); ++n)
-        TtlSys[n] = titleAt(DataSys[n / 8], 32 * (n % 8) + 16);
+        TtlSys[n] = titleAt(slotEntry(DataSys, int(n)), SysRec::Title);
     for (std::size_t n = 0; n < TtlXpdl.size(); ++n)
-        TtlXpdl[n] = titleAt(DataXpdl[n / 8], 32 * (n % 8) + 16);
+        TtlXpdl[n] = titleAt(slotEntry(DataXpdl, int(n)), XpdlRec::Title);
     for (std::size_t n = 0; n < DevOffSet.size(); ++n)
-        DevOffSet[n] = DataDev[n / 8][32 * (n % 8) + 2];
+        DevOffSet[n] = slotEntry(DataDev, int(n))[DevRec::PcOffset];
 }
 
 // ---- refreshes of other pages ----
