@@ -242,16 +242,31 @@ class TestViewerApply : public QObject {
         script.reset();
     }
 
-    void dataOpensOneViewerAndClosingTheEditorClosesIt() {
+    // DATA shows the one viewer, which keeps its choices; the editor ending, by its
+    // close button or by a wrong access code, closes it.
+    void dataOpensOneViewerAndTheEditorEndingClosesIt_data() {
+        QTest::addColumn<bool>("wrongCode");
+        QTest::newRow("main window closed") << false;
+        QTest::newRow("wrong access code") << true;
+    }
+    void dataOpensOneViewerAndTheEditorEndingClosesIt() {
+        QFETCH(bool, wrongCode);
         WindowSecret* first = &viewer();
         QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
         QCOMPARE(c().Dcb_SdAddress->selectedText(), QStringLiteral("Preset.001"));
         c().Dcb_SdArea->setSelectedRow(AreaSys);
         m->Ctn_Trn1()->Btn_TransData()->click();
         QCOMPARE(&viewer(), first);
         QCOMPARE(first->SdArea, AreaSys);
 
-        m->close();
+        if (wrongCode) {
+            m->Ctn_Trn1()->Tf_TransPassword()->setText(QStringLiteral("0000"));
+            m->Ctn_Trn1()->Btn_TransLogin()->click();
+        } else {
+            m->close();
+        }
+        QVERIFY(!m->isVisible());
         QVERIFY(!WindowSecret::current());
     }
 
