@@ -20,6 +20,7 @@
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
 #include "ui/Wait.h"
+#include "viewer/WindowSecret.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -269,6 +270,7 @@ Main::Main() : d(std::make_unique<Private>()) {
 Main::~Main() {
     // Pages and dialogs must not reach a window that is going away.
     WindowCopy::closeIfOpen();
+    WindowSecret::destroyIfOpen();
     if (theMain == this) theMain = nullptr;
     Module1::clearRegistry();
 }
@@ -460,8 +462,14 @@ void Main::Event_Open() {
                     pst->Ovl_PstSw07(), pst->Ovl_PstSw08(), pst->Ovl_PstSw09()};
     SelBtn_PstOrder = {pst->Btn_PstRtLeft(), pst->Btn_PstRtRight(), pst->Btn_PstRtUp(),
                        pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
-    // The switch, global and slots pages' groups stay empty until those pages build
-    // their controls.
+    // The switch page's groups stay empty until that page builds its controls.
+    const Ctn_Glb::Controls& glb = Ctn_Glb1()->controls();
+    SelLbl_GlbAll = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3,
+                     glb.Lbl_GlbMidi4, glb.Lbl_GlbAud,   glb.Lbl_GlbOth};
+    SelLbl_GlbMidi = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3, glb.Lbl_GlbMidi4};
+    SelDcb_GlbAll = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3,
+                     glb.Dcb_GlbMidi4, glb.Dcb_GlbAud,   glb.Dcb_GlbOth};
+    SelDcb_GlbMidi = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3, glb.Dcb_GlbMidi4};
     const Ctn_Slt::Controls& slt = Ctn_Slt1()->controls();
     SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
     SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,
@@ -686,9 +694,10 @@ void Main::DisplayLoad() {
     displayEditingPages(*this);
 }
 
+// The data viewer's Apply: the pages catch up with the bytes it changed, each from its
+// first row as after OPEN, so that the next edit goes to the row the page shows.
 void Main::DisplayApply() {
-    ReadTtl();
-    displayEditingPages(*this);
+    DisplayLoad();
 }
 
 void Main::EnBtnRr(qint64 flag) {
@@ -763,7 +772,13 @@ void Main::showCopyDialog(qint64 what) {
     WindowCopy::instance().showModal();
 }
 
-void Main::openDataViewer() {}
+void Main::openDataViewer() {
+    // An open viewer comes to the front with its choices and its list as they were.
+    WindowSecret& viewer = WindowSecret::instance(*this);
+    viewer.show();
+    viewer.raise();
+    viewer.activateWindow();
+}
 
 void Main::closeMain() {
     close();
