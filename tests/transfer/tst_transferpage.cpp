@@ -11,6 +11,7 @@
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
+#include "viewer/WindowSecret.h"
 
 #include <QApplication>
 #include <QDir>
@@ -792,7 +793,9 @@ void TstTransferPage::servicePopups() {
     QCOMPARE(int(Module1::DataSec[3]), 99);
     QCOMPARE(int(Module1::DataSec[6]), 7);
     QCOMPARE(int(Module1::DataSec[7]), 3);
-    p->controls().Btn_TransData->click(); // the data viewer is not there yet: nothing happens
+    p->controls().Btn_TransData->click();
+    QVERIFY(WindowSecret::current() && WindowSecret::current()->isVisible()); // the data viewer
+    WindowSecret::destroyIfOpen();
 }
 
 // One wheel notch over a pop-up that does not have the focus changes neither its
