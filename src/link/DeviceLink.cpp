@@ -153,8 +153,10 @@ bool deviceRead(LinkHost& host, int area, int index) {
             in += static_cast<std::ptrdiff_t>(bytesPerEntry);
         }
         if (area == Module1::AreaSec) {
-            Module1::DataSec[16] = static_cast<std::uint8_t>(Module1::Version[0]);
-            Module1::DataSec[17] = static_cast<std::uint8_t>(Module1::Version[1]);
+            Module1::DataSec[Module1::SecRec::EditorVersion0] =
+                static_cast<std::uint8_t>(Module1::Version[0]);
+            Module1::DataSec[Module1::SecRec::EditorVersion1] =
+                static_cast<std::uint8_t>(Module1::Version[1]);
         }
         if (area != Module1::AreaPgTtl && !(area == Module1::AreaGlb && index != 0))
             host.setStatus(ReadingCompletedText);
