@@ -2,7 +2,7 @@
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
-#include "app/Registry.h"
+#include "pages/Registry.h"
 #include "app/WindowCopy.h"
 #include "link/DeviceLink.h"
 #include "link/LinkHost.h"
@@ -129,10 +129,10 @@ class MainLinkHost final : public devlink::LinkHost {
   public:
     explicit MainLinkHost(Main& main) : m(main) {}
 
-    void setLamp(std::uint32_t rgb) override { m.Rr_Connect()->setFillColor(ui::colour(rgb)); }
-    void setStatus(const QString& text) override { m.Lbl_Status()->setText(text); }
+    void setLamp(std::uint32_t rgb) override { m.setLamp(rgb); }
+    void setStatus(const QString& text) override { m.setStatus(text); }
     int showBox(int style, const QString& text) override { return ui::msgBox(text, style); }
-    void setHidError(std::int64_t value) override { m.HidError = value; }
+    void setHidError(std::int64_t value) override { m.setHidError(value); }
     void settleWait(int ms) override {
         Ctn_Trn* trn = m.Ctn_Trn1();
         ui::waitForExcludingInput(trn->Tmr_Wait, ms, trn->TimeOut);
@@ -140,11 +140,8 @@ class MainLinkHost final : public devlink::LinkHost {
     void processEventsExcludingUserInput() override {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void stopProbe() override { m.Tmr_Connect()->stop(); }
-    void startProbe() override {
-        m.Tmr_Connect()->setSingleShot(false);
-        m.Tmr_Connect()->start();
-    }
+    void stopProbe() override { m.stopProbe(); }
+    void startProbe() override { m.startProbe(); }
     void setTransferFlags(const devlink::TransferFlags& f) override {
         Ctn_Trn* trn = m.Ctn_Trn1();
         trn->EnBtnOpenF = f.openF;
@@ -226,12 +223,12 @@ void Main::_CreateControls0() {
     const std::vector<Row> rows = layoutRows();
     d->form->build(rows, [this](const Row& row) -> QWidget* {
         const QString& n = row.name;
-        if (n == QLatin1String("Ctn_Trn1")) return d->trn = new Ctn_Trn();
-        if (n == QLatin1String("Ctn_Pst1")) return d->pst = new Ctn_Pst();
-        if (n == QLatin1String("Ctn_Sw1")) return d->sw = new Ctn_Sw();
-        if (n == QLatin1String("Ctn_Glb1")) return d->glb = new Ctn_Glb();
-        if (n == QLatin1String("Ctn_Ss1")) return d->ss = new Ctn_Ss();
-        if (n == QLatin1String("Ctn_Slt1")) return d->slt = new Ctn_Slt();
+        if (n == QLatin1String("Ctn_Trn1")) return d->trn = new Ctn_Trn(*this);
+        if (n == QLatin1String("Ctn_Pst1")) return d->pst = new Ctn_Pst(*this);
+        if (n == QLatin1String("Ctn_Sw1")) return d->sw = new Ctn_Sw(*this);
+        if (n == QLatin1String("Ctn_Glb1")) return d->glb = new Ctn_Glb(*this);
+        if (n == QLatin1String("Ctn_Ss1")) return d->ss = new Ctn_Ss(*this);
+        if (n == QLatin1String("Ctn_Slt1")) return d->slt = new Ctn_Slt(*this);
         if (n == QLatin1String("Ctn_Open1")) return d->open = new Ctn_Open();
         return nullptr;
     });
@@ -359,8 +356,7 @@ void Main::ActMainBtn(qint64 n) {
 }
 
 void Main::Cvs_sec_DoubleClick(int, int) {
-    Ctn_Trn1()->Llb_TransBg5()->setVisible(true);
-    Ctn_Trn1()->Rr_Trans5()->setVisible(true);
+    Ctn_Trn1()->showAdminPanel();
 }
 
 // ---- start-up and shutdown ----
@@ -433,10 +429,9 @@ void Main::Event_Open() {
 
     ActMainBtn(6);
 
-    Ctn_Pst1()->Tmr_CopyPst()->stop();
-    Ctn_Ss1()->Tmr_CopySng->stop();
-    Ctn_Ss1()->Tmr_CopySet->stop();
-    Ctn_Sw1()->Tmr_CopySw->stop();
+    Ctn_Pst1()->stopCopyTimer();
+    Ctn_Ss1()->stopCopyTimers();
+    Ctn_Sw1()->stopCopyTimer();
 
     Ctn_Open1()->Velquor_Logo()->setPicture(Pictures::Velquor());
 
@@ -455,8 +450,8 @@ void Main::Event_Open() {
     StartColor = 0;
     StartCnt = 0;
 
-    Ctn_Pst1()->NrPgOnPst = 0;
-    Ctn_Sw1()->NrPgOnSw = 0;
+    Ctn_Pst1()->showFirstSwitchPage();
+    Ctn_Sw1()->showFirstSwitchPage();
 
     DataDefault();
     ReadTtl();
@@ -556,73 +551,22 @@ void Main::ReadTtl() {
 
 // ---- refreshes of other pages ----
 
-void Main::ChangeDev(qint64) {
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->PstDisplaying = 1;
-    pst->RowMidi = 0;
-    pst->FillMidiLbx();
-    pst->FillMidiDcb();
-    pst->PstDisplaying = 0;
-
-    Ctn_Sw* sw = Ctn_Sw1();
-    sw->SwDisplaying = 1;
-    if (sw->TypeSw != 0) {
-        sw->RowMidi = 0;
-        sw->FillMidiLbx();
-        sw->FillMidiDcb();
-    }
-    sw->SwDisplaying = 0;
-
-    Ctn_Glb* glb = Ctn_Glb1();
-    glb->GlbDisplaying = 1;
-    glb->RowMidi = 0;
-    glb->FillMidiLbx();
-    glb->FillMidiDcb(0);
-    glb->GlbDisplaying = 0;
+void Main::ChangeDev(qint64 n) {
+    Ctn_Pst1()->ChangeDev(n);
+    Ctn_Sw1()->ChangeDev(n);
+    Ctn_Glb1()->ChangeDev(n);
 }
 
 void Main::ChangeSetTtl(qint64 s) {
-    using namespace Module1;
-    if (s < 0 || s >= qint64(TtlSet.size())) return;
-    Ctn_Glb* glb = Ctn_Glb1();
-    const qint64 mode = DataGlb[32];
-    if (mode - 1 == s) {
-        if (ui::List* others = glb->Lbx_GlbOth())
-            others->setCell(0, 1, QString::fromStdString(TtlSet[std::size_t(s)]));
-    }
-    ui::PopupMenu* menu = glb->Dcb_GlbOth();
-    if (menu && glb->RowOth == 0 && menu->isEnabled()) {
-        menu->removeAll();
-        menu->addRow(QStringLiteral("Preset"));
-        for (const std::string& title : TtlSet)
-            menu->addRow(QString::fromStdString(title));
-        // A stored mode outside the rows selects nothing rather than a wrong setlist.
-        menu->setSelectedRow(int(mode));
-    }
+    Ctn_Glb1()->ChangeSetTtl(s);
 }
 
 void Main::ChangePstTtl(qint64 p) {
-    using namespace Module1;
-    if (p < 0 || p > 799) return;
-    Ctn_Ss* ss = Ctn_Ss1();
-    const QString title = QString::fromStdString(TtlPst[std::size_t(p)]);
-    if (ui::List* available = ss->Lbx_SsAvPst()) available->setCell(int(p), 1, title);
-    ui::List* slotList = ss->Lbx_SsPstInSng();
-    if (!slotList) return;
-    // The stored slot count may come from a file or the device: never look past the
-    // slots the page keeps.
-    const int shown = std::min<int>(DataGlb[34], int(ss->NrPstInSng.size()));
-    const QString text = QStringLiteral(" = (P.%1)  ").arg(p + 1, 3, 10, QLatin1Char('0')) + title;
-    for (int i = 0; i < shown; ++i) {
-        if (ss->NrPstInSng[std::size_t(i)] == p) slotList->setCell(i, 1, text);
-    }
+    Ctn_Ss1()->ChangePstTtl(p);
 }
 
 void Main::ChangeSwTtl(qint64 r) {
-    Ctn_Pst* pst = Ctn_Pst1();
-    if (r < 0 || r / 10 != pst->NrPgOnPst) return;
-    pst->Cbx_PstHldSw()->setChecked(false);
-    pst->FillComb();
+    Ctn_Pst1()->ChangeSwTtl(r);
 }
 
 void Main::ChangeSngPis(qint64 slot) {
@@ -630,27 +574,11 @@ void Main::ChangeSngPis(qint64 slot) {
 }
 
 void Main::ChangePstOdr() {
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->LoopRow = 0;
-    pst->LoopClm = 1;
-    pst->LoadPresetOrder();
-    pst->DisplayLoopOrder();
-    pst->CheckMoveBtn();
+    Ctn_Pst1()->ChangePstOdr();
 }
 
-void Main::ChangeXpdl(qint64) {
-    using namespace Module1;
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->PstDisplaying = 1;
-    ui::PopupMenu* menu = pst->Dcb_PstXpdl();
-    menu->removeAll();
-    for (const std::string& title : TtlXpdl)
-        menu->addRow(QString::fromStdString(title));
-    menu->addRow(QStringLiteral("None"));
-    // A pedal byte above 64 (never stored by the editor) selects no row.
-    if (pst->RowPst >= 0 && pst->RowPst < qint64(DataPst.size()))
-        menu->setSelectedRow(DataPst[std::size_t(pst->RowPst)][104]);
-    pst->PstDisplaying = 0;
+void Main::ChangeXpdl(qint64 n) {
+    Ctn_Pst1()->ChangeXpdl(n);
 }
 
 // ---- whole-image refreshes ----
@@ -658,31 +586,15 @@ void Main::ChangeXpdl(qint64) {
 namespace {
 
 void resetSelections(Main& m) {
-    m.Ctn_Pst1()->NrPgOnPst = 0;
-    m.Ctn_Sw1()->NrPgOnSw = 0;
-    m.Ctn_Pst1()->RowPst = 0;
-    m.Ctn_Pst1()->RowMidi = 0;
-    Ctn_Ss* ss = m.Ctn_Ss1();
-    ss->RowSng = 0;
-    ss->RowSet = 0;
-    ss->RowPstInSng = 0;
-    ss->RowSngInSet = 0;
-    ss->RowAvPst = 0;
-    ss->RowAvSng = 0;
-    m.Ctn_Sw1()->RowMidi = 0;
-    m.Ctn_Sw1()->RowAud = 0;
-    Ctn_Glb* glb = m.Ctn_Glb1();
-    glb->RowAud = 0;
-    glb->RowMidi = 0;
-    glb->RowOth = 0;
-    Ctn_Slt* slt = m.Ctn_Slt1();
-    slt->RowDev = 0;
-    slt->RowXpdl = 0;
-    slt->RowSys = 0;
+    m.Ctn_Pst1()->resetRows();
+    m.Ctn_Ss1()->resetRows();
+    m.Ctn_Sw1()->resetRows();
+    m.Ctn_Glb1()->resetRows();
+    m.Ctn_Slt1()->resetRows();
 }
 
 void displayEditingPages(Main& m) {
-    m.Ctn_Pst1()->DisplayInitial(0);
+    m.Ctn_Pst1()->DisplayInitial(m.Ctn_Pst1()->RowPst);
     m.Ctn_Ss1()->DisplayInitial();
     m.Ctn_Sw1()->DisplayInitial();
     m.Ctn_Glb1()->DisplayInitial();
@@ -700,6 +612,11 @@ void Main::DisplayNew() {
 
 void Main::DisplayLoad() {
     resetSelections(*this);
+    ReadTtl();
+    displayEditingPages(*this);
+}
+
+void Main::DisplayApply() {
     ReadTtl();
     displayEditingPages(*this);
 }
@@ -730,4 +647,52 @@ bool Main::DeviceWrite(qint64 area, qint64 index) {
 
 void Main::RecallPst(qint64 preset) {
     devlink::recallPst(*d->link, int(preset));
+}
+
+// ---- what a page may ask of the shell ----
+
+void Main::setStatus(const QString& text) {
+    Lbl_Status()->setText(text);
+}
+
+void Main::setHelp(const QString& text) {
+    Lbl_Help()->setText(text);
+}
+
+void Main::setProgress(int value) {
+    ProgressBar1()->setValue(value);
+}
+
+void Main::setPercentText(const QString& text) {
+    Lbl_percent()->setText(text);
+}
+
+void Main::setLamp(std::uint32_t rgb) {
+    Rr_Connect()->setFillColor(ui::colour(rgb));
+}
+
+void Main::setHidError(qint64 value) {
+    HidError = value;
+}
+
+void Main::stopProbe() {
+    Tmr_Connect()->stop();
+}
+
+void Main::startProbe() {
+    Tmr_Connect()->setSingleShot(false);
+    Tmr_Connect()->start();
+}
+
+void Main::showCopyDialog(qint64 what) {
+    Module1::CopyWhat = what;
+    Module1::CopyDone = 0;
+    Module1::CopyArea = 0;
+    WindowCopy::instance().showModal();
+}
+
+void Main::openDataViewer() {}
+
+void Main::closeMain() {
+    close();
 }
