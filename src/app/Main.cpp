@@ -394,8 +394,17 @@ void Main::Event_Open() {
                     pst->Ovl_PstSw07(), pst->Ovl_PstSw08(), pst->Ovl_PstSw09()};
     SelBtn_PstOrder = {pst->Btn_PstRtLeft(), pst->Btn_PstRtRight(), pst->Btn_PstRtUp(),
                        pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
-    // The switch, global and slots pages' groups stay empty until those pages build
-    // their controls.
+    const Ctn_Sw::Controls& sw = Ctn_Sw1()->controls();
+    SelOvl_SwSw = sw.Ovl_SwSw;
+    SelTxf_SwSw = sw.Txf_SwSw;
+    SelLbl_SwProp = sw.Lbl_SwProp;
+    SelLbl_SwAud = sw.Lbl_SwAud;
+    SelLbl_SwMidi = sw.Lbl_SwMidi;
+    SelDcb_SwProp = sw.Dcb_SwProp;
+    SelDcb_SwAud = sw.Dcb_SwAud;
+    SelDcb_SwMidi = sw.Dcb_SwMidi;
+    // The global and slots pages' groups stay empty until those pages build their
+    // controls.
     const ui::Form& pf = pst->form();
     SelCv_LpHi = collect<ui::Canvas*, 12>([&](int i) {
         return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp0%1").arg(i + 1, 2, 10, QLatin1Char('0')));
