@@ -52,6 +52,53 @@ std::vector<std::uint8_t> bytes(std::initializer_list<int> v) {
     return {v.begin(), v.end()};
 }
 
+// The reports the unit received, commands in hex ("F2 0E 03 00 0E F7"), data reports as "data".
+QStringList reports(const sim::SimDevice& unit) {
+    QStringList out;
+    for (std::size_t n = 0; n < unit.received().size(); ++n) {
+        const auto bytes = unit.payload(n);
+        const bool command = bytes.size() <= 6 && bytes.front() >= 0xF1 && bytes.front() <= 0xF4;
+        if (!command) {
+            out << QStringLiteral("data");
+            continue;
+        }
+        QStringList hex;
+        for (auto b : bytes)
+            hex << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        out << hex.join(' ');
+    }
+    return out;
+}
+
+const QString Hold = QStringLiteral("F1 0A F7");
+const QString Release = QStringLiteral("F1 0B F7");
+const QString Reset = QStringLiteral("F1 7F F7");
+const QString ReadNext = QStringLiteral("F2 06 F7");
+const QString Data = QStringLiteral("data");
+QString readRequest(int area, int entry) {
+    return QStringLiteral("F2 0E %1 00 %2 F7")
+        .arg(area, 2, 10, QLatin1Char('0'))
+        .arg(entry, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+QString writeHeader(int area, int entry) {
+    return QStringLiteral("F3 0E %1 00 %2 F7")
+        .arg(area, 2, 10, QLatin1Char('0'))
+        .arg(entry, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+// The page title block's reports: a read or a write of area 4.
+QStringList pageTitleRead() {
+    return {Hold, readRequest(4, 0), ReadNext, ReadNext, ReadNext, Release};
+}
+
+// A page title block of sixteen titles "<prefix><n>".
+void writeTitles(std::array<std::uint8_t, 256>& block, const std::string& prefix) {
+    for (int page = 0; page < 16; ++page)
+        storeTitle(std::span<std::uint8_t, 16>(block.data() + 16 * page, 16),
+                   prefix + std::to_string(page + 1));
+}
+
 } // namespace
 
 class TestSwitchPage : public QObject {
@@ -334,6 +381,233 @@ class TestSwitchPage : public QObject {
         QCOMPARE(p.main->focusWidget(), static_cast<QWidget*>(p.pageTitle()));
         QCOMPARE(p.popup("Dcb_SwProp1")->selectedText(), QStringLiteral("Hold"));
         QVERIFY(Image == before);
+    }
+
+    // ---- context menu, device read and write -------------------------------
+
+    void menuItems_data() {
+        QTest::addColumn<int>("state"); // 0 unplugged, 1 update mode, 2 normal
+        QTest::addColumn<QStringList>("items");
+        const QStringList local{"Set to Default", "Copy to"};
+        QTest::newRow("not connected") << 0 << local;
+        QTest::newRow("update mode") << 1 << local;
+        QTest::newRow("normal mode") << 2
+                                     << QStringList{"Read from ZQK-35M", "Write to ZQK-35M", "Set to Default",
+                                                    "Copy to"};
+    }
+    void menuItems() {
+        QFETCH(int, state);
+        QFETCH(QStringList, items);
+        p.unit->setPlugged(state != 0);
+        p.unit->setUpdateMode(state == 1);
+        p.probe();
+        QCOMPARE(ConnectDevice, qint64(state));
+        const DataImage before = Image;
+        // The right-click selects the oval's switch before an item acts.
+        QCOMPARE(p.menuPick(6, QString()), items);
+        QCOMPARE(p.page->PressSw, 6);
+        QVERIFY(Image == before);
+    }
+
+    void readSwitch() {
+        auto& unitImage = p.unit->image();
+        for (int b = 0; b < 128; ++b)
+            unitImage.DataSw[24][std::size_t(b)] = std::uint8_t(b < 112 ? (b * 5) % 120 : 'A' + b % 16);
+        unitImage.DataSw[24][0] = SwIa;
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        const auto titlesBefore = DataPgTtl;
+        const auto otherRows = DataSw;
+        p.stepUp();
+        p.stepUp();
+        p.menuPick(4, QStringLiteral("Read from ZQK-35M"));
+        p.holdProbe();
+
+        QVERIFY(DataSw[24] == unitImage.DataSw[24]);
+        for (int r = 0; r < 90; ++r)
+            if (r != 24) QVERIFY(DataSw[std::size_t(r)] == otherRows[std::size_t(r)]);
+        // Of the unit's page titles only page 3's is taken.
+        for (int b = 0; b < 256; ++b)
+            QCOMPARE(DataPgTtl[std::size_t(b)],
+                     b >= 32 && b < 48 ? unitImage.DataPgTtl[std::size_t(b)] : titlesBefore[std::size_t(b)]);
+        QCOMPARE(p.pageTitle()->text(), QStringLiteral("Unit.3"));
+        QCOMPARE(p.titleField(4)->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(qs(TtlSw[2][4]), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(p.status(), QStringLiteral("Reading completed."));
+        QCOMPARE(p.page->TypeSw, qint64(SwIa));
+        QCOMPARE(p.popup("Dcb_SwProp2")->selectedText(), QStringLiteral("IA"));
+        QCOMPARE(p.page->SwDisplaying, 0);
+        QCOMPARE(p.main->focusWidget(), p.titleField(4));
+        QCOMPARE(reports(*p.unit),
+                 QStringList({Hold, readRequest(3, 24), ReadNext, Release}) + pageTitleRead());
+    }
+
+    void failedReads_data() {
+        QTest::addColumn<int>("dropped"); // report (from the menu's first) left unanswered
+        QTest::addColumn<bool>("switchTaken");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("switch part 2 missing") << 2 << false << "Reading failed.";
+        QTest::newRow("page titles part 4 missing") << 8 << true << "Reading failed.";
+    }
+    void failedReads() {
+        QFETCH(int, dropped);
+        QFETCH(bool, switchTaken);
+        QFETCH(QString, status);
+        auto& unitImage = p.unit->image();
+        unitImage.DataSw[3][0] = SwTapTempo;
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        // Left by an earlier read of the global block: must not reach the titles.
+        BufferData.fill(0x55);
+        const auto titlesBefore = DataPgTtl;
+        const auto rowBefore = DataSw[3];
+        p.unit->dropReply(p.unit->reportCount() + dropped);
+        p.menuPick(3, QStringLiteral("Read from ZQK-35M"));
+        p.holdProbe();
+        QVERIFY(DataPgTtl == titlesBefore);
+        QVERIFY(DataSw[3] == (switchTaken ? unitImage.DataSw[3] : rowBefore));
+        QCOMPARE(p.status(), status);
+        QCOMPARE(p.popup("Dcb_SwProp2")->selectedText(),
+                 switchTaken ? QStringLiteral("Tap Tempo") : QStringLiteral("Preset"));
+        QCOMPARE(p.pageTitle()->text(), QStringLiteral("Page.1"));
+        // A failed switch read asks for no page titles.
+        QCOMPARE(reports(*p.unit).contains(readRequest(4, 0)), switchTaken);
+        QCOMPARE(p.page->SwDisplaying, 0);
+    }
+
+    void writeSwitch() {
+        auto& unitImage = p.unit->image();
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        const auto unitTitles = unitImage.DataPgTtl;
+        p.pageTitle()->setFocus();
+        p.pageTitle()->selectAll();
+        typeText(p.pageTitle(), "Mine");
+        const auto ownTitle = pageTitleBytes(0);
+        p.pressOval(1);
+        const auto record = DataSw[1];
+        p.menuPick(1, QStringLiteral("Write to ZQK-35M"));
+        p.holdProbe();
+
+        QVERIFY(unitImage.DataSw[1] == record);
+        QVERIFY(DataSw[1] == record);
+        QVERIFY(unitImage.DataPgTtl == DataPgTtl);
+        QCOMPARE(pageTitleBytes(0), ownTitle);
+        for (int b = 16; b < 256; ++b)
+            QCOMPARE(DataPgTtl[std::size_t(b)], unitTitles[std::size_t(b)]);
+        QCOMPARE(p.status(), QStringLiteral("Writing completed."));
+        // The switch record first, without release and reset; then the page titles with both.
+        const QStringList switchWrite{Hold, writeHeader(3, 1), Data, Data};
+        const QStringList titleWrite{Hold, writeHeader(4, 0), Data, Data, Data, Data, Release, Reset};
+        QCOMPARE(reports(*p.unit), pageTitleRead() + switchWrite + titleWrite);
+        // The caches and the screen show what the image now holds.
+        QCOMPARE(qs(TtlPg[0]), QStringLiteral("Mine"));
+        QCOMPARE(qs(TtlPg[5]), QStringLiteral("Unit.6"));
+        QCOMPARE(p.find<ui::Label>("Lbl_PstPgTtl")->text(), QStringLiteral("Mine"));
+        p.stepUp();
+        QCOMPARE(p.pageTitle()->text(), QStringLiteral("Unit.2"));
+    }
+
+    void failedWrites_data() {
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("page titles not read")
+            << 3 << false << QStringList{Hold, readRequest(4, 0), ReadNext, ReadNext, Release};
+        QTest::newRow("switch not written")
+            << 8 << true << pageTitleRead() + QStringList{Hold, writeHeader(3, 0), Data, Release, Reset};
+    }
+    void failedWrites() {
+        QFETCH(int, dropped);
+        QFETCH(bool, merged);
+        QFETCH(QStringList, sent);
+        auto& unitImage = p.unit->image();
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        BufferData.fill(0x55);
+        const auto unitBefore = unitImage;
+        const auto titlesBefore = DataPgTtl;
+        p.unit->dropReply(p.unit->reportCount() + dropped);
+        p.menuPick(0, QStringLiteral("Write to ZQK-35M"));
+        p.holdProbe();
+        QCOMPARE(reports(*p.unit), sent);
+        QCOMPARE(p.status(), QStringLiteral("Writing failed."));
+        QVERIFY(unitImage.DataPgTtl == unitBefore.DataPgTtl);
+        QCOMPARE(DataPgTtl == titlesBefore, !merged);
+        QCOMPARE(qs(TtlPg[4]), merged ? QStringLiteral("Unit.5") : QStringLiteral("Page.5"));
+        QVERIFY(!p.script->messages().isEmpty());
+    }
+
+    // ---- copy ----------------------------------------------------------------
+
+    void copyToAnotherPage() {
+        DataSw[1][0] = SwIa;
+        DataSw[1][100] = 77;
+        const auto source = DataSw[1];
+        const auto before = Image;
+        p.pressOval(1);
+        p.copyTo(1, 26);
+        QVERIFY(DataSw[28] == source);
+        QCOMPARE(qs(TtlSw[2][8]), QStringLiteral("Preset2"));
+        for (int k = 0; k < 9; ++k)
+            QCOMPARE(p.titleField(k)->text(), qs(TtlSw[0][std::size_t(k)]));
+        for (int r = 0; r < 90; ++r)
+            if (r != 28) QVERIFY(DataSw[std::size_t(r)] == before.DataSw[std::size_t(r)]);
+        QCOMPARE(p.status(), QStringLiteral("Copy completed"));
+        QCOMPARE(ConnectDeviceOld, 3);
+        QVERIFY(!p.page->controls().Tmr_CopySw->isActive());
+        QCOMPARE(CopyDone, 0);
+        QCOMPARE(p.page->PressSw, 1);
+        // The preset page shows page 3 and its switch 9 now.
+        p.stepUp();
+        p.stepUp();
+        QCOMPARE(p.titleField(8)->text(), QStringLiteral("Preset2"));
+    }
+
+    void copyOnTheShownPage() {
+        p.titleField(2)->setFocus();
+        p.titleField(2)->selectAll();
+        typeText(p.titleField(2), "Typed");
+        p.pressOval(2);
+        p.copyTo(2, 5);
+        QVERIFY(DataSw[5] == DataSw[2]);
+        QCOMPARE(p.titleField(5)->text(), QStringLiteral("Typed"));
+        QCOMPARE(p.titleField(6)->text(), QStringLiteral("Bank+"));
+        QCOMPARE(qs(TtlSw[0][5]), QStringLiteral("Typed"));
+        // Onto itself: nothing changes, and it is still reported.
+        const auto before = Image;
+        p.main->Lbl_Status()->setText(QString());
+        p.copyTo(2, 2);
+        QVERIFY(Image == before);
+        QCOMPARE(p.status(), QStringLiteral("Copy completed"));
+    }
+
+    void copyWithoutATarget_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << -1;
+        QTest::newRow("COPY with no row chosen") << -2;
+    }
+    void copyWithoutATarget() {
+        QFETCH(int, answer);
+        const auto before = Image;
+        const auto cached = TtlSw;
+        p.main->Lbl_Status()->setText(QStringLiteral("before"));
+        p.copyTo(3, answer);
+        QVERIFY(Image == before);
+        QVERIFY(TtlSw == cached);
+        QCOMPARE(p.status(), QStringLiteral("before"));
+        QVERIFY(!p.page->controls().Tmr_CopySw->isActive());
+        QCOMPARE(CopyDone, 0);
+    }
+
+    // A verdict left for another page's copy timer is not the switch page's to take.
+    void anotherPagesVerdictIsLeftAlone() {
+        const auto before = Image;
+        CopyWhat = 0;
+        CopyDone = 2;
+        CopyAdd = 26;
+        p.page->controls().Tmr_CopySw->start();
+        p.page->Tmr_CopySw_Action();
+        QVERIFY(Image == before);
+        QCOMPARE(CopyDone, 2);
+        QVERIFY(!p.page->controls().Tmr_CopySw->isActive());
+        CopyDone = 0;
     }
 };
 

@@ -424,10 +424,9 @@ void Ctn_Sw::ActWrite(qint64 row) {
 }
 
 void Ctn_Sw::Tmr_CopySw_Action() {
-    // The hand-over is the switch page's only while the dialog was opened for a switch.
-    if (CopyWhat != CopyWhatSwitch) return;
-    if (CopyDone == 1) {
-        CopyDone = 0;
+    // A verdict of a dialog another page opened is not this page's to take.
+    if (CopyWhat != CopyWhatSwitch || CopyDone == 1) {
+        if (CopyWhat == CopyWhatSwitch) CopyDone = 0;
         c.Tmr_CopySw->stop();
         return;
     }
