@@ -484,8 +484,11 @@ void Main::Event_Open() {
     SelDcb_SwProp = sw.Dcb_SwProp;
     SelDcb_SwAud = sw.Dcb_SwAud;
     SelDcb_SwMidi = sw.Dcb_SwMidi;
-    // The global and slots pages' groups stay empty until those pages build their
-    // controls.
+    // The global page's groups stay empty until that page builds its controls.
+    const Ctn_Slt::Controls& slt = Ctn_Slt1()->controls();
+    SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
+    SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,
+                      slt.Dcb_SltXpdl4, slt.Dcb_SltXpdl5, slt.Dcb_SltXpdl6};
     const ui::Form& pf = pst->form();
     SelCv_LpHi = collect<ui::Canvas*, 12>([&](int i) {
         return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp0%1").arg(i + 1, 2, 10, QLatin1Char('0')));
