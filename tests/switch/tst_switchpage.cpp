@@ -6,6 +6,7 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "ui/Form.h"
 
 #include <random>
 
@@ -13,6 +14,8 @@ using namespace Module1;
 using swtest::Page;
 
 namespace {
+
+const QString NullText = QStringLiteral("Null");
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -137,6 +140,34 @@ class TestSwitchPage : public QObject {
         QCOMPARE(p.popup("Dcb_SwProp1")->selectedText(), QStringLiteral("Normal"));
         QCOMPARE(p.popup("Dcb_SwProp2")->selectedText(), QStringLiteral("Preset"));
         QVERIFY(!p.page->controls().Tmr_CopySw->isActive());
+    }
+
+    // Before its first display the page's pop-ups offer "Null" alone, and building it
+    // stored nothing.
+    void freshPage() {
+        const DataImage before = Image;
+        Ctn_Sw fresh(*p.main);
+        for (auto* menu : fresh.controls().Dcb_SwProp) {
+            QCOMPARE(menu->rowCount(), 1);
+            QCOMPARE(menu->selectedText(), NullText);
+        }
+        for (auto* menu : fresh.controls().Dcb_SwAud)
+            QCOMPARE(menu->selectedText(), NullText);
+        for (auto* menu : fresh.controls().Dcb_SwMidi)
+            QCOMPARE(menu->selectedText(), NullText);
+        QCOMPARE(fresh.controls().Lbl_SwAud[0]->text(), QStringLiteral("Assign"));
+        QCOMPARE(fresh.controls().Lbl_SwMidi[2]->text(), NullText);
+        QCOMPARE(fresh.controls().Lbl_SwPgTtl->text(), QStringLiteral("PAGE1"));
+        QCOMPARE(fresh.controls().Lbx_SwAud->rowCount(), 0);
+        QVERIFY(Image == before);
+    }
+
+    // The Tab key reaches nothing on the page: fields and lists take the focus by a
+    // click (or from the page), the rest never.
+    void noTabStops() {
+        for (const QString& name : p.page->form().names())
+            if (auto* w = p.page->form().find<QWidget>(name))
+                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(name));
     }
 
     void pressSelectsTheSwitch_data() {
