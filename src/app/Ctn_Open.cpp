@@ -60,13 +60,16 @@ Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent), m_form(std::make_unique<u
         // The screen reacts to nothing: no hand cursor over the dots.
         m_ovals[n - 1]->unsetCursor();
     }
-    m_form->add(Row{Kind::Canvas, QStringLiteral("Velquor_Logo"), QString(), 480, 520, 200, 30});
+    m_form->add(Row{.kind = Kind::Canvas, .name = QStringLiteral("Velquor_Logo"), .left = 480, .top = 520,
+                    .width = 200, .height = 30});
+    m_rectangle = m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
+    m_logo = m_form->get<ui::Canvas>(QStringLiteral("Velquor_Logo"));
 }
 
 Ctn_Open::~Ctn_Open() = default;
 
 ui::Rect* Ctn_Open::Rectangle1() const {
-    return m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
+    return m_rectangle;
 }
 
 ui::Oval* Ctn_Open::Oval(int n) const {
@@ -74,5 +77,5 @@ ui::Oval* Ctn_Open::Oval(int n) const {
 }
 
 ui::Canvas* Ctn_Open::Velquor_Logo() const {
-    return m_form->get<ui::Canvas>(QStringLiteral("Velquor_Logo"));
+    return m_logo;
 }

@@ -27,5 +27,8 @@ class Ctn_Open : public QWidget {
 
   private:
     std::unique_ptr<ui::Form> m_form;
+    // Controls, filled once as the form builds them.
     std::array<ui::Oval*, 12> m_ovals{};
+    ui::Rect* m_rectangle = nullptr;
+    ui::Canvas* m_logo = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
-#include "app/Registry.h"
 #include "app/WindowCopy.h"
 #include "link/DeviceLink.h"
 #include "link/LinkHost.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Module1.h"
+#include "pages/Registry.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/slots/Ctn_Slt.h"
@@ -40,86 +40,125 @@ constexpr quint32 PageButtonCurrent = 0x0080FF;
 const ui::FontSpec StatusFont{ui::Family::System, 13, false};
 const ui::FontSpec PageButtonFont{ui::Family::System, 15, true};
 
+// A page container on the page panel: every page is 1160 wide at (20, 60).
 Row pageRow(const char* name, int page, int height) {
-    Row r{Kind::Container, name, "Pnl_Main", 20, 60, 1160, height, "", ui::Black};
-    r.extra.page = page;
-    return r;
+    return {.kind = Kind::Container,
+            .name = name,
+            .parent = "Pnl_Main",
+            .left = 20,
+            .top = 60,
+            .width = 1160,
+            .height = height,
+            .back = ui::Black,
+            .extra = {.page = page}};
 }
 
 Row pageButtonRow(const char* name, int left, int width, const char* caption, quint32 back) {
-    return Row{Kind::BevelButton, name, "Rr_Btn",  left,           20,   width, 30,
-               caption,           back, ui::White, PageButtonFont, true, true,  ui::Align::Centre};
-}
-
-Row timerRow(const char* name, int period) {
-    Row r{Kind::Timer, name};
-    r.extra.period = period;
-    r.extra.timer = ui::TimerMode::Repeating;
-    return r;
+    return {.kind = Kind::BevelButton,
+            .name = name,
+            .parent = "Rr_Btn",
+            .left = left,
+            .top = 20,
+            .width = width,
+            .height = 30,
+            .text = caption,
+            .back = back,
+            .fore = ui::White,
+            .font = PageButtonFont,
+            .align = ui::Align::Centre};
 }
 
 // The window's controls in creation order; every position is measured from the
 // window's content area, also for a control inside a frame.
 std::vector<Row> layoutRows() {
-    std::vector<Row> rows;
-    Row panel{Kind::PagePanel, "Pnl_Main", "", 0, 60, 1200, 665};
-    panel.extra.pages = 7;
-    rows.push_back(panel);
-    rows.push_back(pageRow("Ctn_Trn1", 0, 720));
-    rows.push_back(pageRow("Ctn_Pst1", 1, 740));
-    rows.push_back(pageRow("Ctn_Sw1", 3, 740));
-    rows.push_back(pageRow("Ctn_Glb1", 4, 740));
-    rows.push_back(pageRow("Ctn_Ss1", 2, 740));
-    rows.push_back(pageRow("Ctn_Slt1", 5, 665));
-    rows.push_back(pageRow("Ctn_Open1", 6, 665));
-    rows.push_back(Row{Kind::Label, "Lbl_Status", "", 692, 16, 250, 20, "Not Connected...", ui::NoColour,
-                       ui::White, StatusFont, true, true, ui::Align::Left});
-    rows.push_back(Row{Kind::Label, "Lbl_percent", "", 943, 16, 46, 20, "0 %", ui::NoColour, ui::White,
-                       StatusFont, true, true, ui::Align::Right});
-    rows.push_back(Row{Kind::Canvas, "Unit_Logo", "", 1015, 20, 155, 30});
-    Row lamp{Kind::RoundRect, "Rr_Connect", "", 672, 21, 12, 12, "", ui::Black};
-    lamp.extra.border = ui::White;
-    lamp.extra.borderWidth = 0.5;
-    lamp.extra.corner = 5;
-    rows.push_back(lamp);
-    Row frame{Kind::RoundRect, "Rr_Btn", "", 27, 15, 630, 41, "", ui::Black};
-    frame.extra.border = ui::White;
-    frame.extra.borderWidth = 0;
-    frame.extra.corner = 5;
-    rows.push_back(frame);
-    rows.push_back(pageButtonRow("Btn_MainPst", 30, 90, "PRESET", PageButtonBack));
-    rows.push_back(pageButtonRow("Btn_MainSs", 120, 140, "SONG/SETLIST", PageButtonBack));
-    rows.push_back(pageButtonRow("Btn_MainSw", 260, 100, "SWITCH", PageButtonBack));
-    rows.push_back(pageButtonRow("Btn_MainGlb", 360, 85, "GLOBAL", PageButtonBack));
-    rows.push_back(pageButtonRow("Btn_MainTrn", 515, 135, "FILE/TRANSFER", PageButtonCurrent));
-    rows.push_back(pageButtonRow("Btn_MainSlt", 445, 70, "SLOTS", PageButtonBack));
-    rows.push_back(timerRow("Tmr_Open", 100));
-    rows.push_back(Row{Kind::Label,
-                       "Lbl_Help",
-                       "",
-                       30,
-                       723,
-                       1140,
-                       20,
-                       "",
-                       ui::NoColour,
-                       ui::White,
-                       {},
-                       true,
-                       true,
-                       ui::Align::Left});
-    rows.push_back(timerRow("Tmr_Connect", 2000));
-    Row progressFrame{Kind::RoundRect, "Rr_Progress", "", 670, 39, 320, 11, "", ui::Black};
-    progressFrame.extra.border = ui::White;
-    progressFrame.extra.borderWidth = 0.5;
-    progressFrame.extra.corner = 16;
-    rows.push_back(progressFrame);
-    Row bar{Kind::ProgressBar, "ProgressBar1", "Rr_Progress", 673, 42, 314, 5};
-    bar.extra.value = 50;
-    bar.extra.maximum = 100;
-    rows.push_back(bar);
-    rows.push_back(Row{Kind::Canvas, "Cvs_sec", "", 999, 20, 16, 30});
-    return rows;
+    using ui::Align;
+    using ui::TimerMode;
+    return {
+        {.kind = Kind::PagePanel,
+         .name = "Pnl_Main",
+         .left = 0,
+         .top = 60,
+         .width = 1200,
+         .height = 665,
+         .extra = {.pages = 7}},
+        pageRow("Ctn_Trn1", 0, 720),
+        pageRow("Ctn_Pst1", 1, 740),
+        pageRow("Ctn_Sw1", 3, 740),
+        pageRow("Ctn_Glb1", 4, 740),
+        pageRow("Ctn_Ss1", 2, 740),
+        pageRow("Ctn_Slt1", 5, 665),
+        pageRow("Ctn_Open1", 6, 665),
+        {.kind = Kind::Label,
+         .name = "Lbl_Status",
+         .left = 692,
+         .top = 16,
+         .width = 250,
+         .height = 20,
+         .text = "Not Connected...",
+         .fore = ui::White,
+         .font = StatusFont},
+        {.kind = Kind::Label,
+         .name = "Lbl_percent",
+         .left = 943,
+         .top = 16,
+         .width = 46,
+         .height = 20,
+         .text = "0 %",
+         .fore = ui::White,
+         .font = StatusFont,
+         .align = Align::Right},
+        {.kind = Kind::Canvas, .name = "Unit_Logo", .left = 1015, .top = 20, .width = 155, .height = 30},
+        {.kind = Kind::RoundRect,
+         .name = "Rr_Connect",
+         .left = 672,
+         .top = 21,
+         .width = 12,
+         .height = 12,
+         .back = ui::Black,
+         .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 5}},
+        {.kind = Kind::RoundRect,
+         .name = "Rr_Btn",
+         .left = 27,
+         .top = 15,
+         .width = 630,
+         .height = 41,
+         .back = ui::Black,
+         .extra = {.border = ui::White, .borderWidth = 0, .corner = 5}},
+        pageButtonRow("Btn_MainPst", 30, 90, "PRESET", PageButtonBack),
+        pageButtonRow("Btn_MainSs", 120, 140, "SONG/SETLIST", PageButtonBack),
+        pageButtonRow("Btn_MainSw", 260, 100, "SWITCH", PageButtonBack),
+        pageButtonRow("Btn_MainGlb", 360, 85, "GLOBAL", PageButtonBack),
+        pageButtonRow("Btn_MainTrn", 515, 135, "FILE/TRANSFER", PageButtonCurrent),
+        pageButtonRow("Btn_MainSlt", 445, 70, "SLOTS", PageButtonBack),
+        {.kind = Kind::Timer, .name = "Tmr_Open", .extra = {.period = 100, .timer = TimerMode::Repeating}},
+        {.kind = Kind::Label,
+         .name = "Lbl_Help",
+         .left = 30,
+         .top = 723,
+         .width = 1140,
+         .height = 20,
+         .fore = ui::White},
+        {.kind = Kind::Timer,
+         .name = "Tmr_Connect",
+         .extra = {.period = 2000, .timer = TimerMode::Repeating}},
+        {.kind = Kind::RoundRect,
+         .name = "Rr_Progress",
+         .left = 670,
+         .top = 39,
+         .width = 320,
+         .height = 11,
+         .back = ui::Black,
+         .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 16}},
+        {.kind = Kind::ProgressBar,
+         .name = "ProgressBar1",
+         .parent = "Rr_Progress",
+         .left = 673,
+         .top = 42,
+         .width = 314,
+         .height = 5,
+         .extra = {.value = 50, .maximum = 100}},
+        {.kind = Kind::Canvas, .name = "Cvs_sec", .left = 999, .top = 20, .width = 16, .height = 30},
+    };
 }
 
 } // namespace
@@ -129,10 +168,10 @@ class MainLinkHost final : public devlink::LinkHost {
   public:
     explicit MainLinkHost(Main& main) : m(main) {}
 
-    void setLamp(std::uint32_t rgb) override { m.Rr_Connect()->setFillColor(ui::colour(rgb)); }
-    void setStatus(const QString& text) override { m.Lbl_Status()->setText(text); }
+    void setLamp(std::uint32_t rgb) override { m.setLamp(rgb); }
+    void setStatus(const QString& text) override { m.setStatus(text); }
     int showBox(int style, const QString& text) override { return ui::msgBox(text, style); }
-    void setHidError(std::int64_t value) override { m.HidError = value; }
+    void setHidError(std::int64_t value) override { m.setHidError(value); }
     void settleWait(int ms) override {
         Ctn_Trn* trn = m.Ctn_Trn1();
         ui::waitForExcludingInput(trn->Tmr_Wait, ms, trn->TimeOut);
@@ -140,11 +179,8 @@ class MainLinkHost final : public devlink::LinkHost {
     void processEventsExcludingUserInput() override {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void stopProbe() override { m.Tmr_Connect()->stop(); }
-    void startProbe() override {
-        m.Tmr_Connect()->setSingleShot(false);
-        m.Tmr_Connect()->start();
-    }
+    void stopProbe() override { m.stopProbe(); }
+    void startProbe() override { m.startProbe(); }
     void setTransferFlags(const devlink::TransferFlags& f) override {
         Ctn_Trn* trn = m.Ctn_Trn1();
         trn->EnBtnOpenF = f.openF;
@@ -161,8 +197,52 @@ class MainLinkHost final : public devlink::LinkHost {
     Main& m;
 };
 
+// The window's own controls, filled once right after the form is built.
+struct MainControls {
+    ui::PagePanel* Pnl_Main = nullptr;
+    ui::Label* Lbl_Status = nullptr;
+    ui::Label* Lbl_percent = nullptr;
+    ui::Canvas* Unit_Logo = nullptr;
+    ui::RoundRect* Rr_Connect = nullptr;
+    ui::RoundRect* Rr_Btn = nullptr;
+    ui::BevelButton* Btn_MainPst = nullptr;
+    ui::BevelButton* Btn_MainSs = nullptr;
+    ui::BevelButton* Btn_MainSw = nullptr;
+    ui::BevelButton* Btn_MainGlb = nullptr;
+    ui::BevelButton* Btn_MainTrn = nullptr;
+    ui::BevelButton* Btn_MainSlt = nullptr;
+    QTimer* Tmr_Open = nullptr;
+    ui::Label* Lbl_Help = nullptr;
+    QTimer* Tmr_Connect = nullptr;
+    ui::RoundRect* Rr_Progress = nullptr;
+    ui::ProgressBar* ProgressBar1 = nullptr;
+    ui::Canvas* Cvs_sec = nullptr;
+
+    void fill(const ui::Form& f) {
+        Pnl_Main = f.get<ui::PagePanel>(QStringLiteral("Pnl_Main"));
+        Lbl_Status = f.get<ui::Label>(QStringLiteral("Lbl_Status"));
+        Lbl_percent = f.get<ui::Label>(QStringLiteral("Lbl_percent"));
+        Unit_Logo = f.get<ui::Canvas>(QStringLiteral("Unit_Logo"));
+        Rr_Connect = f.get<ui::RoundRect>(QStringLiteral("Rr_Connect"));
+        Rr_Btn = f.get<ui::RoundRect>(QStringLiteral("Rr_Btn"));
+        Btn_MainPst = f.get<ui::BevelButton>(QStringLiteral("Btn_MainPst"));
+        Btn_MainSs = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSs"));
+        Btn_MainSw = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSw"));
+        Btn_MainGlb = f.get<ui::BevelButton>(QStringLiteral("Btn_MainGlb"));
+        Btn_MainTrn = f.get<ui::BevelButton>(QStringLiteral("Btn_MainTrn"));
+        Btn_MainSlt = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSlt"));
+        Tmr_Open = f.get<QTimer>(QStringLiteral("Tmr_Open"));
+        Lbl_Help = f.get<ui::Label>(QStringLiteral("Lbl_Help"));
+        Tmr_Connect = f.get<QTimer>(QStringLiteral("Tmr_Connect"));
+        Rr_Progress = f.get<ui::RoundRect>(QStringLiteral("Rr_Progress"));
+        ProgressBar1 = f.get<ui::ProgressBar>(QStringLiteral("ProgressBar1"));
+        Cvs_sec = f.get<ui::Canvas>(QStringLiteral("Cvs_sec"));
+    }
+};
+
 struct Main::Private {
     std::unique_ptr<ui::Form> form;
+    MainControls c;
     std::unique_ptr<MainLinkHost> link;
     Ctn_Trn* trn = nullptr;
     Ctn_Pst* pst = nullptr;
@@ -171,8 +251,6 @@ struct Main::Private {
     Ctn_Glb* glb = nullptr;
     Ctn_Slt* slt = nullptr;
     Ctn_Open* open = nullptr;
-
-    template <class T> T* get(const char* name) const { return form->get<T>(QString::fromLatin1(name)); }
 };
 
 Main& Main::instance() {
@@ -223,18 +301,18 @@ void Main::CreateControls() {
 
 void Main::_CreateControls0() {
     d->form = std::make_unique<ui::Form>(this);
-    const std::vector<Row> rows = layoutRows();
-    d->form->build(rows, [this](const Row& row) -> QWidget* {
+    d->form->build(layoutRows(), [this](const Row& row) -> QWidget* {
         const QString& n = row.name;
-        if (n == QLatin1String("Ctn_Trn1")) return d->trn = new Ctn_Trn();
-        if (n == QLatin1String("Ctn_Pst1")) return d->pst = new Ctn_Pst();
-        if (n == QLatin1String("Ctn_Sw1")) return d->sw = new Ctn_Sw();
-        if (n == QLatin1String("Ctn_Glb1")) return d->glb = new Ctn_Glb();
-        if (n == QLatin1String("Ctn_Ss1")) return d->ss = new Ctn_Ss();
-        if (n == QLatin1String("Ctn_Slt1")) return d->slt = new Ctn_Slt();
+        if (n == QLatin1String("Ctn_Trn1")) return d->trn = new Ctn_Trn(*this);
+        if (n == QLatin1String("Ctn_Pst1")) return d->pst = new Ctn_Pst(*this);
+        if (n == QLatin1String("Ctn_Sw1")) return d->sw = new Ctn_Sw(*this);
+        if (n == QLatin1String("Ctn_Glb1")) return d->glb = new Ctn_Glb(*this);
+        if (n == QLatin1String("Ctn_Ss1")) return d->ss = new Ctn_Ss(*this);
+        if (n == QLatin1String("Ctn_Slt1")) return d->slt = new Ctn_Slt(*this);
         if (n == QLatin1String("Ctn_Open1")) return d->open = new Ctn_Open();
         return nullptr;
     });
+    d->c.fill(*d->form);
 
     connect(Btn_MainPst(), &QAbstractButton::clicked, this, &Main::Btn_MainPst_Action);
     connect(Btn_MainSs(), &QAbstractButton::clicked, this, &Main::Btn_MainSs_Action);
@@ -252,7 +330,7 @@ void Main::_CreateControls0() {
 // ---- controls ----
 
 ui::PagePanel* Main::Pnl_Main() const {
-    return d->get<ui::PagePanel>("Pnl_Main");
+    return d->c.Pnl_Main;
 }
 Ctn_Trn* Main::Ctn_Trn1() const {
     return d->trn;
@@ -276,55 +354,55 @@ Ctn_Open* Main::Ctn_Open1() const {
     return d->open;
 }
 ui::Label* Main::Lbl_Status() const {
-    return d->get<ui::Label>("Lbl_Status");
+    return d->c.Lbl_Status;
 }
 ui::Label* Main::Lbl_percent() const {
-    return d->get<ui::Label>("Lbl_percent");
+    return d->c.Lbl_percent;
 }
 ui::Canvas* Main::Unit_Logo() const {
-    return d->get<ui::Canvas>("Unit_Logo");
+    return d->c.Unit_Logo;
 }
 ui::RoundRect* Main::Rr_Connect() const {
-    return d->get<ui::RoundRect>("Rr_Connect");
+    return d->c.Rr_Connect;
 }
 ui::RoundRect* Main::Rr_Btn() const {
-    return d->get<ui::RoundRect>("Rr_Btn");
+    return d->c.Rr_Btn;
 }
 ui::BevelButton* Main::Btn_MainPst() const {
-    return d->get<ui::BevelButton>("Btn_MainPst");
+    return d->c.Btn_MainPst;
 }
 ui::BevelButton* Main::Btn_MainSs() const {
-    return d->get<ui::BevelButton>("Btn_MainSs");
+    return d->c.Btn_MainSs;
 }
 ui::BevelButton* Main::Btn_MainSw() const {
-    return d->get<ui::BevelButton>("Btn_MainSw");
+    return d->c.Btn_MainSw;
 }
 ui::BevelButton* Main::Btn_MainGlb() const {
-    return d->get<ui::BevelButton>("Btn_MainGlb");
+    return d->c.Btn_MainGlb;
 }
 ui::BevelButton* Main::Btn_MainTrn() const {
-    return d->get<ui::BevelButton>("Btn_MainTrn");
+    return d->c.Btn_MainTrn;
 }
 ui::BevelButton* Main::Btn_MainSlt() const {
-    return d->get<ui::BevelButton>("Btn_MainSlt");
+    return d->c.Btn_MainSlt;
 }
 QTimer* Main::Tmr_Open() const {
-    return d->get<QTimer>("Tmr_Open");
+    return d->c.Tmr_Open;
 }
 ui::Label* Main::Lbl_Help() const {
-    return d->get<ui::Label>("Lbl_Help");
+    return d->c.Lbl_Help;
 }
 QTimer* Main::Tmr_Connect() const {
-    return d->get<QTimer>("Tmr_Connect");
+    return d->c.Tmr_Connect;
 }
 ui::RoundRect* Main::Rr_Progress() const {
-    return d->get<ui::RoundRect>("Rr_Progress");
+    return d->c.Rr_Progress;
 }
 ui::ProgressBar* Main::ProgressBar1() const {
-    return d->get<ui::ProgressBar>("ProgressBar1");
+    return d->c.ProgressBar1;
 }
 ui::Canvas* Main::Cvs_sec() const {
-    return d->get<ui::Canvas>("Cvs_sec");
+    return d->c.Cvs_sec;
 }
 
 // ---- page buttons ----
@@ -359,8 +437,7 @@ void Main::ActMainBtn(qint64 n) {
 }
 
 void Main::Cvs_sec_DoubleClick(int, int) {
-    Ctn_Trn1()->Llb_TransBg5()->setVisible(true);
-    Ctn_Trn1()->Rr_Trans5()->setVisible(true);
+    Ctn_Trn1()->showAdminPanel();
 }
 
 // ---- start-up and shutdown ----
@@ -433,10 +510,9 @@ void Main::Event_Open() {
 
     ActMainBtn(6);
 
-    Ctn_Pst1()->Tmr_CopyPst()->stop();
-    Ctn_Ss1()->Tmr_CopySng->stop();
-    Ctn_Ss1()->Tmr_CopySet->stop();
-    Ctn_Sw1()->Tmr_CopySw->stop();
+    Ctn_Pst1()->stopCopyTimer();
+    Ctn_Ss1()->stopCopyTimers();
+    Ctn_Sw1()->stopCopyTimer();
 
     Ctn_Open1()->Velquor_Logo()->setPicture(Pictures::Velquor());
 
@@ -455,8 +531,8 @@ void Main::Event_Open() {
     StartColor = 0;
     StartCnt = 0;
 
-    Ctn_Pst1()->NrPgOnPst = 0;
-    Ctn_Sw1()->NrPgOnSw = 0;
+    Ctn_Pst1()->showFirstSwitchPage();
+    Ctn_Sw1()->showFirstSwitchPage();
 
     DataDefault();
     ReadTtl();
@@ -535,94 +611,43 @@ std::string titleAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
 void Main::ReadTtl() {
     using namespace Module1;
     for (std::size_t i = 0; i < TtlPst.size(); ++i)
-        TtlPst[i] = titleAt(DataPst[i], 176);
+        TtlPst[i] = titleAt(DataPst[i], PstRec::Title);
     for (std::size_t i = 0; i < TtlSng.size(); ++i)
-        TtlSng[i] = titleAt(DataSng[i], 48);
+        TtlSng[i] = titleAt(DataSng[i], SngRec::Title);
     for (std::size_t r = 0; r < DataSw.size(); ++r)
-        TtlSw[r / 10][r % 10] = titleAt(DataSw[r], 112);
+        TtlSw[r / SwRec::Switches][r % SwRec::Switches] = titleAt(DataSw[r], SwRec::Title);
     for (std::size_t i = 0; i < TtlSet.size(); ++i)
-        TtlSet[i] = titleAt(DataSet[i], 240);
+        TtlSet[i] = titleAt(DataSet[i], SetRec::Title);
     for (std::size_t p = 0; p < TtlPg.size(); ++p)
-        TtlPg[p] = titleAt(DataPgTtl, 16 * p);
+        TtlPg[p] = titleAt(DataPgTtl, std::size_t(PgTtlRec::title(int(p))));
     for (std::size_t n = 0; n < TtlDev.size(); ++n)
-        TtlDev[n] = titleAt(DataDev[n / 8], 32 * (n % 8) + 16);
+        TtlDev[n] = titleAt(slotEntry(DataDev, int(n)), DevRec::Title);
     for (std::size_t n = 0; n < TtlSys.size(); ++n)
-        TtlSys[n] = titleAt(DataSys[n / 8], 32 * (n % 8) + 16);
+        TtlSys[n] = titleAt(slotEntry(DataSys, int(n)), SysRec::Title);
     for (std::size_t n = 0; n < TtlXpdl.size(); ++n)
-        TtlXpdl[n] = titleAt(DataXpdl[n / 8], 32 * (n % 8) + 16);
+        TtlXpdl[n] = titleAt(slotEntry(DataXpdl, int(n)), XpdlRec::Title);
     for (std::size_t n = 0; n < DevOffSet.size(); ++n)
-        DevOffSet[n] = DataDev[n / 8][32 * (n % 8) + 2];
+        DevOffSet[n] = slotEntry(DataDev, int(n))[DevRec::PcOffset];
 }
 
 // ---- refreshes of other pages ----
 
-void Main::ChangeDev(qint64) {
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->PstDisplaying = 1;
-    pst->RowMidi = 0;
-    pst->FillMidiLbx();
-    pst->FillMidiDcb();
-    pst->PstDisplaying = 0;
-
-    Ctn_Sw* sw = Ctn_Sw1();
-    sw->SwDisplaying = 1;
-    if (sw->TypeSw != 0) {
-        sw->RowMidi = 0;
-        sw->FillMidiLbx();
-        sw->FillMidiDcb();
-    }
-    sw->SwDisplaying = 0;
-
-    Ctn_Glb* glb = Ctn_Glb1();
-    glb->GlbDisplaying = 1;
-    glb->RowMidi = 0;
-    glb->FillMidiLbx();
-    glb->FillMidiDcb(0);
-    glb->GlbDisplaying = 0;
+void Main::ChangeDev(qint64 n) {
+    Ctn_Pst1()->ChangeDev(n);
+    Ctn_Sw1()->ChangeDev(n);
+    Ctn_Glb1()->ChangeDev(n);
 }
 
 void Main::ChangeSetTtl(qint64 s) {
-    using namespace Module1;
-    if (s < 0 || s >= qint64(TtlSet.size())) return;
-    Ctn_Glb* glb = Ctn_Glb1();
-    const qint64 mode = DataGlb[32];
-    if (mode - 1 == s) {
-        if (ui::List* others = glb->Lbx_GlbOth())
-            others->setCell(0, 1, QString::fromStdString(TtlSet[std::size_t(s)]));
-    }
-    ui::PopupMenu* menu = glb->Dcb_GlbOth();
-    if (menu && glb->RowOth == 0 && menu->isEnabled()) {
-        menu->removeAll();
-        menu->addRow(QStringLiteral("Preset"));
-        for (const std::string& title : TtlSet)
-            menu->addRow(QString::fromStdString(title));
-        // A stored mode outside the rows selects nothing rather than a wrong setlist.
-        menu->setSelectedRow(int(mode));
-    }
+    Ctn_Glb1()->ChangeSetTtl(s);
 }
 
 void Main::ChangePstTtl(qint64 p) {
-    using namespace Module1;
-    if (p < 0 || p > 799) return;
-    Ctn_Ss* ss = Ctn_Ss1();
-    const QString title = QString::fromStdString(TtlPst[std::size_t(p)]);
-    if (ui::List* available = ss->Lbx_SsAvPst()) available->setCell(int(p), 1, title);
-    ui::List* slotList = ss->Lbx_SsPstInSng();
-    if (!slotList) return;
-    // The stored slot count may come from a file or the device: never look past the
-    // slots the page keeps.
-    const int shown = std::min<int>(DataGlb[34], int(ss->NrPstInSng.size()));
-    const QString text = QStringLiteral(" = (P.%1)  ").arg(p + 1, 3, 10, QLatin1Char('0')) + title;
-    for (int i = 0; i < shown; ++i) {
-        if (ss->NrPstInSng[std::size_t(i)] == p) slotList->setCell(i, 1, text);
-    }
+    Ctn_Ss1()->ChangePstTtl(p);
 }
 
 void Main::ChangeSwTtl(qint64 r) {
-    Ctn_Pst* pst = Ctn_Pst1();
-    if (r < 0 || r / 10 != pst->NrPgOnPst) return;
-    pst->Cbx_PstHldSw()->setChecked(false);
-    pst->FillComb();
+    Ctn_Pst1()->ChangeSwTtl(r);
 }
 
 void Main::ChangeSngPis(qint64 slot) {
@@ -630,27 +655,11 @@ void Main::ChangeSngPis(qint64 slot) {
 }
 
 void Main::ChangePstOdr() {
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->LoopRow = 0;
-    pst->LoopClm = 1;
-    pst->LoadPresetOrder();
-    pst->DisplayLoopOrder();
-    pst->CheckMoveBtn();
+    Ctn_Pst1()->ChangePstOdr();
 }
 
-void Main::ChangeXpdl(qint64) {
-    using namespace Module1;
-    Ctn_Pst* pst = Ctn_Pst1();
-    pst->PstDisplaying = 1;
-    ui::PopupMenu* menu = pst->Dcb_PstXpdl();
-    menu->removeAll();
-    for (const std::string& title : TtlXpdl)
-        menu->addRow(QString::fromStdString(title));
-    menu->addRow(QStringLiteral("None"));
-    // A pedal byte above 64 (never stored by the editor) selects no row.
-    if (pst->RowPst >= 0 && pst->RowPst < qint64(DataPst.size()))
-        menu->setSelectedRow(DataPst[std::size_t(pst->RowPst)][104]);
-    pst->PstDisplaying = 0;
+void Main::ChangeXpdl(qint64 n) {
+    Ctn_Pst1()->ChangeXpdl(n);
 }
 
 // ---- whole-image refreshes ----
@@ -658,31 +667,15 @@ void Main::ChangeXpdl(qint64) {
 namespace {
 
 void resetSelections(Main& m) {
-    m.Ctn_Pst1()->NrPgOnPst = 0;
-    m.Ctn_Sw1()->NrPgOnSw = 0;
-    m.Ctn_Pst1()->RowPst = 0;
-    m.Ctn_Pst1()->RowMidi = 0;
-    Ctn_Ss* ss = m.Ctn_Ss1();
-    ss->RowSng = 0;
-    ss->RowSet = 0;
-    ss->RowPstInSng = 0;
-    ss->RowSngInSet = 0;
-    ss->RowAvPst = 0;
-    ss->RowAvSng = 0;
-    m.Ctn_Sw1()->RowMidi = 0;
-    m.Ctn_Sw1()->RowAud = 0;
-    Ctn_Glb* glb = m.Ctn_Glb1();
-    glb->RowAud = 0;
-    glb->RowMidi = 0;
-    glb->RowOth = 0;
-    Ctn_Slt* slt = m.Ctn_Slt1();
-    slt->RowDev = 0;
-    slt->RowXpdl = 0;
-    slt->RowSys = 0;
+    m.Ctn_Pst1()->resetRows();
+    m.Ctn_Ss1()->resetRows();
+    m.Ctn_Sw1()->resetRows();
+    m.Ctn_Glb1()->resetRows();
+    m.Ctn_Slt1()->resetRows();
 }
 
 void displayEditingPages(Main& m) {
-    m.Ctn_Pst1()->DisplayInitial(0);
+    m.Ctn_Pst1()->DisplayInitial(m.Ctn_Pst1()->RowPst);
     m.Ctn_Ss1()->DisplayInitial();
     m.Ctn_Sw1()->DisplayInitial();
     m.Ctn_Glb1()->DisplayInitial();
@@ -700,6 +693,11 @@ void Main::DisplayNew() {
 
 void Main::DisplayLoad() {
     resetSelections(*this);
+    ReadTtl();
+    displayEditingPages(*this);
+}
+
+void Main::DisplayApply() {
     ReadTtl();
     displayEditingPages(*this);
 }
@@ -730,4 +728,54 @@ bool Main::DeviceWrite(qint64 area, qint64 index) {
 
 void Main::RecallPst(qint64 preset) {
     devlink::recallPst(*d->link, int(preset));
+}
+
+// ---- what a page may ask of the shell ----
+
+// A page may ask while the window is still being built; what is not there yet is skipped.
+void Main::setStatus(const QString& text) {
+    if (d->c.Lbl_Status) d->c.Lbl_Status->setText(text);
+}
+
+void Main::setHelp(const QString& text) {
+    if (d->c.Lbl_Help) d->c.Lbl_Help->setText(text);
+}
+
+void Main::setProgress(int value) {
+    if (d->c.ProgressBar1) d->c.ProgressBar1->setValue(value);
+}
+
+void Main::setPercentText(const QString& text) {
+    if (d->c.Lbl_percent) d->c.Lbl_percent->setText(text);
+}
+
+void Main::setLamp(std::uint32_t rgb) {
+    if (d->c.Rr_Connect) d->c.Rr_Connect->setFillColor(ui::colour(rgb));
+}
+
+void Main::setHidError(qint64 value) {
+    HidError = value;
+}
+
+void Main::stopProbe() {
+    if (d->c.Tmr_Connect) d->c.Tmr_Connect->stop();
+}
+
+void Main::startProbe() {
+    if (!d->c.Tmr_Connect) return;
+    d->c.Tmr_Connect->setSingleShot(false);
+    d->c.Tmr_Connect->start();
+}
+
+void Main::showCopyDialog(qint64 what) {
+    Module1::CopyWhat = what;
+    Module1::CopyDone = 0;
+    Module1::CopyArea = 0;
+    WindowCopy::instance().showModal();
+}
+
+void Main::openDataViewer() {}
+
+void Main::closeMain() {
+    close();
 }

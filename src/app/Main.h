@@ -3,7 +3,8 @@
 // display, unit picture), the page panel with the seven page containers, the help
 // line, the opening-screen and connection-probe timers, and the refresh methods
 // through which one page brings another up to date. Pages never call each other;
-// they call these methods on Main::instance().
+// they reach these methods through PageHost, which Main implements.
+#include "pages/PageHost.h"
 #include "ui/Controls.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class Ctn_Glb;
 class Ctn_Slt;
 class Ctn_Open;
 
-class Main : public QWidget {
+class Main : public QWidget, public PageHost {
     Q_OBJECT
   public:
     // The one main window. The first call creates it (layout, pages, timers) and runs
@@ -87,33 +88,47 @@ class Main : public QWidget {
     // Whole data image back to the factory defaults.
     void DataDefault();
     // Rebuilds every title cache and DevOffSet from the data image.
-    void ReadTtl();
+    void ReadTtl() override;
 
     // Cross-page refreshes.
-    void ChangeDev(qint64 n);          // device / SysEx names: MIDI editors of preset, switch, global
-    void ChangeSetTtl(qint64 setlist); // setlist title: global page's operation mode
-    void ChangePstTtl(qint64 preset);  // preset title: song page's preset lists
-    void ChangeSwTtl(qint64 row);      // switch title/type: preset page's IA area
-    void ChangeSngPis(qint64 slot);    // presets per song: song page's preset slots
-    void ChangePstOdr();               // loop enables: preset page's routing grid
-    void ChangeXpdl(qint64 n);         // pedal titles: preset page's pedal pop-up
+    void ChangeDev(qint64 n) override;          // device / SysEx names: MIDI editors of preset, switch, global
+    void ChangeSetTtl(qint64 setlist) override; // setlist title: global page's operation mode
+    void ChangePstTtl(qint64 preset) override;  // preset title: song page's preset lists
+    void ChangeSwTtl(qint64 row) override;      // switch title/type: preset page's IA area
+    void ChangeSngPis(qint64 slot) override;    // presets per song: song page's preset slots
+    void ChangePstOdr() override;               // loop enables: preset page's routing grid
+    void ChangeXpdl(qint64 n) override;         // pedal titles: preset page's pedal pop-up
 
     // Whole-image refreshes and the page-button lock.
-    void DisplayNew();
-    void DisplayLoad();
-    void EnBtnRr(qint64 flag);
+    void DisplayNew() override;
+    void DisplayLoad() override;
+    void DisplayApply() override;
+    void EnBtnRr(qint64 flag) override;
     // End of the opening screen.
     void DisplayInitial();
 
     // Forces the next probe tick to rewrite the status line and restarts the probe.
-    void ResetConnect();
+    void ResetConnect() override;
 
     // Device exchanges of one area entry, and the preset recall. The answer is true
     // when the exchange completed; a page merges what a read brought (BufferData)
     // only then. A failed exchange has already told the user and changed nothing.
-    bool DeviceRead(qint64 area, qint64 index);
-    bool DeviceWrite(qint64 area, qint64 index);
-    void RecallPst(qint64 preset);
+    bool DeviceRead(qint64 area, qint64 index) override;
+    bool DeviceWrite(qint64 area, qint64 index) override;
+    void RecallPst(qint64 preset) override;
+
+    // The rest of what a page may ask of the shell.
+    void setStatus(const QString& text) override;
+    void setHelp(const QString& text) override;
+    void setProgress(int value) override;
+    void setPercentText(const QString& text) override;
+    void setLamp(std::uint32_t rgb) override;
+    void setHidError(qint64 value) override;
+    void stopProbe() override;
+    void startProbe() override;
+    void showCopyDialog(qint64 what) override;
+    void openDataViewer() override;
+    void closeMain() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

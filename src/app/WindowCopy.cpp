@@ -19,59 +19,125 @@ const ui::FontSpec CaptionFont{ui::Family::System, 13, false};
 const ui::FontSpec ButtonFont{ui::Family::System, 13, true};
 
 const Row Rows[] = {
-    {Kind::Rect,
-     "Rectangle1",
-     "",
-     0,
-     0,
-     350,
-     240,
-     "",
-     ui::Black,
-     ui::NoColour,
-     {},
-     true,
-     true,
-     ui::Align::Left,
-     {.border = ui::White, .borderWidth = 1}},
-    {Kind::List,
-     "Lbx_Copy",
-     "Rectangle1",
-     25,
-     26,
-     200,
-     189,
-     "",
-     ui::Black,
-     ui::White,
-     {ui::Family::Consolas, 14}},
-    {Kind::RoundRect,
-     "Rr_PstOnly",
-     "Rectangle1",
-     237,
-     20,
-     100,
-     99,
-     "",
-     ui::Black,
-     ui::NoColour,
-     {},
-     true,
-     true,
-     ui::Align::Left,
-     {.border = ui::Black, .borderWidth = 1, .corner = 16}},
-    {Kind::RadioButton, "Rb_All", "Rr_PstOnly", 258, 24, 20, 20},
-    {Kind::RadioButton, "Rb_Aud", "Rr_PstOnly", 258, 46, 20, 20},
-    {Kind::RadioButton, "Rb_Midi", "Rr_PstOnly", 258, 68, 20, 20},
-    {Kind::RadioButton, "Rb_Ttl", "Rr_PstOnly", 258, 90, 20, 20},
-    {Kind::Label, "Label1", "Rr_PstOnly", 284, 23, 40, 20, "All", ui::NoColour, ui::White, CaptionFont},
-    {Kind::Label, "Label2", "Rr_PstOnly", 284, 45, 40, 20, "Audio", ui::NoColour, ui::White, CaptionFont},
-    {Kind::Label, "Label3", "Rr_PstOnly", 284, 67, 40, 20, "MIDI", ui::NoColour, ui::White, CaptionFont},
-    {Kind::Label, "Label4", "Rr_PstOnly", 284, 89, 40, 20, "Title", ui::NoColour, ui::White, CaptionFont},
-    {Kind::BevelButton, "Btn_Copy", "Rectangle1", 254, 130, 75, 25, "COPY", ui::Available, ui::White,
-     ButtonFont, true, true, ui::Align::Centre},
-    {Kind::BevelButton, "Btn_Cancel", "Rectangle1", 254, 181, 75, 25, "CANCEL", ui::Available, ui::White,
-     ButtonFont, true, true, ui::Align::Centre},
+    {.kind = Kind::Rect,
+     .name = "Rectangle1",
+     .left = 0,
+     .top = 0,
+     .width = 350,
+     .height = 240,
+     .back = ui::Black,
+     .extra = {.border = ui::White, .borderWidth = 1}},
+    {.kind = Kind::List,
+     .name = "Lbx_Copy",
+     .parent = "Rectangle1",
+     .left = 25,
+     .top = 26,
+     .width = 200,
+     .height = 189,
+     .back = ui::Black,
+     .fore = ui::White,
+     .font = {ui::Family::Consolas, 14}},
+    {.kind = Kind::RoundRect,
+     .name = "Rr_PstOnly",
+     .parent = "Rectangle1",
+     .left = 237,
+     .top = 20,
+     .width = 100,
+     .height = 99,
+     .back = ui::Black,
+     .extra = {.border = ui::Black, .borderWidth = 1, .corner = 16}},
+    {.kind = Kind::RadioButton,
+     .name = "Rb_All",
+     .parent = "Rr_PstOnly",
+     .left = 258,
+     .top = 24,
+     .width = 20,
+     .height = 20},
+    {.kind = Kind::RadioButton,
+     .name = "Rb_Aud",
+     .parent = "Rr_PstOnly",
+     .left = 258,
+     .top = 46,
+     .width = 20,
+     .height = 20},
+    {.kind = Kind::RadioButton,
+     .name = "Rb_Midi",
+     .parent = "Rr_PstOnly",
+     .left = 258,
+     .top = 68,
+     .width = 20,
+     .height = 20},
+    {.kind = Kind::RadioButton,
+     .name = "Rb_Ttl",
+     .parent = "Rr_PstOnly",
+     .left = 258,
+     .top = 90,
+     .width = 20,
+     .height = 20},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .parent = "Rr_PstOnly",
+     .left = 284,
+     .top = 23,
+     .width = 40,
+     .height = 20,
+     .text = "All",
+     .fore = ui::White,
+     .font = CaptionFont},
+    {.kind = Kind::Label,
+     .name = "Label2",
+     .parent = "Rr_PstOnly",
+     .left = 284,
+     .top = 45,
+     .width = 40,
+     .height = 20,
+     .text = "Audio",
+     .fore = ui::White,
+     .font = CaptionFont},
+    {.kind = Kind::Label,
+     .name = "Label3",
+     .parent = "Rr_PstOnly",
+     .left = 284,
+     .top = 67,
+     .width = 40,
+     .height = 20,
+     .text = "MIDI",
+     .fore = ui::White,
+     .font = CaptionFont},
+    {.kind = Kind::Label,
+     .name = "Label4",
+     .parent = "Rr_PstOnly",
+     .left = 284,
+     .top = 89,
+     .width = 40,
+     .height = 20,
+     .text = "Title",
+     .fore = ui::White,
+     .font = CaptionFont},
+    {.kind = Kind::BevelButton,
+     .name = "Btn_Copy",
+     .parent = "Rectangle1",
+     .left = 254,
+     .top = 130,
+     .width = 75,
+     .height = 25,
+     .text = "COPY",
+     .back = ui::Available,
+     .fore = ui::White,
+     .font = ButtonFont,
+     .align = ui::Align::Centre},
+    {.kind = Kind::BevelButton,
+     .name = "Btn_Cancel",
+     .parent = "Rectangle1",
+     .left = 254,
+     .top = 181,
+     .width = 75,
+     .height = 25,
+     .text = "CANCEL",
+     .back = ui::Available,
+     .fore = ui::White,
+     .font = ButtonFont,
+     .align = ui::Align::Centre},
 };
 
 // Target rows for each kind of record; every row starts with two spaces.
@@ -144,6 +210,20 @@ WindowCopy::WindowCopy(QWidget* parent) : QDialog(parent), m_form(std::make_uniq
     ui::setBackgroundColor(this, ui::colour(ui::Black));
 
     m_form->build(Rows);
+    const ui::Form& f = *m_form;
+    c = {f.get<ui::Rect>(QStringLiteral("Rectangle1")),
+         f.get<ui::List>(QStringLiteral("Lbx_Copy")),
+         f.get<ui::RoundRect>(QStringLiteral("Rr_PstOnly")),
+         f.get<ui::RadioButton>(QStringLiteral("Rb_All")),
+         f.get<ui::RadioButton>(QStringLiteral("Rb_Aud")),
+         f.get<ui::RadioButton>(QStringLiteral("Rb_Midi")),
+         f.get<ui::RadioButton>(QStringLiteral("Rb_Ttl")),
+         f.get<ui::Label>(QStringLiteral("Label1")),
+         f.get<ui::Label>(QStringLiteral("Label2")),
+         f.get<ui::Label>(QStringLiteral("Label3")),
+         f.get<ui::Label>(QStringLiteral("Label4")),
+         f.get<ui::BevelButton>(QStringLiteral("Btn_Copy")),
+         f.get<ui::BevelButton>(QStringLiteral("Btn_Cancel"))};
 
     ui::List* list = Lbx_Copy();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -176,43 +256,43 @@ void WindowCopy::showModal() {
 }
 
 ui::Rect* WindowCopy::Rectangle1() const {
-    return m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
+    return c.Rectangle1;
 }
 ui::List* WindowCopy::Lbx_Copy() const {
-    return m_form->get<ui::List>(QStringLiteral("Lbx_Copy"));
+    return c.Lbx_Copy;
 }
 ui::RoundRect* WindowCopy::Rr_PstOnly() const {
-    return m_form->get<ui::RoundRect>(QStringLiteral("Rr_PstOnly"));
+    return c.Rr_PstOnly;
 }
 ui::RadioButton* WindowCopy::Rb_All() const {
-    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_All"));
+    return c.Rb_All;
 }
 ui::RadioButton* WindowCopy::Rb_Aud() const {
-    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Aud"));
+    return c.Rb_Aud;
 }
 ui::RadioButton* WindowCopy::Rb_Midi() const {
-    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Midi"));
+    return c.Rb_Midi;
 }
 ui::RadioButton* WindowCopy::Rb_Ttl() const {
-    return m_form->get<ui::RadioButton>(QStringLiteral("Rb_Ttl"));
+    return c.Rb_Ttl;
 }
 ui::Label* WindowCopy::Label1() const {
-    return m_form->get<ui::Label>(QStringLiteral("Label1"));
+    return c.Label1;
 }
 ui::Label* WindowCopy::Label2() const {
-    return m_form->get<ui::Label>(QStringLiteral("Label2"));
+    return c.Label2;
 }
 ui::Label* WindowCopy::Label3() const {
-    return m_form->get<ui::Label>(QStringLiteral("Label3"));
+    return c.Label3;
 }
 ui::Label* WindowCopy::Label4() const {
-    return m_form->get<ui::Label>(QStringLiteral("Label4"));
+    return c.Label4;
 }
 ui::BevelButton* WindowCopy::Btn_Copy() const {
-    return m_form->get<ui::BevelButton>(QStringLiteral("Btn_Copy"));
+    return c.Btn_Copy;
 }
 ui::BevelButton* WindowCopy::Btn_Cancel() const {
-    return m_form->get<ui::BevelButton>(QStringLiteral("Btn_Cancel"));
+    return c.Btn_Cancel;
 }
 
 void WindowCopy::Event_Open() {

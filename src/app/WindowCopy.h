@@ -68,4 +68,20 @@ class WindowCopy : public QDialog {
     void markCancelled();
 
     std::unique_ptr<ui::Form> m_form;
+    // The dialog's controls, in creation order, filled once right after the form is built.
+    struct Controls {
+        ui::Rect* Rectangle1;
+        ui::List* Lbx_Copy;
+        ui::RoundRect* Rr_PstOnly;
+        ui::RadioButton* Rb_All;
+        ui::RadioButton* Rb_Aud;
+        ui::RadioButton* Rb_Midi;
+        ui::RadioButton* Rb_Ttl;
+        ui::Label* Label1;
+        ui::Label* Label2;
+        ui::Label* Label3;
+        ui::Label* Label4;
+        ui::BevelButton* Btn_Copy;
+        ui::BevelButton* Btn_Cancel;
+    } c{};
 };

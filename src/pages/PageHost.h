@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <QtGlobal>
 
 class PageHost {
   public:
@@ -21,7 +22,7 @@ class PageHost {
     // Main.Rr_Connect's fill colour, 0xRRGGBB.
     virtual void setLamp(std::uint32_t rgb) = 0;
     // Main.HidError.
-    virtual void setHidError(std::int64_t value) = 0;
+    virtual void setHidError(qint64 value) = 0;
 
     // ---- connection probe ----
     // Main.Tmr_Connect off, and back on repeating.
@@ -34,26 +35,26 @@ class PageHost {
     // ---- device link ----
     // One area entry to or from the device. True when the exchange completed; a
     // failed one has told the user and changed nothing in the image.
-    virtual bool DeviceRead(std::int64_t area, std::int64_t index) = 0;
-    virtual bool DeviceWrite(std::int64_t area, std::int64_t index) = 0;
-    virtual void RecallPst(std::int64_t preset) = 0;
+    virtual bool DeviceRead(qint64 area, qint64 index) = 0;
+    virtual bool DeviceWrite(qint64 area, qint64 index) = 0;
+    virtual void RecallPst(qint64 preset) = 0;
 
     // ---- copy dialog ----
     // Sets CopyWhat to `what` (0 preset, 1 song, 2 setlist, 3 switch), clears
     // CopyDone and CopyArea and shows the copy dialog modally; returns when it has
     // closed. The verdict is left in Module1::CopyDone, CopyAdd and CopyArea for the
     // copy timer of the page that asked, and only that page's timer may take it.
-    virtual void showCopyDialog(std::int64_t what) = 0;
+    virtual void showCopyDialog(qint64 what) = 0;
 
     // ---- the shell's refreshes of other pages ----
     virtual void ReadTtl() = 0;                      // every title cache and DevOffSet
-    virtual void ChangePstTtl(std::int64_t preset) = 0;  // song page's preset lists
-    virtual void ChangeSetTtl(std::int64_t setlist) = 0; // global page's operation mode
-    virtual void ChangeSwTtl(std::int64_t row) = 0;      // preset page's IA area
-    virtual void ChangeSngPis(std::int64_t slot) = 0;    // song page's preset slots
+    virtual void ChangePstTtl(qint64 preset) = 0;  // song page's preset lists
+    virtual void ChangeSetTtl(qint64 setlist) = 0; // global page's operation mode
+    virtual void ChangeSwTtl(qint64 row) = 0;      // preset page's IA area
+    virtual void ChangeSngPis(qint64 slot) = 0;    // song page's preset slots
     virtual void ChangePstOdr() = 0;                     // preset page's routing grid
-    virtual void ChangeXpdl(std::int64_t pedal) = 0;     // preset page's pedal pop-up
-    virtual void ChangeDev(std::int64_t device) = 0;     // MIDI editors of preset, switch, global
+    virtual void ChangeXpdl(qint64 pedal) = 0;     // preset page's pedal pop-up
+    virtual void ChangeDev(qint64 device) = 0;     // MIDI editors of preset, switch, global
     // Whole-image refreshes: NEW (selections reset, defaults, caches, every editing
     // page), LOAD/OPEN/DUMP (the same without defaults), the data viewer's Apply
     // (caches and every editing page, selections kept).
@@ -61,7 +62,7 @@ class PageHost {
     virtual void DisplayLoad() = 0;
     virtual void DisplayApply() = 0;
     // The page buttons on (1) or off (0) while a load, dump or update runs.
-    virtual void EnBtnRr(std::int64_t flag) = 0;
+    virtual void EnBtnRr(qint64 flag) = 0;
 
     // ---- windows ----
     // Opens the data viewer (administrator panel's DATA).

@@ -5,7 +5,7 @@
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
-#include "app/Registry.h"
+#include "pages/Registry.h"
 #include "app/WindowCopy.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"

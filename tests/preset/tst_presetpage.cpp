@@ -707,6 +707,22 @@ class TestPresetPage : public QObject {
         QCOMPARE(p.page->RowPst, 5);
     }
 
+    // A verdict left by a copy dialog another page opened is not the preset page's: its
+    // timer stops without copying and leaves the verdict to its owner.
+    void copyTimerLeavesAnotherPagesVerdict() {
+        Page::clickRow(p.presets(), 5);
+        p.copyTo(9, "Rb_All");
+        QVERIFY(p.page->Tmr_CopyPst()->isActive());
+        Module1::CopyWhat = 1; // a song copy confirmed before the preset timer ticked
+        const auto before = DataPst;
+        p.page->Tmr_CopyPst_Action();
+        QVERIFY(!p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(DataPst == before);
+        QCOMPARE(Module1::CopyDone, 2);
+        Module1::CopyDone = 0;
+        Module1::CopyWhat = 0;
+    }
+
     // ---- defaults ------------------------------------------------------------------
 
     void setToDefault_data() {

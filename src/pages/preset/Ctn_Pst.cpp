@@ -1,7 +1,5 @@
 #include "pages/preset/Ctn_Pst.h"
 
-#include "app/Main.h"
-#include "app/WindowCopy.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
@@ -57,11 +55,6 @@ void fill(ui::PopupMenu* menu, const QStringList& rows) {
 }
 
 // Runs `body` with the page's displaying flag set, then clears it.
-// The copy dialog, shown modally; it leaves its verdict in CopyDone, CopyArea, CopyAdd.
-void showCopyDialog() {
-    WindowCopy::instance().showModal();
-}
-
 template <class F> void displaying(Ctn_Pst* page, F&& body) {
     page->PstDisplaying = 1;
     body();
@@ -70,7 +63,7 @@ template <class F> void displaying(Ctn_Pst* page, F&& body) {
 
 } // namespace
 
-Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent) {
+Ctn_Pst::Ctn_Pst(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("Ctn_Pst1"));
     Layout();
     CreateControls();
@@ -225,7 +218,7 @@ int Ctn_Pst::shownLayer() const {
 }
 
 void Ctn_Pst::setHelp(const QString& text) {
-    if (auto* help = Main::instance().Lbl_Help()) help->setText(text);
+    m_host.setHelp(text);
 }
 
 void Ctn_Pst::MouseExitHelp() {
@@ -329,7 +322,7 @@ void Ctn_Pst::Lbx_PstPst_Change() {
     ConvPstData(RowPst);
     m_Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
     showPresetAgain();
-    Main::instance().RecallPst(RowPst);
+    m_host.RecallPst(RowPst);
     PstDisplaying = 0;
 }
 
@@ -341,12 +334,9 @@ QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
-    auto& main = Main::instance();
+    auto& main = m_host;
     if (item == MenuCopy) {
-        CopyWhat = 0;
-        CopyDone = 0;
-        CopyArea = 0;
-        showCopyDialog();
+        main.showCopyDialog(0);
         m_Tmr_CopyPst->setInterval(50);
         m_Tmr_CopyPst->setSingleShot(false);
         m_Tmr_CopyPst->start();
@@ -373,15 +363,16 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action() {
-    if (CopyDone == 1) {
-        CopyDone = 0;
+    // A verdict of a dialog another page opened is not this page's to take.
+    if (CopyWhat != 0 || CopyDone == 1) {
+        if (CopyWhat == 0) CopyDone = 0;
         m_Tmr_CopyPst->stop();
         return;
     }
     if (CopyDone != 2) return;
     CopyDone = 0;
     m_Tmr_CopyPst->stop();
-    auto& main = Main::instance();
+    auto& main = m_host;
     const int source = m_Lbx_PstPst->selectedRow() >= 0 ? m_Lbx_PstPst->selectedRow() : int(RowPst);
     const int part = int(CopyArea);
     const int first = CopyAdd <= PstRec::GlobalPreset ? int(CopyAdd) : 0;
@@ -395,7 +386,7 @@ void Ctn_Pst::Tmr_CopyPst_Action() {
             if (t != PstRec::GlobalPreset) main.ChangePstTtl(t);
         }
     }
-    if (main.Lbl_Status()) main.Lbl_Status()->setText(QStringLiteral("Copy completed"));
+    main.setStatus(QStringLiteral("Copy completed"));
     main.ResetConnect();
 }
 
@@ -461,7 +452,7 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow() {
         TtlPst[std::size_t(r)] = showTitle(std::span<const std::uint8_t, TitleBytes>(
             DataPst[std::size_t(r)].data() + PstRec::Title, TitleBytes));
     DisplayInitial(DropPstRow);
-    auto& main = Main::instance();
+    auto& main = m_host;
     for (int p = 0; p < PstRec::UserPresets; ++p)
         main.ChangePstTtl(p);
     endDrag();
@@ -481,7 +472,7 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp() {
     const std::string title = showTitle(field);
     m_Lbx_PstPst->setCell(int(RowPst), 1, qs(title));
     TtlPst[preset] = title;
-    Main::instance().ChangePstTtl(RowPst);
+    m_host.ChangePstTtl(RowPst);
 }
 
 void Ctn_Pst::Txf_PstPstTtl_MouseEnter() {
@@ -734,7 +725,7 @@ void Ctn_Pst::Dcb_PstMidi4_SelectionChanged() {
 // Defaults
 
 void Ctn_Pst::MakeDefault(qint64 preset) {
-    auto& main = Main::instance();
+    auto& main = m_host;
     PstDefault(int(preset));
     main.ReadTtl();
     ConvPstData(RowPst);
@@ -751,10 +742,59 @@ void Ctn_Pst::MakeDefault(qint64 preset) {
     DisplayLoopOrder();
     CheckMoveBtn();
     main.ChangePstTtl(RowPst);
-    if (main.Lbl_Status()) main.Lbl_Status()->setText(QStringLiteral("Default completed."));
+    main.setStatus(QStringLiteral("Default completed."));
     ConnectDeviceOld = 0;
-    if (main.Tmr_Connect()) {
-        main.Tmr_Connect()->setSingleShot(false);
-        main.Tmr_Connect()->start();
-    }
+    main.startProbe();
+}
+
+// ---------------------------------------------------------------------------
+// What the shell asks of the page
+
+void Ctn_Pst::resetRows() {
+    NrPgOnPst = 0;
+    RowPst = 0;
+    RowMidi = 0;
+}
+
+void Ctn_Pst::showFirstSwitchPage() {
+    NrPgOnPst = 0;
+}
+
+void Ctn_Pst::stopCopyTimer() {
+    m_Tmr_CopyPst->stop();
+}
+
+void Ctn_Pst::ChangeDev(qint64) {
+    displaying(this, [this] {
+        RowMidi = 0;
+        FillMidiLbx();
+        FillMidiDcb();
+    });
+}
+
+void Ctn_Pst::ChangeSwTtl(qint64 r) {
+    if (r < 0 || r / 10 != NrPgOnPst) return;
+    m_Cbx_PstHldSw->setChecked(false);
+    FillComb();
+}
+
+void Ctn_Pst::ChangePstOdr() {
+    LoopRow = 0;
+    LoopClm = 1;
+    LoadPresetOrder();
+    DisplayLoopOrder();
+    CheckMoveBtn();
+}
+
+void Ctn_Pst::ChangeXpdl(qint64) {
+    displaying(this, [this] {
+        ui::PopupMenu* menu = m_Dcb_PstXpdl;
+        menu->removeAll();
+        for (const std::string& title : TtlXpdl)
+            menu->addRow(qs(title));
+        menu->addRow(QStringLiteral("None"));
+        // A pedal byte above 64 (never stored by the editor) selects no row.
+        if (RowPst >= 0 && RowPst < qint64(DataPst.size()))
+            menu->setSelectedRow(PresetText::xpdlRowOf(DataPst[std::size_t(RowPst)][PstRec::Xpdl]));
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // PRESET page: preset list, title, tempo, pedal, IA combination, MIDI messages,
 // and the loop-routing grid.
+#include "pages/PageHost.h"
 #include "ui/Controls.h"
 
 #include <QWidget>
@@ -131,7 +132,7 @@ class PopupMenu;
 class Ctn_Pst : public QWidget {
     Q_OBJECT
   public:
-    explicit Ctn_Pst(QWidget* parent = nullptr);
+    explicit Ctn_Pst(PageHost& host, QWidget* parent = nullptr);
     ~Ctn_Pst() override;
 
     // --- state (all 0 when the page is created) ---
@@ -172,6 +173,15 @@ class Ctn_Pst : public QWidget {
     void PartMidiLbx(qint64 row);
     void MakeDefault(qint64 preset);
     void Part2MidiDcb();
+
+    // --- what the shell asks of the page ---
+    void resetRows();           // NEW, LOAD: first preset, first message, first switch page
+    void showFirstSwitchPage(); // the window's open event
+    void stopCopyTimer();
+    void ChangeDev(qint64 device);  // device or SysEx names: the MIDI list back to its first row
+    void ChangeSwTtl(qint64 row);   // a switch title or type of the shown switch page
+    void ChangePstOdr();            // loop enables: the routing grid from its first cell
+    void ChangeXpdl(qint64 pedal);  // pedal titles: the pedal pop-up
 
     // --- handlers ---
     void Lbx_PstPst_Change();
@@ -244,6 +254,7 @@ class Ctn_Pst : public QWidget {
 #define ZQK_PST_MEMBER(T, N) T* m_##N = nullptr;
     ZQK_PST_CONTROLS(ZQK_PST_MEMBER)
 #undef ZQK_PST_MEMBER
+    PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;
     bool m_dropPending = false;
 };

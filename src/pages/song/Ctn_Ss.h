@@ -1,6 +1,8 @@
 #pragma once
 // SONG/SETLIST page: songs and the presets in them, setlists and the songs in them.
 // Only the page's state and the methods the main window calls exist so far.
+#include "pages/PageHost.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,7 +15,7 @@ class List;
 class Ctn_Ss : public QWidget {
     Q_OBJECT
   public:
-    explicit Ctn_Ss(QWidget* parent = nullptr);
+    explicit Ctn_Ss(PageHost& host, QWidget* parent = nullptr);
 
     qint64 DragPisIng = 0;
     qint64 DragPisRow = 0;
@@ -39,10 +41,6 @@ class Ctn_Ss : public QWidget {
     // seven slots on show).
     std::array<qint64, 7> NrPstInSng{};
 
-    // The lists the preset-title refresh rewrites; null until the page builds them.
-    ui::List* Lbx_SsAvPst() const { return nullptr; }
-    ui::List* Lbx_SsPstInSng() const { return nullptr; }
-
     QTimer* Tmr_CopySng = nullptr;
     QTimer* Tmr_CopySet = nullptr;
     void Tmr_CopySng_Action() {}
@@ -50,4 +48,12 @@ class Ctn_Ss : public QWidget {
 
     void DisplayInitial() {}
     void DisplayPis(qint64) {}
+
+    // What the shell asks of the page.
+    void resetRows();             // NEW, LOAD: every list back to its first row
+    void stopCopyTimers();        // the window's open event
+    void ChangePstTtl(qint64) {}  // a preset title: the preset lists that show it
+
+  private:
+    PageHost& m_host;
 };

@@ -1,6 +1,5 @@
 #include "pages/transfer/Ctn_Trn.h"
 
-#include "app/Main.h"
 #include "file/DataFile.h"
 #include "link/HidTransport.h"
 #include "link/OperationGuard.h"
@@ -149,42 +148,13 @@ const Row Layout[] = {
     button("Btn_TransData", "Rr_Trans5", 1039, 370, "DATA", true, false),
 };
 
-// Main may be half built while the window opens; the page then simply skips it.
-Main* shell() {
-    return Main::exists() ? &Main::instance() : nullptr;
-}
-
-void setStatus(const QString& text) {
-    if (Main* m = shell(); m && m->Lbl_Status()) m->Lbl_Status()->setText(text);
-}
-void setPercentText(const QString& text) {
-    if (Main* m = shell(); m && m->Lbl_percent()) m->Lbl_percent()->setText(text);
-}
-void setBar(int value) {
-    if (Main* m = shell(); m && m->ProgressBar1()) m->ProgressBar1()->setValue(value);
-}
-void probe(bool on) {
-    Main* m = shell();
-    if (!m || !m->Tmr_Connect()) return;
-    if (on)
-        m->Tmr_Connect()->start();
-    else
-        m->Tmr_Connect()->stop();
-}
-void pageButtons(bool on) {
-    if (Main* m = shell()) m->EnBtnRr(on ? 1 : 0);
-}
-void setHidError(qint64 v) {
-    if (Main* m = shell()) m->HidError = v;
-}
-
 QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
-Ctn_Trn::Ctn_Trn(QWidget* parent) : QWidget(parent), form_(std::make_unique<ui::Form>(this)) {
+Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent) : QWidget(parent), host_(host), form_(std::make_unique<ui::Form>(this)) {
     setObjectName(QStringLiteral("Ctn_Trn1"));
     resize(1160, 665);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
@@ -331,8 +301,8 @@ void Ctn_Trn::setFramesEnabled(bool on) {
 }
 
 void Ctn_Trn::showPercent(int percent) {
-    setPercentText(QString::number(percent) + QStringLiteral(" %"));
-    setBar(percent);
+    host_.setPercentText(QString::number(percent) + QStringLiteral(" %"));
+    host_.setProgress(percent);
 }
 
 void Ctn_Trn::countEntry() {
@@ -346,12 +316,12 @@ void Ctn_Trn::countEntry() {
 
 // The end of every LOAD and DUMP that ran (not one cut short by the program closing).
 void Ctn_Trn::closeTransfer() {
-    setPercentText(QString());
-    setBar(0);
+    host_.setPercentText(QString());
+    host_.setProgress(0);
     ConnectDeviceOld = 0;
     setFramesEnabled(true);
-    pageButtons(true);
-    probe(true);
+    host_.EnBtnRr(1);
+    host_.startProbe();
 }
 
 // ---- dump choice -------------------------------------------------------------------------
@@ -409,24 +379,24 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     devlink::OperationGuard guard;
     if (!guard) return; // another transfer or file operation is running
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    probe(false);
+    host_.stopProbe();
     settleWait(LoadWaitMs);
     if (!device || ConnectDevice != 2) {
-        probe(true);
+        host_.startProbe();
         return;
     }
     if (ui::msgBox(QStringLiteral("Load all data from ZQK-35M."), ui::MsgWarningOkCancel) != ui::MsgOk) {
-        probe(true);
+        host_.startProbe();
         return;
     }
     setFramesEnabled(false);
-    pageButtons(false);
-    setStatus(QStringLiteral("Loading..."));
-    setPercentText(QStringLiteral("0 %"));
-    setBar(0);
+    host_.EnBtnRr(0);
+    host_.setStatus(QStringLiteral("Loading..."));
+    host_.setPercentText(QStringLiteral("0 %"));
+    host_.setProgress(0);
     TxCnt = 0;
     PercentOld = 0;
-    setHidError(0);
+    host_.setHidError(0);
     TxTotalCnt = 1774;
 
     // The device's memory lands in a copy; the data image changes only when all of it arrived.
@@ -438,16 +408,16 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     const auto result = transfer::loadEntries(*device, transfer::loadPlan(), *staging, hooks);
     if (result == transfer::RunResult::Quit) return;
     if (result == transfer::RunResult::Failed) {
-        setHidError(1);
-        setStatus(QStringLiteral("Data Load failed."));
+        host_.setHidError(1);
+        host_.setStatus(QStringLiteral("Data Load failed."));
         ui::msgBox(QStringLiteral(
                        "Data Load failed: the ZQK-35M did not answer.\nNothing in the editor was changed."),
                    ui::MsgWarning);
     } else {
         Image = *staging;
-        setStatus(QStringLiteral("Data Load completed."));
+        host_.setStatus(QStringLiteral("Data Load completed."));
         ui::msgBox(QStringLiteral("Data Load completed."), ui::MsgInformation);
-        if (Main* m = shell()) m->DisplayLoad();
+        host_.DisplayLoad();
     }
     closeTransfer();
 }
@@ -456,26 +426,26 @@ void Ctn_Trn::Btn_TransDump_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    probe(false);
+    host_.stopProbe();
     settleWait(LoadWaitMs);
     const auto plan = transfer::dumpPlan(Dcb_Dump1()->selectedRow(), Dcb_Dump2()->selectedRow(),
                                          Dcb_Dump3()->selectedRow());
     if (!device || ConnectDevice != 2 || !plan) {
-        probe(true);
+        host_.startProbe();
         return;
     }
     if (ui::msgBox(QStringLiteral("Dump data to ZQK-35M."), ui::MsgWarningOkCancel) != ui::MsgOk) {
-        probe(true);
+        host_.startProbe();
         return;
     }
     setFramesEnabled(false);
-    pageButtons(false);
-    setStatus(QStringLiteral("Dumping..."));
-    setPercentText(QStringLiteral("0 %"));
-    setBar(0);
+    host_.EnBtnRr(0);
+    host_.setStatus(QStringLiteral("Dumping..."));
+    host_.setPercentText(QStringLiteral("0 %"));
+    host_.setProgress(0);
     TxCnt = 0;
     PercentOld = 0;
-    setHidError(0);
+    host_.setHidError(0);
     TxTotalCnt = plan->totalCnt;
 
     transfer::RunHooks hooks;
@@ -485,15 +455,15 @@ void Ctn_Trn::Btn_TransDump_Action() {
     const auto result = transfer::dumpEntries(*device, *plan, Image, hooks);
     if (result == transfer::RunResult::Quit) return;
     if (result == transfer::RunResult::Failed) {
-        setHidError(1);
-        setStatus(QStringLiteral("Data Dump failed."));
+        host_.setHidError(1);
+        host_.setStatus(QStringLiteral("Data Dump failed."));
         ui::msgBox(QStringLiteral("Data Dump failed: the ZQK-35M stopped answering.\n"
                                   "The ZQK-35M may hold only part of the data."),
                    ui::MsgWarning);
     } else {
-        setStatus(QStringLiteral("Data Dump completed."));
+        host_.setStatus(QStringLiteral("Data Dump completed."));
         ui::msgBox(QStringLiteral("Data Dump completed."), ui::MsgInformation);
-        if (Main* m = shell()) m->DisplayLoad();
+        host_.DisplayLoad();
     }
     closeTransfer();
 }
@@ -501,10 +471,10 @@ void Ctn_Trn::Btn_TransDump_Action() {
 // ---- firmware ------------------------------------------------------------------------------
 
 void Ctn_Trn::showNotConnected() {
-    if (Main* m = shell(); m && m->Rr_Connect()) m->Rr_Connect()->setFillColor(ui::colour(ui::Black));
-    setStatus(QStringLiteral("Not Connected"));
-    setPercentText(QString());
-    setBar(0);
+    host_.setLamp(ui::Black);
+    host_.setStatus(QStringLiteral("Not Connected"));
+    host_.setPercentText(QString());
+    host_.setProgress(0);
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = 0;
@@ -514,7 +484,7 @@ void Ctn_Trn::showNotConnected() {
 void Ctn_Trn::Btn_TransOpenF_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    probe(false);
+    host_.stopProbe();
     if (EnBtnOpenF) {
         const QString path = ui::openFileDialog(FirmwareFileType, this);
         if (!path.isEmpty() && QFileInfo::exists(path)) {
@@ -534,14 +504,14 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
                         .arg(name, file.errorString()),
                     ui::MsgWarning);
             } else {
-                setBar(0);
+                host_.setProgress(0);
                 const auto result =
                     transfer::readFirmware(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                                      std::size_t(bytes.size())),
                                            Firmware, [this](int c) { showPercent(c); });
                 FirmwareLine = result.lastLine;
                 firmwareAccepted_ = result.accepted;
-                setStatus(QStringLiteral("Firmware File : ") + name);
+                host_.setStatus(QStringLiteral("Firmware File : ") + name);
                 if (result.overflow != transfer::FirmwareOverflow::None)
                     ui::msgBox(
                         QString::fromStdString(transfer::overflowText(result.overflow, name.toStdString())),
@@ -553,21 +523,21 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
         ControlBtn();
         settleWait(LongWaitMs);
     }
-    setBar(0);
-    setPercentText(QString());
-    probe(true);
+    host_.setProgress(0);
+    host_.setPercentText(QString());
+    host_.startProbe();
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    probe(false);
+    host_.stopProbe();
     settleWait(UpdateWaitMs);
     auto closing = [this] {
-        probe(true);
+        host_.startProbe();
         setFramesEnabled(true);
-        pageButtons(true);
+        host_.EnBtnRr(1);
     };
     if (!device || ConnectDevice != 1) {
         showNotConnected();
@@ -585,17 +555,17 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         return;
     }
     setFramesEnabled(false);
-    pageButtons(false);
-    setStatus(QStringLiteral("Updating..."));
-    setPercentText(QStringLiteral("0 %"));
+    host_.EnBtnRr(0);
+    host_.setStatus(QStringLiteral("Updating..."));
+    host_.setPercentText(QStringLiteral("0 %"));
 
     transfer::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.progress = [this](int p) {
-        setBar(p);
-        setStatus(QStringLiteral("Updating..."));
-        setPercentText(QString::number(p) + QStringLiteral(" %"));
+        host_.setProgress(p);
+        host_.setStatus(QStringLiteral("Updating..."));
+        host_.setPercentText(QString::number(p) + QStringLiteral(" %"));
     };
     const auto result = transfer::sendFirmware(*device, Firmware, hooks);
     if (result == transfer::RunResult::Quit) return;
@@ -604,10 +574,10 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
     if (result == transfer::RunResult::Failed) {
         showNotConnected();
     } else {
-        setStatus(QStringLiteral("Firmware Update completed."));
+        host_.setStatus(QStringLiteral("Firmware Update completed."));
         ui::msgBox(QStringLiteral("Firmware Update completed."), ui::MsgInformation);
-        setPercentText(QString());
-        setBar(0);
+        host_.setPercentText(QString());
+        host_.setProgress(0);
         ConnectDevice = 0;
         device.reset();
     }
@@ -633,13 +603,13 @@ void Ctn_Trn::Btn_TransNew_Action() {
     if (ui::msgBox(QStringLiteral("Start a new edit with default setting."), ui::MsgWarningOkCancel) !=
         ui::MsgOk)
         return;
-    if (Main* m = shell()) m->DisplayNew();
+    host_.DisplayNew();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    probe(false);
+    host_.stopProbe();
     const QString path = ui::openFileDialog(DataFileType, this);
     ChkBitError = 0;
     if (!path.isEmpty() && QFileInfo::exists(path)) {
@@ -666,8 +636,8 @@ void Ctn_Trn::Btn_TransOpen_Action() {
                 std::copy(bytes.begin(), bytes.end(), BufferIn.begin());
                 FileArrange();
                 if (ChkBitError == 0) {
-                    if (Main* m = shell()) m->DisplayLoad();
-                    setStatus(QStringLiteral("Data file opened successfully."));
+                    host_.DisplayLoad();
+                    host_.setStatus(QStringLiteral("Data file opened successfully."));
                 } else {
                     ui::msgBox(ErrorString);
                 }
@@ -675,13 +645,13 @@ void Ctn_Trn::Btn_TransOpen_Action() {
         }
     }
     ConnectDeviceOld = 0;
-    probe(true);
+    host_.startProbe();
 }
 
 void Ctn_Trn::Btn_TransSave_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    probe(false);
+    host_.stopProbe();
     FileMake();
     const QString path = ui::saveFileDialog(DataFileType, QString(), this);
     if (!path.isEmpty()) {
@@ -696,7 +666,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
         else
             file.cancelWriting();
         if (ok) {
-            setStatus(QStringLiteral("Data file saved successfully."));
+            host_.setStatus(QStringLiteral("Data file saved successfully."));
         } else {
             ui::msgBox(
                 QStringLiteral("The file \"%1\" could not be saved: %2\nThe file on disk was not changed.")
@@ -707,7 +677,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
     DataSec[file::VersionByte0] = 0;
     DataSec[file::VersionByte1] = 0;
     ConnectDeviceOld = 0;
-    probe(true);
+    host_.startProbe();
 }
 
 // ---- administrator panel ----------------------------------------------------------------
@@ -740,7 +710,7 @@ void Ctn_Trn::Btn_TransLogin_Action() {
         } else {
             // Not an administrator: the program ends, as when its window is closed.
             ForceQuit = 1;
-            if (Main* m = shell()) m->close();
+            host_.closeMain();
             return;
         }
     }
@@ -757,7 +727,7 @@ void Ctn_Trn::Btn_TransLogin_Action() {
 }
 
 void Ctn_Trn::Btn_TransData_Action() {
-    // The data viewer window is not part of the program yet; the button does nothing.
+    host_.openDataViewer();
 }
 
 void Ctn_Trn::Dcb_TransSerial1_SelectionChanged(int row) {
@@ -782,4 +752,9 @@ void Ctn_Trn::Dcb_TransData_SelectionChanged(int row) {
 
 void Ctn_Trn::Dcb_TransHardware_SelectionChanged(int row) {
     if (row >= 0 && row < Dcb_TransHardware()->rowCount()) DataSec[7] = static_cast<std::uint8_t>(row);
+}
+
+void Ctn_Trn::showAdminPanel() {
+    Llb_TransBg5()->setVisible(true);
+    Rr_Trans5()->setVisible(true);
 }

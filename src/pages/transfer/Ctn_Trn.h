@@ -1,6 +1,7 @@
 #pragma once
 // FILE/TRANSFER page: data file NEW/OPEN/SAVE, whole-image LOAD and DUMP, firmware
 // OPEN and UPDATE, and the hidden administrator panel. Page 0 of Main's page panel.
+#include "pages/PageHost.h"
 #include "pages/transfer/FirmwareImage.h"
 #include "ui/Controls.h"
 #include "ui/PopupMenu.h"
@@ -20,7 +21,7 @@ class Form;
 class Ctn_Trn : public QWidget {
     Q_OBJECT
   public:
-    explicit Ctn_Trn(QWidget* parent = nullptr);
+    explicit Ctn_Trn(PageHost& host, QWidget* parent = nullptr);
     ~Ctn_Trn() override;
 
     // Button flags, in the order of the transfer buttons: set means painted as available.
@@ -96,6 +97,8 @@ class Ctn_Trn : public QWidget {
     // Handlers.
     void Btn_TransLogin_Action();
     void Btn_TransData_Action();
+    // The hidden administrator panel comes into view (double-click on Main.Cvs_sec).
+    void showAdminPanel();
     void Dcb_TransSerial1_SelectionChanged(int row);
     void Dcb_TransSerial2_SelectionChanged(int row);
     void Dcb_TransSerial3_SelectionChanged(int row);
@@ -132,6 +135,7 @@ class Ctn_Trn : public QWidget {
     void showNotConnected();
     void fillRange(const QString& prefix, int count, int digits, const QString& last);
 
+    PageHost& host_;
     std::unique_ptr<ui::Form> form_;
     std::array<ui::BevelButton*, 7> buttons_{};
     bool firmwareAccepted_ = false; // the image in Firmware passed the reader's checks

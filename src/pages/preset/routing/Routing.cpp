@@ -2,7 +2,7 @@
 // the selected preset to the model and draw what it gives back.
 #include "pages/preset/routing/RoutingGrid.h"
 
-#include "app/Registry.h"
+#include "pages/Registry.h"
 #include "model/Module1.h"
 #include "ui/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "app/Registry.h"
+#include "pages/Registry.h"
 
 namespace Module1 {
 
