@@ -8,6 +8,7 @@
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
+#include "ui/MidiEditor.h"
 
 #include <QTimer>
 
@@ -34,19 +35,6 @@ constexpr quint32 LampRed = 0xFF0000;
 
 QString qs(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-// Byte 112 + 4k + b of the shown preset.
-std::uint8_t& midiByte(qint64 preset, qint64 k, int b) {
-    return DataPst[preset][PstRec::midi(int(k)) + b];
-}
-
-bool countsFromOne(int device) {
-    return device >= 0 && device < 16 && DevOffSet[device] != 0;
-}
-
-PresetText::Lookups rowLookups() {
-    return {[](int d) { return qs(DevTtlRtn(d)); }, countsFromOne, [](int e) { return qs(SysTtlRtn(e)); }};
 }
 
 void fill(ui::PopupMenu* menu, const QStringList& rows) {
@@ -94,6 +82,20 @@ void Ctn_Pst::CreateControls() {
     m_Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
 
     wire();
+    m_midi = new ui::MidiEditor(
+        MidiText::PresetMessages,
+        {m_Lbx_PstMidi,
+         {m_Dcb_PstMidi1, m_Dcb_PstMidi2, m_Dcb_PstMidi3, m_Dcb_PstMidi4},
+         {m_Lbl_PstMidi1, m_Lbl_PstMidi2, m_Lbl_PstMidi3, m_Lbl_PstMidi4}},
+        {.displaying = PstDisplaying,
+         .row = RowMidi,
+         .byte = [this](int k, int j) -> qint64& { return DataPstMidi[std::size_t(k)][std::size_t(j)]; },
+         .stored =
+             [this](int k, int j) {
+                 DataPst[std::size_t(RowPst)][std::size_t(PstRec::midi(k) + j)] =
+                     std::uint8_t(DataPstMidi[std::size_t(k)][std::size_t(j)] & 0xFF);
+             }},
+        this);
 
     // The lists' open handler: both keep a selected row.
     m_Lbx_PstPst->setRequiresSelection(true);
@@ -140,13 +142,8 @@ void Ctn_Pst::wire() {
     connect(m_Dcb_PstBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
     connect(m_Dcb_PstXpdl, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstXpdl_SelectionChanged);
 
-    connect(m_Lbx_PstMidi, &ui::List::rowSelected, this, &Ctn_Pst::Lbx_PstMidi_Change);
     connect(m_Lbx_PstMidi, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstMidi_MouseEnter);
     connect(m_Lbx_PstMidi, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
-    connect(m_Dcb_PstMidi1, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
-    connect(m_Dcb_PstMidi2, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
-    connect(m_Dcb_PstMidi3, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
-    connect(m_Dcb_PstMidi4, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);
 
     for (int s = 0; s < 9; ++s) {
         auto* lamp = switchOval(s);
@@ -172,32 +169,6 @@ void Ctn_Pst::wire() {
 
 // ---------------------------------------------------------------------------
 // Small helpers
-
-ui::PopupMenu* Ctn_Pst::midiPopup(int n) const {
-    switch (n) {
-    case 1:
-        return m_Dcb_PstMidi1;
-    case 2:
-        return m_Dcb_PstMidi2;
-    case 3:
-        return m_Dcb_PstMidi3;
-    default:
-        return m_Dcb_PstMidi4;
-    }
-}
-
-ui::Label* Ctn_Pst::midiCaption(int n) const {
-    switch (n) {
-    case 1:
-        return m_Lbl_PstMidi1;
-    case 2:
-        return m_Lbl_PstMidi2;
-    case 3:
-        return m_Lbl_PstMidi3;
-    default:
-        return m_Lbl_PstMidi4;
-    }
-}
 
 ui::Oval* Ctn_Pst::switchOval(int s) const {
     const std::array<ui::Oval*, 9> ovals{m_Ovl_PstSw01, m_Ovl_PstSw02, m_Ovl_PstSw03,
@@ -225,13 +196,6 @@ void Ctn_Pst::MouseExitHelp() {
     setHelp(QString());
 }
 
-namespace {
-void setCaption(ui::Label* label, const QString& text, bool usable) {
-    label->setText(text);
-    ui::setTextColor(label, ui::colour(usable ? ui::White : ui::NullCaption));
-}
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Whole-page display
 
@@ -242,14 +206,9 @@ void Ctn_Pst::DisplayInitial(qint64 preset) {
     ConvPstData(preset);
 
     m_Lbx_PstPst->removeAll();
-    m_Lbx_PstMidi->removeAll();
-    for (auto* menu :
-         {m_Dcb_PstBpm, m_Dcb_PstXpdl, m_Dcb_PstMidi1, m_Dcb_PstMidi2, m_Dcb_PstMidi3, m_Dcb_PstMidi4})
+    for (auto* menu : {m_Dcb_PstBpm, m_Dcb_PstXpdl})
         menu->removeAll();
-
-    for (int k = 0; k < PstRec::MidiCount; ++k)
-        m_Lbx_PstMidi->addRow({PresetText::midiLabel(k)});
-    fill(m_Dcb_PstMidi1, PresetText::TypeNames);
+    m_midi->addRows();
     for (int r = 0; r < PstRec::Count; ++r)
         m_Lbx_PstPst->addRow({PresetText::presetLabel(r)});
     fill(m_Dcb_PstBpm, PresetText::bpmRows());
@@ -563,162 +522,23 @@ void Ctn_Pst::Cbx_PstHldSw_Action() {
 // MIDI message list
 
 void Ctn_Pst::PartMidiLbx(qint64 row) {
-    const auto& m = DataPstMidi[std::size_t(row)];
-    const auto c = PresetText::midiCells(int(m[0]), int(m[1]), int(m[2]), int(m[3]), rowLookups());
-    const int r = int(row);
-    m_Lbx_PstMidi->setCell(r, 1, c.type);
-    m_Lbx_PstMidi->setCell(r, 2, c.device);
-    m_Lbx_PstMidi->setCell(r, 3, c.number);
-    m_Lbx_PstMidi->setCell(r, 4, c.value);
+    m_midi->refreshRow(int(row));
 }
 
 void Ctn_Pst::FillMidiLbx() {
-    for (int k = 0; k < PstRec::MidiCount; ++k)
-        PartMidiLbx(k);
-    // The highlighted row is always the message the pop-ups edit.
-    m_Lbx_PstMidi->selectRow(int(RowMidi));
-}
-
-void Ctn_Pst::Lbx_PstMidi_Change() {
-    const int i = m_Lbx_PstMidi->selectedRow();
-    if (i < 0 || i > m_Lbx_PstMidi->lastRow() || PstDisplaying != 0) return;
-    displaying(this, [this, i] {
-        RowMidi = i;
-        FillMidiDcb();
-    });
+    m_midi->fillList();
 }
 
 void Ctn_Pst::Lbx_PstMidi_MouseEnter() {
     setHelp(HelpMidi);
 }
 
-// ---------------------------------------------------------------------------
-// MIDI message editor
-
 void Ctn_Pst::FillMidiDcb() {
-    for (int n = 2; n <= 4; ++n)
-        midiPopup(n)->removeAll();
-    const auto& m = DataPstMidi[std::size_t(RowMidi)];
-    const int t = int(m[0]), b1 = int(m[1]), b2 = int(m[2]), b3 = int(m[3]);
-    m_Dcb_PstMidi1->setEnabled(true);
-    setCaption(m_Lbl_PstMidi1, QStringLiteral("Msg. Type"), true);
-    // A type no row stands for shows no type; the user's pick replaces it.
-    m_Dcb_PstMidi1->setSelectedRow(t < PresetText::TypeNames.size() ? t : -1);
-
-    auto off = [this](int n) {
-        midiPopup(n)->setEnabled(false);
-        setCaption(midiCaption(n), QStringLiteral("Null"), false);
-    };
-    auto on = [this](int n, const QString& caption, const QStringList& rows, int selected) {
-        fill(midiPopup(n), rows);
-        midiPopup(n)->setEnabled(true);
-        setCaption(midiCaption(n), caption, true);
-        midiPopup(n)->setSelectedRow(selected < rows.size() ? selected : -1);
-    };
-
-    switch (t) {
-    case MsgPc:
-    case MsgCc:
-    case MsgNoteOn:
-    case MsgNoteOff: {
-        QStringList devices;
-        for (int d = 0; d < DevRec::Count; ++d)
-            devices << qs(DevTtlRtn(d));
-        on(2, QStringLiteral("Device"), devices, b1);
-        if (t == MsgPc) {
-            on(3, QStringLiteral("PC#"),
-               PresetText::programRows(countsFromOne(b1), PresetText::ProgramExtras), b2);
-            off(4);
-        } else {
-            const auto numbers = PresetText::numberRows();
-            const bool cc = t == MsgCc;
-            on(3, cc ? QStringLiteral("CC#") : QStringLiteral("Note#"), numbers, b2);
-            on(4, cc ? QStringLiteral("Value") : QStringLiteral("Velocity"), numbers, b3);
-        }
-        break;
-    }
-    case MsgSysRt:
-        off(4);
-        on(2, QStringLiteral("Port"), PresetText::PortNames, b1);
-        on(3, QStringLiteral("SysRT"), PresetText::RealTimeNames, b2);
-        break;
-    case MsgSysEx: {
-        off(2);
-        off(4);
-        QStringList rows{QStringLiteral("None")};
-        for (int e = 0; e < SysRec::Count; ++e)
-            rows << qs(TtlSys[std::size_t(e)]);
-        on(3, QStringLiteral("SysEx"), rows, b2);
-        break;
-    }
-    case MsgDelay:
-        off(2);
-        off(4);
-        on(3, QStringLiteral("Time"), PresetText::timeRows(), b2);
-        break;
-    default:
-        off(2);
-        off(3);
-        off(4);
-        break;
-    }
+    m_midi->fillPopups();
 }
 
 void Ctn_Pst::Part2MidiDcb() {
-    const auto& m = DataPstMidi[std::size_t(RowMidi)];
-    if (m[0] != MsgPc) return;
-    auto* numbers = m_Dcb_PstMidi3;
-    numbers->removeAll();
-    fill(numbers,
-         PresetText::programRows(countsFromOne(int(m[1])), PresetText::ProgramExtrasAfterDeviceChange));
-    numbers->setEnabled(true);
-    setCaption(m_Lbl_PstMidi3, QStringLiteral("PC#"), true);
-    m_Dcb_PstMidi4->setEnabled(false);
-    setCaption(m_Lbl_PstMidi4, QStringLiteral("Null"), false);
-    numbers->setSelectedRow(m[2] < numbers->rowCount() ? int(m[2]) : -1);
-}
-
-namespace {
-bool pickable(ui::PopupMenu* menu, const Ctn_Pst* page) {
-    const int r = menu->selectedRow();
-    return r >= 0 && r <= menu->rowCount() - 1 && page->PstDisplaying == 0;
-}
-} // namespace
-
-void Ctn_Pst::Dcb_PstMidi1_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi1, this)) return;
-    const auto k = std::size_t(RowMidi);
-    DataPstMidi[k] = {m_Dcb_PstMidi1->selectedRow(), 0, 0, 0};
-    for (int b = 0; b < PstRec::MidiBytes; ++b)
-        midiByte(RowPst, RowMidi, b) = std::uint8_t(DataPstMidi[k][b] & 0xFF);
-    displaying(this, [this] {
-        PartMidiLbx(RowMidi);
-        FillMidiDcb();
-    });
-}
-
-void Ctn_Pst::Dcb_PstMidi2_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi2, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][1] = m_Dcb_PstMidi2->selectedRow();
-    midiByte(RowPst, RowMidi, 1) = std::uint8_t(m_Dcb_PstMidi2->selectedRow() & 0xFF);
-    displaying(this, [this] {
-        PartMidiLbx(RowMidi);
-        Part2MidiDcb();
-    });
-}
-
-void Ctn_Pst::Dcb_PstMidi3_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi3, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][2] = m_Dcb_PstMidi3->selectedRow();
-    midiByte(RowPst, RowMidi, 2) = std::uint8_t(m_Dcb_PstMidi3->selectedRow() & 0xFF);
-    displaying(this, [this] { PartMidiLbx(RowMidi); });
-}
-
-void Ctn_Pst::Dcb_PstMidi4_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi4, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][3] = m_Dcb_PstMidi4->selectedRow();
-    midiByte(RowPst, RowMidi, 3) = std::uint8_t(m_Dcb_PstMidi4->selectedRow() & 0xFF);
-    displaying(this, [this] { PartMidiLbx(RowMidi); });
+    m_midi->refreshPrograms();
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@ class QTimer;
 namespace ui {
 class Form;
 class List;
+class MidiEditor;
 class PopupMenu;
 } // namespace ui
 
@@ -178,10 +179,10 @@ class Ctn_Pst : public QWidget {
     void resetRows();           // NEW, LOAD: first preset, first message, first switch page
     void showFirstSwitchPage(); // the window's open event
     void stopCopyTimer();
-    void ChangeDev(qint64 device);  // device or SysEx names: the MIDI list back to its first row
-    void ChangeSwTtl(qint64 row);   // a switch title or type of the shown switch page
-    void ChangePstOdr();            // loop enables: the routing grid from its first cell
-    void ChangeXpdl(qint64 pedal);  // pedal titles: the pedal pop-up
+    void ChangeDev(qint64 device); // device or SysEx names: the MIDI list back to its first row
+    void ChangeSwTtl(qint64 row);  // a switch title or type of the shown switch page
+    void ChangePstOdr();           // loop enables: the routing grid from its first cell
+    void ChangeXpdl(qint64 pedal); // pedal titles: the pedal pop-up
 
     // --- handlers ---
     void Lbx_PstPst_Change();
@@ -198,12 +199,7 @@ class Ctn_Pst : public QWidget {
     void Txf_PstPstTtl_MouseEnter();
     void Dcb_PstBpm_SelectionChanged();
     void Dcb_PstXpdl_SelectionChanged();
-    void Lbx_PstMidi_Change();
     void Lbx_PstMidi_MouseEnter();
-    void Dcb_PstMidi1_SelectionChanged();
-    void Dcb_PstMidi2_SelectionChanged();
-    void Dcb_PstMidi3_SelectionChanged();
-    void Dcb_PstMidi4_SelectionChanged();
     void Btn_PstPgDw_Action();
     void Btn_PstPgUp_Action();
     void Cbx_PstHldSw_Action();
@@ -241,8 +237,6 @@ class Ctn_Pst : public QWidget {
     void Layout();
     void CreateControls();
     void wire();
-    ui::PopupMenu* midiPopup(int n) const;
-    ui::Label* midiCaption(int n) const;
     ui::Oval* switchOval(int s) const;
     ui::Label* switchLabel(int s) const;
     int shownLayer() const;
@@ -256,5 +250,6 @@ class Ctn_Pst : public QWidget {
 #undef ZQK_PST_MEMBER
     PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;
+    ui::MidiEditor* m_midi = nullptr; // the MIDI list and its four pop-ups
     bool m_dropPending = false;
 };
