@@ -684,9 +684,9 @@ class TestPresetPage : public QObject {
         p.main->Lbl_Status()->setText("before");
 
         p.copyTo(target, qPrintable(part));
-        QVERIFY(p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
         p.page->Tmr_CopyPst_Action();
-        QVERIFY(!p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(!p.page->controls().Tmr_CopyPst->isActive());
 
         for (int r = 0; r < 801; ++r) {
             const bool isTarget = target == 801 || r == target;
@@ -712,11 +712,11 @@ class TestPresetPage : public QObject {
     void copyTimerLeavesAnotherPagesVerdict() {
         Page::clickRow(p.presets(), 5);
         p.copyTo(9, "Rb_All");
-        QVERIFY(p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
         Module1::CopyWhat = 1; // a song copy confirmed before the preset timer ticked
         const auto before = DataPst;
         p.page->Tmr_CopyPst_Action();
-        QVERIFY(!p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(!p.page->controls().Tmr_CopyPst->isActive());
         QVERIFY(DataPst == before);
         QCOMPARE(Module1::CopyDone, 2);
         Module1::CopyDone = 0;
