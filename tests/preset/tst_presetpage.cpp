@@ -812,6 +812,33 @@ class TestPresetPage : public QObject {
         QCOMPARE(newRecalls(), std::size_t(1));
     }
 
+    // A refill the shell asks for in the middle of a drag nests inside the drag's hold
+    // on the displaying flag: the rows the drag passes afterwards still select nothing.
+    void refreshDuringADragKeepsTheFlag() {
+        Page::clickRow(p.presets(), 3);
+        recallsBefore = p.recalls().size();
+        auto* list = p.presets();
+        qint64 afterRefresh = -1;
+        list->setDragExecutor([&](QDrag* d) {
+            QWidget* vp = list->viewport();
+            const QPoint over = list->visualRect(list->model()->index(7, 0)).center();
+            QDragEnterEvent enter(over, Qt::MoveAction, d->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &enter);
+            p.main->ChangeDev(0);
+            p.main->ChangeXpdl(0);
+            afterRefresh = p.page->PstDisplaying;
+            QDragMoveEvent move(over, Qt::MoveAction, d->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+            return Qt::IgnoreAction;
+        });
+        list->startRowDrag(3);
+        QCOMPARE(afterRefresh, 1);
+        QCOMPARE(p.page->PstDisplaying, 0);
+        QCOMPARE(p.page->RowPst, 3);
+        QCOMPARE(list->selectedRow(), 3);
+        QCOMPARE(newRecalls(), std::size_t(0));
+    }
+
     void dragGreysTheOtherRows() {
         Page::clickRow(p.presets(), 2);
         QRgb during = 0, selectedDuring = 0;
