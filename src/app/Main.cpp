@@ -20,6 +20,7 @@
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
 #include "ui/Wait.h"
+#include "viewer/WindowSecret.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -282,6 +283,7 @@ Main::Main() : d(std::make_unique<Private>()) {
 Main::~Main() {
     // Pages and dialogs must not reach a window that is going away.
     WindowCopy::closeIfOpen();
+    WindowSecret::destroyIfOpen();
     if (theMain == this) theMain = nullptr;
     Module1::clearRegistry();
 }
@@ -473,6 +475,10 @@ void Main::Event_Open() {
                        pst.Btn_PstRtDown, pst.Btn_PstRtSplit, pst.Btn_PstRtCarry};
     // The switch, global and slots pages' groups stay empty until those pages build
     // their controls.
+    const Ctn_Slt::Controls& slt = Ctn_Slt1()->controls();
+    SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
+    SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,
+                      slt.Dcb_SltXpdl4, slt.Dcb_SltXpdl5, slt.Dcb_SltXpdl6};
     SelCv_LpHi = pst.Cv_Lp[0];
     SelCv_LpLo = pst.Cv_Lp[1];
     SelCv_SgHi = pst.Cv_Sg[0];
@@ -684,9 +690,10 @@ void Main::DisplayLoad() {
     displayEditingPages(*this);
 }
 
+// The data viewer's Apply: the pages catch up with the bytes it changed, each from its
+// first row as after OPEN, so that the next edit goes to the row the page shows.
 void Main::DisplayApply() {
-    ReadTtl();
-    displayEditingPages(*this);
+    DisplayLoad();
 }
 
 void Main::EnBtnRr(qint64 flag) {
@@ -761,7 +768,13 @@ void Main::showCopyDialog(qint64 what) {
     WindowCopy::instance().showModal();
 }
 
-void Main::openDataViewer() {}
+void Main::openDataViewer() {
+    // An open viewer comes to the front with its choices and its list as they were.
+    WindowSecret& viewer = WindowSecret::instance(*this);
+    viewer.show();
+    viewer.raise();
+    viewer.activateWindow();
+}
 
 void Main::closeMain() {
     close();

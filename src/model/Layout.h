@@ -306,6 +306,10 @@ inline constexpr int Channel = 1;   // 0..15, ChannelNone
 inline constexpr int PcOffset = 2;  // 0 or 1
 inline constexpr int MaxScroll = 3; // 1..127
 inline constexpr int Reserved = 4;  // 4..15
+inline constexpr int Channels = 16;   // channel bytes 0..15
+inline constexpr int PcOffsetMax = 1; // offset bytes 0..1
+inline constexpr int MaxScrollFirst = 1;
+inline constexpr int MaxScrollLast = 127;
 inline constexpr int Title = 16;
 } // namespace DevRec
 
@@ -330,6 +334,7 @@ inline constexpr int Count = 64;
 inline constexpr int Data = 0; // 16 message bytes
 inline constexpr int DataBytes = 16;
 inline constexpr std::uint8_t Empty = 128; // an empty position, shown "--"
+inline constexpr std::uint8_t DataMax = 0x7F;
 inline constexpr int Title = 16;
 } // namespace SysRec
 
