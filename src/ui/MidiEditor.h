@@ -12,8 +12,15 @@
 //        .row = RowMidi,                            // the page's selected message
 //        .byte = [this](int k, int j) -> qint64& { return DataPstMidi[k][j]; },
 //        .stored = [this](int k, int j) { /* copy DataPstMidi[k][j] into the record */ },
-//        .mode = {}},                               // switch page: Off / Messages / WithOffValues
+//        .mode = {}},                               // empty: every message always applies
 //       this);
+//
+// The switch page passes MidiText::SwitchMessages, its five pop-ups and captions, and
+//   .mode = [this] { return TypeSw == SwNone ? Mode::Off
+//                         : TypeSw == SwIa || TypeSw == SwTapTempo ? Mode::WithOffValues
+//                                                                   : Mode::Messages; }
+// so that a half of type None empties and disables the list and every pop-up, and the
+// off value (byte 4) applies only to IA and Tap Tempo halves. Its list has six columns.
 //   m_midi->addRows();          // once per whole refill: the list's rows and labels
 //   m_midi->fillList();         // FillMidiLbx: every row, then the row `row` selected
 //   m_midi->fillPopups();       // FillMidiDcb: the pop-ups for message `row`
