@@ -8,6 +8,8 @@
 #include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 
+#include "Suites.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -345,9 +347,7 @@ class TestMidiEditor : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ui::applyLook(app);
+int runMidiEditorTests(int argc, char** argv) {
     TestMidiEditor t;
     return QTest::qExec(&t, argc, argv);
 }
