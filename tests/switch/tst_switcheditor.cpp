@@ -234,6 +234,9 @@ class TestSwitchEditor : public QObject {
                 const DataImage before = Image;
                 p.pick("Dcb_SwProp1", 1);
                 p.pick("Dcb_SwProp1", 0);
+                if (p.midi()->isEnabled())
+                    for (int m = 7; m >= 0; --m)
+                        p.midi()->selectRow(m);
                 QVERIFY2(DataSw[std::size_t(r)] == expected, qPrintable(QStringLiteral("row %1").arg(r)));
                 for (int other = 0; other < 90; ++other)
                     if (other != r) QVERIFY(DataSw[std::size_t(other)] == before.DataSw[std::size_t(other)]);

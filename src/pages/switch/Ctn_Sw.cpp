@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 #include "ui/List.h"
 #include "ui/Look.h"
+#include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
 
@@ -210,8 +211,10 @@ std::uint8_t& Ctn_Sw::halfByte(int n) {
 void Ctn_Sw::loadWorkingCopy() {
     const auto w = SwitchRecord::load(DataSw[std::size_t(AddSw)], NorHld);
     TypeSw = w.type;
-    DataSwAud = w.audio;
-    DataSwMidi = w.midi;
+    for (std::size_t i = 0; i < DataSwAud.size(); ++i) {
+        std::copy(w.audio[i].begin(), w.audio[i].end(), DataSwAud[i].begin());
+        std::copy(w.midi[i].begin(), w.midi[i].end(), DataSwMidi[i].begin());
+    }
 }
 
 void Ctn_Sw::showPageTexts() {
@@ -252,11 +255,9 @@ void Ctn_Sw::DisplayInitial() {
         putOutOfUse(c.Dcb_SwMidi[j], c.Lbl_SwMidi[j]);
 
     c.Lbx_SwAud->removeAll();
-    c.Lbx_SwMidi->removeAll();
-    for (int k = 0; k < SwHalf::AudioCount; ++k) {
+    for (int k = 0; k < SwHalf::AudioCount; ++k)
         c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
-        c.Lbx_SwMidi->addRow({QStringLiteral("  MIDI.%1").arg(k + 1)});
-    }
+    m_midi->addRows();
     showPageTexts();
     for (const auto& row : SwitchProps::HalfRows)
         c.Dcb_SwProp[0]->addRow(qs(row));

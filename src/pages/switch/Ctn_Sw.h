@@ -17,6 +17,7 @@ class QTimer;
 namespace ui {
 class Form;
 class List;
+class MidiEditor;
 class PopupMenu;
 } // namespace ui
 
@@ -27,16 +28,16 @@ class Ctn_Sw : public QWidget {
     ~Ctn_Sw() override;
 
     // --- state (all 0 when the page is created) ---
-    qint64 PressSw = 0;  // selected switch of the shown page, 0..8
-    qint64 NrPgOnSw = 0; // shown switch page, 0..7
-    qint64 RowAud = 0;   // selected audio action, 0..7
-    qint64 RowMidi = 0;  // selected MIDI message, 0..7
-    qint64 NorHld = 0;   // edited half: 0 press ("Normal"), 1 hold
-    SwitchRecord::AudioCopy DataSwAud{};
+    qint64 PressSw = 0;                                // selected switch of the shown page, 0..8
+    qint64 NrPgOnSw = 0;                               // shown switch page, 0..7
+    qint64 RowAud = 0;                                 // selected audio action, 0..7
+    qint64 RowMidi = 0;                                // selected MIDI message, 0..7
+    qint64 NorHld = 0;                                 // edited half: 0 press ("Normal"), 1 hold
+    std::array<std::array<qint64, 3>, 10> DataSwAud{}; // (action, 0 assign / 1 polarity)
     qint64 AddSw = 0; // DataSw row of the selected switch: NrPgOnSw * 10 + PressSw
-    SwitchRecord::MidiCopy DataSwMidi{};
-    qint64 SwDisplaying = 0; // 1 while the page fills its own controls
-    qint64 TypeSw = 0;       // switch type of the edited half
+    std::array<std::array<qint64, 6>, 10> DataSwMidi{}; // (message, byte 0..4)
+    qint64 SwDisplaying = 0;                            // 1 while the page fills its own controls
+    qint64 TypeSw = 0;                                  // switch type of the edited half
 
     // --- controls, reached through this struct only; like controls in registry order ---
     struct Controls {
@@ -127,13 +128,8 @@ class Ctn_Sw : public QWidget {
     void Lbx_SwAud_Change();
     void Dcb_SwAud1_SelectionChanged();
     void Dcb_SwAud2_SelectionChanged();
-    void Lbx_SwMidi_Change();
+    // The MIDI list's and pop-ups' own events are the shared MIDI editor's.
     void Lbx_SwMidi_MouseEnter();
-    void Dcb_SwMidi1_SelectionChanged();
-    void Dcb_SwMidi2_SelectionChanged();
-    void Dcb_SwMidi3_SelectionChanged();
-    void Dcb_SwMidi4_SelectionChanged();
-    void Dcb_SwMidi5_SelectionChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,4 +152,5 @@ class Ctn_Sw : public QWidget {
     PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;
     Controls c;
+    ui::MidiEditor* m_midi = nullptr; // the MIDI list and its five pop-ups
 };

@@ -3,6 +3,7 @@
 // messages, and a switch's factory default.
 #include "model/Defaults.h"
 #include "model/Helpers.h"
+#include "model/MidiText.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
 #include "pages/switch/AudioClash.h"
@@ -11,6 +12,7 @@
 #include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/Look.h"
+#include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
 
@@ -67,14 +69,29 @@ void Ctn_Sw::wireEditor() {
         const quint32 text = TypeSw == SwNone ? ui::NullCaption : ui::White;
         return ui::RowColours{ui::colour(ui::Black), ui::colour(text)};
     });
-    connect(c.Lbx_SwMidi, &ui::List::rowSelected, this, &Ctn_Sw::Lbx_SwMidi_Change);
     connect(c.Lbx_SwMidi, &ui::List::mouseExited, this, &Ctn_Sw::MouseExitHelp);
     connect(c.Lbx_SwMidi, &ui::List::mouseEntered, this, &Ctn_Sw::Lbx_SwMidi_MouseEnter);
-    connect(c.Dcb_SwMidi[0], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwMidi1_SelectionChanged);
-    connect(c.Dcb_SwMidi[1], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwMidi2_SelectionChanged);
-    connect(c.Dcb_SwMidi[2], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwMidi3_SelectionChanged);
-    connect(c.Dcb_SwMidi[3], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwMidi4_SelectionChanged);
-    connect(c.Dcb_SwMidi[4], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwMidi5_SelectionChanged);
+    // A half of type None has no messages; only IA and Tap Tempo halves have off values.
+    auto mode = [this] {
+        if (TypeSw == SwNone) return ui::MidiEditor::Mode::Off;
+        if (TypeSw == SwIa || TypeSw == SwTapTempo) return ui::MidiEditor::Mode::WithOffValues;
+        return ui::MidiEditor::Mode::Messages;
+    };
+    m_midi = new ui::MidiEditor(
+        MidiText::SwitchMessages,
+        {c.Lbx_SwMidi,
+         {c.Dcb_SwMidi.begin(), c.Dcb_SwMidi.end()},
+         {c.Lbl_SwMidi.begin(), c.Lbl_SwMidi.end()}},
+        {.displaying = SwDisplaying,
+         .row = RowMidi,
+         .byte = [this](int k, int j) -> qint64& { return DataSwMidi[std::size_t(k)][std::size_t(j)]; },
+         .stored =
+             [this](int k, int j) {
+                 halfByte(SwHalf::midi(k) + j) =
+                     std::uint8_t(DataSwMidi[std::size_t(k)][std::size_t(j)] & 0xFF);
+             },
+         .mode = mode},
+        this);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,22 +315,23 @@ void Ctn_Sw::DisplayMidi(qint64) {
     FillMidiDcb();
 }
 
-void Ctn_Sw::FillMidiLbx() {}
+void Ctn_Sw::FillMidiLbx() {
+    m_midi->fillList();
+    c.Lbx_SwMidi->viewport()->update();
+}
 
-void Ctn_Sw::FillMidiDcb() {}
+void Ctn_Sw::FillMidiDcb() {
+    m_midi->fillPopups();
+}
 
-void Ctn_Sw::PartMidiLbx(qint64) {}
+void Ctn_Sw::PartMidiLbx(qint64 row) {
+    m_midi->refreshRow(int(row));
+}
 
-void Ctn_Sw::PartMidiDcb() {}
-
-void Ctn_Sw::Lbx_SwMidi_Change() {}
+void Ctn_Sw::PartMidiDcb() {
+    m_midi->refreshPrograms();
+}
 
 void Ctn_Sw::Lbx_SwMidi_MouseEnter() {
     m_host.setHelp(HelpMidi);
 }
-
-void Ctn_Sw::Dcb_SwMidi1_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi2_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi3_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi4_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi5_SelectionChanged() {}
