@@ -234,9 +234,10 @@ class TestSwitchEditor : public QObject {
                 const DataImage before = Image;
                 p.pick("Dcb_SwProp1", 1);
                 p.pick("Dcb_SwProp1", 0);
-                if (p.midi()->isEnabled())
-                    for (int m = 7; m >= 0; --m)
-                        p.midi()->selectRow(m);
+                for (int m = 7; m >= 0; --m) {
+                    if (p.midi()->isEnabled()) p.midi()->selectRow(m);
+                    if (p.audio()->isEnabled()) p.audio()->selectRow(m);
+                }
                 QVERIFY2(DataSw[std::size_t(r)] == expected, qPrintable(QStringLiteral("row %1").arg(r)));
                 for (int other = 0; other < 90; ++other)
                     if (other != r) QVERIFY(DataSw[std::size_t(other)] == before.DataSw[std::size_t(other)]);
@@ -326,18 +327,25 @@ class TestSwitchEditor : public QObject {
         QVERIFY(p.script->messages().isEmpty());
     }
 
-    // Selecting a row re-checks its assign as a choice would: an element another
-    // Link half took meanwhile goes back to None.
-    void rowSelectionRechecks() {
+    // Selecting a row only shows its action: the clash rule runs on the user's pick of
+    // an assign alone, so an element that became a clash later (the half switched to
+    // Link) stays until the user picks again.
+    void rowSelectionOnlyShows() {
         DataSw[3][0] = SwIa;
         DataSw[3][1] = 0x04; // Float.NC: Loop.1 is allowed
         select(0, 3);
         p.audio()->selectRow(3);
         p.pick("Dcb_SwAud1", AudLoop1);
         p.pick("Dcb_SwProp5", 0); // back to Link
+        const auto before = DataSw[3];
         p.audio()->selectRow(0);
-        QVERIFY(p.script->messages().isEmpty());
         p.audio()->selectRow(3);
+        QCOMPARE(p.popup("Dcb_SwAud1")->selectedText(), QStringLiteral("Loop.1"));
+        QVERIFY(p.script->messages().isEmpty());
+        QVERIFY(DataSw[3] == before);
+        // Picking it again is a choice, and refused.
+        p.pick("Dcb_SwAud1", 6); // Loop.6, free
+        p.pick("Dcb_SwAud1", AudLoop1);
         QCOMPARE(p.script->messages(), QStringList{"Check the Audio action of the other IA switch!"});
         QCOMPARE(int(DataSw[3][11]), 0);
     }

@@ -244,8 +244,9 @@ void Ctn_Sw::Lbx_SwAud_Change() {
     const int r = list->selectedRow();
     if (!list->isEnabled() || r < 0 || r > list->lastRow() || SwDisplaying != 0) return;
     RowAud = r;
-    // Without the displaying flag: a pop-up whose item changes stores the row's value
-    // again, and its assign passes the clash rule again, as a user's choice would.
+    // The pop-ups show the row's action; showing it is no choice: nothing is stored
+    // and the clash rule runs only on an assign the user picks.
+    ui::Refill guard(SwDisplaying);
     const auto& action = DataSwAud[std::size_t(RowAud)];
     c.Dcb_SwAud[0]->setSelectedRow(rowFor(action[0], c.Dcb_SwAud[0]->rowCount()));
     c.Dcb_SwAud[1]->setSelectedRow(rowFor(action[1], c.Dcb_SwAud[1]->rowCount()));
