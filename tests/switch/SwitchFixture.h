@@ -54,6 +54,14 @@ struct Page {
     void pressTitle(int k) { QTest::mouseClick(titleField(k), Qt::LeftButton); }
     void stepDown() { find<ui::BevelButton>("Btn_SwPgDw")->click(); }
     void stepUp() { find<ui::BevelButton>("Btn_SwPgUp")->click(); }
+    // Steps to switch page `page` and presses oval `sw` (both from 0).
+    void select(int shownPage, int sw) {
+        while (page->NrPgOnSw < shownPage)
+            stepUp();
+        while (page->NrPgOnSw > shownPage)
+            stepDown();
+        pressOval(sw);
+    }
 
     // A choice in a pop-up, as the user picks a row.
     void pick(const QString& popupName, int row) { popup(popupName)->setSelectedRow(row); }
@@ -94,6 +102,13 @@ struct Page {
         });
         menuPick(k, QStringLiteral("Copy to"));
         page->Tmr_CopySw_Action();
+    }
+
+    // The window, the simulated unit and the script go; the next test starts afresh.
+    void close() {
+        script.reset();
+        sim::SimDevice::uninstall();
+        Main::destroyInstance();
     }
 
     static Page open() {

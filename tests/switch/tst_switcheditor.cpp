@@ -35,22 +35,11 @@ class TestSwitchEditor : public QObject {
 
     ui::Label* caption(int n) const { return p.label(QStringLiteral("Lbl_SwProp%1").arg(n)); }
     ui::PopupMenu* prop(int n) const { return p.popup(QStringLiteral("Dcb_SwProp%1").arg(n)); }
-    // Shows switch `sw` of page `page` (both from 0) with its press half.
-    void select(int page, int sw) {
-        while (p.page->NrPgOnSw < page)
-            p.stepUp();
-        while (p.page->NrPgOnSw > page)
-            p.stepDown();
-        p.pressOval(sw);
-    }
+    void select(int page, int sw) { p.select(page, sw); }
 
   private slots:
     void init() { p = Page::open(); }
-    void cleanup() {
-        p.script.reset();
-        sim::SimDevice::uninstall();
-        Main::destroyInstance();
-    }
+    void cleanup() { p.close(); }
 
     // ---- property panel ------------------------------------------------------
 

@@ -3,55 +3,22 @@
 // they hold, and the creation order of the switch area and the editor panels.
 #include "pages/switch/SwitchLayout.h"
 
+#include "support/LayoutChecks.h"
+
 #include <QHash>
-#include <QRect>
 #include <QTest>
-
-namespace {
-
-QRect rectOf(const ui::Row& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
 
 class TestSwitchLayout : public QObject {
     Q_OBJECT
   private slots:
     void controlsLieInsideTheirFrames() {
-        const QRect used(0, 0, SwitchLayout::PageWidth, 660);
-        QHash<QString, QRect> placed;
-        for (const auto& r : SwitchLayout::rows()) {
-            if (r.kind == ui::Kind::Timer) continue;
-            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
-            QVERIFY2(used.contains(rectOf(r)), qPrintable(r.name + " leaves the page's top 660 pixels"));
-            if (!r.parent.isEmpty()) {
-                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
-                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
-            }
-            placed.insert(r.name, rectOf(r));
-        }
+        const auto rows = SwitchLayout::rows();
+        layoutchecks::controlsLieInsideTheirFrames(rows, QRect(0, 0, SwitchLayout::PageWidth, 660));
     }
 
     void noTwoControlsOverlap() {
         const auto rows = SwitchLayout::rows();
-        QHash<QString, QString> parentOf;
-        for (const auto& r : rows)
-            parentOf.insert(r.name, r.parent);
-        auto holds = [&](const QString& frame, QString name) {
-            while (!name.isEmpty()) {
-                name = parentOf.value(name);
-                if (name == frame) return true;
-            }
-            return false;
-        };
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                const auto &a = rows[i], &b = rows[j];
-                if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
-                if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
-                QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
-            }
+        layoutchecks::noTwoControlsOverlap(rows);
     }
 
     // 46 switch-area controls, 35 panel controls, then the copy timer.

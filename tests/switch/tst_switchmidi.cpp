@@ -34,11 +34,7 @@ class TestSwitchMidi : public QObject {
             out << p.midi()->cell(row, col);
         return out;
     }
-    void show() {
-        p.stepUp();
-        p.stepUp();
-        p.pressOval(3);
-    }
+    void show() { p.select(Row / 10, Row % 10); }
     std::array<std::uint8_t, 5> stored(int k) const {
         std::array<std::uint8_t, 5> m{};
         for (int j = 0; j < 5; ++j)
@@ -48,11 +44,7 @@ class TestSwitchMidi : public QObject {
 
   private slots:
     void init() { p = Page::open(); }
-    void cleanup() {
-        p.script.reset();
-        sim::SimDevice::uninstall();
-        Main::destroyInstance();
-    }
+    void cleanup() { p.close(); }
 
     // Message 3 of a half of each switch type: what the list row and the pop-ups show.
     void perTypes_data() {

@@ -111,11 +111,7 @@ class TestSwitchPage : public QObject {
 
   private slots:
     void init() { p = Page::open(); }
-    void cleanup() {
-        p.script.reset();
-        sim::SimDevice::uninstall();
-        Main::destroyInstance();
-    }
+    void cleanup() { p.close(); }
 
     // ---- display and selection ---------------------------------------------
 
