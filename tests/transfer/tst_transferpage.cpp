@@ -231,7 +231,7 @@ void TstTransferPage::buttonFlags() {
     QFETCH(bool, areaOn);
     QFETCH(bool, rangeOn);
     Ctn_Trn* p = page();
-    const TrnControls& c = p->controls();
+    const Ctn_Trn::Controls& c = p->controls();
     c.Dcb_Dump1->setSelectedRow(dumpRow);
     sim->setPlugged(device != "none");
     sim->setUpdateMode(device == "update");
@@ -803,7 +803,7 @@ void TstTransferPage::servicePopups() {
 void TstTransferPage::wheelNeedsFocus() {
     transfer::storeAdminCode(transfer::AdminCode::Service, "2468");
     Main& m = Main::instance();
-    const TrnControls& c = page()->controls();
+    const Ctn_Trn::Controls& c = page()->controls();
     m.ActMainBtn(0);
     m.Cvs_sec_DoubleClick(5, 5);
     c.Tf_TransPassword->setText("2468");

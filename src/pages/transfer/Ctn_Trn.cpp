@@ -106,7 +106,7 @@ QString twoDigits(int n) {
 
 } // namespace
 
-void TrnControls::fill(const ui::Form& f) {
+void Ctn_Trn::Controls::fill(const ui::Form& f) {
     Llb_TransBg1 = f.get<ui::Label>(QStringLiteral("Llb_TransBg1"));
     Rr_Trans1 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans1"));
     Llb_TransBg2 = f.get<ui::Label>(QStringLiteral("Llb_TransBg2"));
@@ -151,7 +151,7 @@ void TrnControls::fill(const ui::Form& f) {
     Btn_TransData = f.get<ui::BevelButton>(QStringLiteral("Btn_TransData"));
 }
 
-std::array<ui::BevelButton*, 7> TrnControls::transferButtons() const {
+std::array<ui::BevelButton*, 7> Ctn_Trn::Controls::transferButtons() const {
     return {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
             Btn_TransLoad,  Btn_TransSave,   Btn_TransDump};
 }
