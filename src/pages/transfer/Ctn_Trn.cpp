@@ -8,6 +8,7 @@
 #include "link/Transfer.h"
 #include "model/Module1.h"
 #include "pages/transfer/AdminCodes.h"
+#include "pages/transfer/TransferLayout.h"
 #include "pages/transfer/TransferPlan.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
@@ -26,75 +27,6 @@ constexpr int UpdateWaitMs = 500;
 constexpr int LongWaitMs = 2000;
 const QString DataFileType = QStringLiteral("Zrd File (*.zrd)");
 const QString FirmwareFileType = QStringLiteral("Zrf File (*.zrf)");
-
-using ui::Align;
-using ui::Family;
-using ui::Kind;
-using ui::Row;
-
-// The look of each kind of control on the page.
-const ui::FontSpec TitleFont{Family::System, 15, true};
-const ui::FontSpec DescFont{Family::System, 14};
-const ui::FontSpec DumpFont{Family::System, 13};
-const ui::FontSpec FieldFont{Family::System, 14};
-const ui::FontSpec ButtonFont{Family::System, 13, true};
-const ui::FontSpec MenuFont{Family::Consolas, 14};
-const ui::Extra FrameLook{.border = ui::White, .borderWidth = 0.5, .corner = 16};
-const ui::Extra PasswordField{.password = true};
-const ui::Extra WaitTimer{.period = 500, .timer = ui::TimerMode::Off};
-
-// The page's controls in creation order; positions are page coordinates, also inside
-// frames. Buttons start blue (available) or grey; ControlBtn repaints them from the flags.
-// clang-format off
-const Row Layout[] = {
-    {.kind = Kind::Label, .name = "Llb_TransBg1", .left = 40, .top = 10, .width = 100, .height = 20, .text = "DATA IN", .fore = ui::White, .font = TitleFont},
-    {.kind = Kind::RoundRect, .name = "Rr_Trans1", .left = 10, .top = 35, .width = 550, .height = 156, .back = ui::Black, .extra = FrameLook},
-    {.kind = Kind::Label, .name = "Llb_TransBg2", .left = 630, .top = 10, .width = 100, .height = 20, .text = "DATA OUT", .fore = ui::White, .font = TitleFont},
-    {.kind = Kind::RoundRect, .name = "Rr_Trans2", .left = 600, .top = 35, .width = 550, .height = 155, .back = ui::Black, .extra = FrameLook},
-    {.kind = Kind::Label, .name = "Llb_TransBg3", .left = 40, .top = 250, .width = 200, .height = 20, .text = "FIRMWARE UPDATE", .fore = ui::White, .font = TitleFont},
-    {.kind = Kind::RoundRect, .name = "Rr_Trans3", .left = 10, .top = 275, .width = 550, .height = 130, .back = ui::Black, .extra = FrameLook},
-    {.kind = Kind::Label, .name = "Llb_TransBg5", .left = 630, .top = 250, .width = 134, .height = 20, .text = "ADMINISTRATOR", .fore = ui::White, .font = TitleFont, .visible = false},
-    {.kind = Kind::RoundRect, .name = "Rr_Trans5", .left = 600, .top = 275, .width = 550, .height = 150, .back = ui::Black, .visible = false, .extra = FrameLook},
-    {.kind = Kind::Timer, .name = "Tmr_Wait", .extra = WaitTimer},
-
-    {.kind = Kind::Label, .name = "Llb_TransMd4", .parent = "Rr_Trans1", .left = 80, .top = 55, .width = 300, .height = 20, .text = "Start a new edit with default setting.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransNew", .parent = "Rr_Trans1", .left = 440, .top = 55, .width = 80, .height = 25, .text = "NEW", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
-    {.kind = Kind::Label, .name = "Llb_TransMd5", .parent = "Rr_Trans1", .left = 80, .top = 100, .width = 300, .height = 20, .text = "Open an existing file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransOpen", .parent = "Rr_Trans1", .left = 440, .top = 100, .width = 80, .height = 25, .text = "OPEN", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
-    {.kind = Kind::Label, .name = "Llb_TransMd6", .parent = "Rr_Trans1", .left = 80, .top = 145, .width = 300, .height = 22, .text = "Load all data from ZQK-35M.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransLoad", .parent = "Rr_Trans1", .left = 440, .top = 145, .width = 80, .height = 25, .text = "LOAD", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
-
-    {.kind = Kind::Label, .name = "Llb_TransMd7", .parent = "Rr_Trans2", .left = 675, .top = 55, .width = 300, .height = 20, .text = "Save the current edit to a file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransSave", .parent = "Rr_Trans2", .left = 1040, .top = 55, .width = 80, .height = 25, .text = "SAVE", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
-    {.kind = Kind::Label, .name = "Llb_TransMd8", .parent = "Rr_Trans2", .left = 675, .top = 102, .width = 300, .height = 20, .text = "Dump data to ZQK-35M.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::Label, .name = "Llb_TransSm1", .parent = "Rr_Trans2", .left = 627, .top = 124, .width = 100, .height = 20, .text = "Dump Area", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
-    {.kind = Kind::Label, .name = "Llb_TransSm2", .parent = "Rr_Trans2", .left = 762, .top = 124, .width = 100, .height = 20, .text = "From", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
-    {.kind = Kind::Label, .name = "Llb_TransSm3", .parent = "Rr_Trans2", .left = 898, .top = 124, .width = 100, .height = 20, .text = "To", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
-    {.kind = Kind::PopupMenu, .name = "Dcb_Dump1", .parent = "Rr_Trans2", .left = 630, .top = 145, .width = 110, .height = 22, .font = MenuFont},
-    {.kind = Kind::PopupMenu, .name = "Dcb_Dump2", .parent = "Rr_Trans2", .left = 761, .top = 145, .width = 115, .height = 22, .font = MenuFont},
-    {.kind = Kind::PopupMenu, .name = "Dcb_Dump3", .parent = "Rr_Trans2", .left = 897, .top = 145, .width = 115, .height = 22, .font = MenuFont},
-    {.kind = Kind::BevelButton, .name = "Btn_TransDump", .parent = "Rr_Trans2", .left = 1040, .top = 145, .width = 80, .height = 25, .text = "DUMP", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
-
-    {.kind = Kind::Label, .name = "Llb_TransMd2", .parent = "Rr_Trans3", .left = 80, .top = 305, .width = 300, .height = 20, .text = "Open the new firmware file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransOpenF", .parent = "Rr_Trans3", .left = 440, .top = 305, .width = 80, .height = 25, .text = "OPEN", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
-    {.kind = Kind::Label, .name = "Llb_TransMd3", .parent = "Rr_Trans3", .left = 80, .top = 350, .width = 300, .height = 20, .text = "Start updating.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
-    {.kind = Kind::BevelButton, .name = "Btn_TransUpdate", .parent = "Rr_Trans3", .left = 440, .top = 350, .width = 80, .height = 25, .text = "UPDATE", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
-
-    {.kind = Kind::Label, .name = "Llb_TransPass", .parent = "Rr_Trans5", .left = 621, .top = 300, .width = 114, .height = 20, .text = "Password", .fore = ui::White, .font = FieldFont, .align = Align::Right},
-    {.kind = Kind::TextField, .name = "Tf_TransPassword", .parent = "Rr_Trans5", .left = 757, .top = 298, .width = 195, .height = 24, .back = ui::White, .fore = ui::Black, .align = Align::Centre, .extra = PasswordField},
-    {.kind = Kind::BevelButton, .name = "Btn_TransLogin", .parent = "Rr_Trans5", .left = 1039, .top = 295, .width = 80, .height = 25, .text = "LOGIN", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
-    {.kind = Kind::Label, .name = "Llb_TransSerial", .parent = "Rr_Trans5", .left = 617, .top = 343, .width = 96, .height = 20, .text = "Serial Number", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial1", .parent = "Rr_Trans5", .left = 720, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial2", .parent = "Rr_Trans5", .left = 790, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial3", .parent = "Rr_Trans5", .left = 860, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial4", .parent = "Rr_Trans5", .left = 930, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::Label, .name = "Llb_TransData", .parent = "Rr_Trans5", .left = 624, .top = 383, .width = 88, .height = 20, .text = "Data Version", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransData", .parent = "Rr_Trans5", .left = 720, .top = 380, .width = 89, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::Label, .name = "Llb_TransHardware", .parent = "Rr_Trans5", .left = 812, .top = 383, .width = 78, .height = 20, .text = "Hardware", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
-    {.kind = Kind::PopupMenu, .name = "Dcb_TransHardware", .parent = "Rr_Trans5", .left = 899, .top = 380, .width = 89, .height = 22, .font = MenuFont, .visible = false},
-    {.kind = Kind::BevelButton, .name = "Btn_TransData", .parent = "Rr_Trans5", .left = 1039, .top = 370, .width = 80, .height = 25, .text = "DATA", .back = ui::Available, .fore = ui::White, .font = ButtonFont, .visible = false},
-};
-// clang-format on
 
 // The dump areas of Dcb_Dump1, rows 0 to 8; the administrator login appends "Admin".
 const char* const DumpAreas[] = {"All Data", "Presets", "Songs", "Setlist", "Switches",
@@ -159,10 +91,10 @@ std::array<ui::BevelButton*, 7> Ctn_Trn::Controls::transferButtons() const {
 Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent)
     : QWidget(parent), host_(host), form_(std::make_unique<ui::Form>(this)) {
     setObjectName(QStringLiteral("Ctn_Trn1"));
-    resize(1160, 665);
+    resize(TransferLayout::PageWidth, TransferLayout::PageHeight);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
     setFocusPolicy(Qt::NoFocus);
-    form_->build(Layout);
+    form_->build(TransferLayout::rows());
     c_.fill(*form_);
 
     c_.Tmr_Wait->setSingleShot(true);
