@@ -1,0 +1,196 @@
+// Whole-editor figures, each measured against its bare baseline in the same run:
+//  1. Main::DisplayLoad with every page built, offscreen, against filling the same
+//     number of rows (one bare QListWidget per list and per pop-up of the editor).
+//  2. LOAD and DUMP pressed on the transfer page against a device that answers after
+//     1 ms, against the same request sequence sent straight through the transport
+//     with the link's message builders and nothing of the editor around it.
+// Prints the figures and the ratios; the goals are 2x for the refresh and 1.05x for
+// LOAD and DUMP. Run: ./build/bench/whole/bench_whole [refresh|transfer]
+#include "app/Main.h"
+#include "link/HidTransport.h"
+#include "link/Messages.h"
+#include "model/DataImage.h"
+#include "model/Module1.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "support/SimDevice.h"
+#include "ui/Dialogs.h"
+#include "ui/List.h"
+#include "ui/PopupMenu.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Main& quietMain() {
+    Main& m = Main::instance();
+    m.Tmr_Open()->stop();
+    m.Tmr_Connect()->stop();
+    for (int i = 0; i < 30; ++i)
+        m.Tmr_Open_Action();
+    return m;
+}
+
+// Every byte of the data tables random: the refresh then shows different texts in
+// every row rather than the factory image's repeats.
+void randomImage(unsigned seed) {
+    std::mt19937 rng(seed);
+    for (int a = 0; a < Module1::AreaCount; ++a)
+        for (int e = 0; e < Module1::Areas[a].entries; ++e)
+            for (std::uint8_t& b : Module1::entryBytes(Module1::Image, a, e))
+                b = std::uint8_t(rng());
+}
+
+// Rows the editor holds after a refresh: one count per list and per pop-up.
+std::vector<int> rowCounts(Main& m, int* lists, int* popups, long* total) {
+    std::vector<int> counts;
+    *lists = *popups = 0;
+    *total = 0;
+    for (ui::List* l : m.findChildren<ui::List*>()) {
+        counts.push_back(l->rowCount());
+        *total += l->rowCount();
+        ++*lists;
+    }
+    for (ui::PopupMenu* p : m.findChildren<ui::PopupMenu*>()) {
+        counts.push_back(p->count());
+        *total += p->count();
+        ++*popups;
+    }
+    return counts;
+}
+
+void benchRefresh() {
+    Main& m = quietMain();
+    randomImage(7);
+    m.DisplayLoad(); // warm-up: fonts, first layout
+    int lists = 0, popups = 0;
+    long total = 0;
+    const std::vector<int> counts = rowCounts(m, &lists, &popups, &total);
+
+    constexpr int Runs = 15;
+    std::vector<double> editor, bare;
+    // Bare widgets parented to a hidden window, like the pages' lists on pages not shown.
+    QWidget host;
+    std::vector<QListWidget*> widgets;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        widgets.push_back(new QListWidget(&host));
+    for (int run = 0; run < Runs; ++run) {
+        auto start = Clock::now();
+        m.DisplayLoad();
+        editor.push_back(msSince(start));
+
+        start = Clock::now();
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            QListWidget* w = widgets[i];
+            w->clear();
+            for (int r = 0; r < counts[i]; ++r)
+                w->addItem(QStringLiteral("P.%1  Title %2").arg(r + 1, 3, 10, QLatin1Char('0')).arg(r));
+            if (counts[i] > 0) w->setCurrentRow(0);
+        }
+        bare.push_back(msSince(start));
+    }
+    const double e = median(editor), b = median(bare);
+    std::printf("refresh: %d lists and %d pop-ups, %ld rows in all\n", lists, popups, total);
+    std::printf(
+        "refresh: DisplayLoad median %.2f ms, bare QListWidget fill median %.2f ms, ratio %.2fx (goal 2x)\n",
+        e, b, e / b);
+}
+
+// ---- LOAD and DUMP ----
+
+constexpr int ReplyDelayMs = 1;
+
+// The sequence LOAD sends: hold, every part of every entry of every area, release.
+bool bareLoad(devlink::HidDevice& device, Module1::DataImage& into) {
+    devlink::exchange(device, devlink::holdRequest());
+    bool ok = true;
+    for (int a = 0; a < Module1::AreaCount && ok; ++a)
+        for (int e = 0; e < Module1::Areas[a].entries && ok; ++e)
+            ok = devlink::readEntry(device, a, e, Module1::entryBytes(into, a, e));
+    devlink::exchange(device, devlink::releaseRequest());
+    return ok;
+}
+
+// The sequence DUMP of all data sends: hold, every entry of areas 0 to 8, release, reset.
+bool bareDump(devlink::HidDevice& device, const Module1::DataImage& from) {
+    devlink::exchange(device, devlink::holdRequest());
+    bool ok = true;
+    for (int a = Module1::AreaPst; a <= Module1::AreaGlb && ok; ++a)
+        for (int e = 0; e < Module1::Areas[a].entries && ok; ++e)
+            ok = devlink::writeEntry(device, a, e, Module1::entryBytes(from, a, e));
+    devlink::exchange(device, devlink::releaseRequest());
+    devlink::exchange(device, devlink::resetRequest());
+    return ok;
+}
+
+void benchTransfer() {
+    auto sim = sim::SimDevice::install();
+    sim->fillPattern(3);
+    sim->setReplyDelay(std::chrono::milliseconds(ReplyDelayMs));
+    Main& m = quietMain();
+    Module1::ConnectDevice = 2;
+    auto staging = std::make_unique<Module1::DataImage>();
+
+    for (const bool dump : {false, true}) {
+        const char* what = dump ? "DUMP" : "LOAD";
+        // The editor: the page's button, its confirmation answered with OK.
+        sim->clearReceived();
+        ui::DialogScript script;
+        script.answerOk();
+        auto start = Clock::now();
+        (dump ? m.Ctn_Trn1()->Btn_TransDump() : m.Ctn_Trn1()->Btn_TransLoad())->click();
+        const double editor = msSince(start);
+        const std::size_t reports = sim->received().size();
+
+        // The bare sequence on a handle of its own.
+        sim->clearReceived();
+        auto device = sim->open(devlink::VendorId, devlink::ProductId);
+        start = Clock::now();
+        const bool ok = dump ? bareDump(*device, Module1::Image) : bareLoad(*device, *staging);
+        const double bare = msSince(start);
+        const std::size_t bareReports = sim->received().size();
+        device.reset();
+
+        const double settle = devlink::SettleWaitMs;
+        std::printf("%s: editor %.0f ms (%zu reports), bare %.0f ms (%zu reports%s), ratio %.3fx; "
+                    "bare + %d ms settle wait %.0f ms, ratio %.3fx (goal 1.05x)\n",
+                    what, editor, reports, bare, bareReports, ok ? "" : ", FAILED", editor / bare,
+                    devlink::SettleWaitMs, bare + settle, editor / (bare + settle));
+        std::printf("%s: floor of %zu reports x %d ms = %zu ms\n", what, bareReports, ReplyDelayMs,
+                    bareReports * std::size_t(ReplyDelayMs));
+    }
+    sim::SimDevice::uninstall();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == QLatin1String("refresh")) benchRefresh();
+    if (only.isEmpty() || only == QLatin1String("transfer")) benchTransfer();
+    std::fflush(stdout);
+    Main::destroyInstance();
+    return 0;
+}

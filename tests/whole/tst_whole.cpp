@@ -1,0 +1,459 @@
+// The whole editor, through the main window as a user meets it: every page shows
+// one image after NEW, OPEN and LOAD; a change on one page shows on the pages that
+// show the same bytes; and displaying any image, however odd, changes no byte.
+//
+// Every table names its page and control by the names the window gives them, so a
+// page that lands later is a few more rows.
+#include "app/Fixture.h"
+#include "app/Main.h"
+#include "file/DataFile.h"
+#include "model/DataImage.h"
+#include "model/Defaults.h"
+#include "model/Helpers.h"
+#include "model/Layout.h"
+#include "model/Module1.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "support/SimDevice.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/List.h"
+#include "ui/Look.h"
+#include "ui/PopupMenu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <random>
+#include <set>
+
+using namespace Module1;
+
+namespace {
+
+// ---- reading what a control shows ----
+
+QWidget* pageNamed(Main& m, const QString& page) {
+    auto* w = m.findChild<QWidget*>(page);
+    if (!w) qFatal("no page %s", qPrintable(page));
+    return w;
+}
+
+QWidget* controlNamed(Main& m, const QString& page, const QString& control) {
+    auto* w = pageNamed(m, page)->findChild<QWidget*>(control);
+    if (!w) qFatal("no control %s on %s", qPrintable(control), qPrintable(page));
+    return w;
+}
+
+ui::List* listNamed(Main& m, const char* page, const char* control) {
+    auto* list = qobject_cast<ui::List*>(controlNamed(m, page, control));
+    if (!list) qFatal("%s is no list", control);
+    return list;
+}
+
+QLineEdit* fieldNamed(Main& m, const char* page, const char* control) {
+    auto* field = qobject_cast<QLineEdit*>(controlNamed(m, page, control));
+    if (!field) qFatal("%s is no text field", control);
+    return field;
+}
+
+// The page number of Main.Pnl_Main that a page container stands on.
+int pageNumber(const QString& page) {
+    const QStringList pages{"Ctn_Trn1", "Ctn_Pst1", "Ctn_Ss1", "Ctn_Sw1", "Ctn_Glb1", "Ctn_Slt1"};
+    const int n = int(pages.indexOf(page));
+    if (n < 0) qFatal("no page %s", qPrintable(page));
+    return n;
+}
+
+// The text a control shows. A list: the cell (row, column), row -1 meaning the
+// selected row. A pop-up: its selected row's text, or row `row`'s text. A label,
+// field or button: its text.
+QString shown(Main& m, const QString& page, const QString& control, int row = -1, int column = 0) {
+    QWidget* w = controlNamed(m, page, control);
+    if (auto* list = qobject_cast<ui::List*>(w)) {
+        const int r = row >= 0 ? row : list->currentRow();
+        const QTableWidgetItem* item = list->item(r, column);
+        return item ? item->text() : QStringLiteral("<no cell %1,%2>").arg(r).arg(column);
+    }
+    if (auto* popup = qobject_cast<ui::PopupMenu*>(w))
+        return row >= 0 ? popup->itemText(row) : popup->currentText();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* field = qobject_cast<QLineEdit*>(w)) return field->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    return QStringLiteral("<%1 shows no text>").arg(control);
+}
+
+void setTitle(std::span<std::uint8_t> record, int offset, const char* text) {
+    storeTitle(record.subspan(std::size_t(offset)).first<TitleBytes>(), std::string_view(text));
+}
+
+// ---- the fixture image: the factory image with a recognisable value in each place a
+// page shows first ----
+
+std::unique_ptr<DataImage> fixtureImage() {
+    const DataImage before = Image;
+    DataDefault();
+    setTitle(DataPst[0], PstRec::Title, "Fixture Pst 1");
+    setTitle(DataPst[1], PstRec::Title, "Fixture Pst 2");
+    setTitle(DataPst[799], PstRec::Title, "Fixture Pst 800");
+    DataPst[0][PstRec::Tempo] = 81;
+    DataPst[0][PstRec::Xpdl] = 2;
+    DataPst[0][PstRec::Midi + PstRec::MsgType] = MsgCc;
+    DataPst[0][PstRec::Midi + PstRec::MsgB1] = 1; // device 2
+    DataPst[0][PstRec::Midi + PstRec::MsgB2] = 5;
+    DataPst[0][PstRec::Midi + PstRec::MsgB3] = 100;
+    setTitle(DataSng[0], SngRec::Title, "Fixture Song 1");
+    setTitle(DataSet[0], SetRec::Title, "Fixture Set 1");
+    setTitle(DataSw[0], SwRec::Title, "Fixture Sw 1");
+    setTitle(DataPgTtl, PgTtlRec::title(0), "Fixture Page 1");
+    setTitle(slotEntry(DataDev, 0), DevRec::Title, "Fixture Dev 1");
+    setTitle(slotEntry(DataDev, 1), DevRec::Title, "Fixture Dev 2");
+    setTitle(slotEntry(DataXpdl, 0), XpdlRec::Title, "Fixture Pdl 1");
+    setTitle(slotEntry(DataXpdl, 2), XpdlRec::Title, "Fixture Pdl 3");
+    setTitle(slotEntry(DataSys, 0), SysRec::Title, "Fixture Sys 1");
+    auto fixture = std::make_unique<DataImage>(Image);
+    Image = before;
+    return fixture;
+}
+
+// The data file of an image, as SAVE writes it.
+QByteArray fileOf(const DataImage& image) {
+    auto copy = std::make_unique<DataImage>(image);
+    QByteArray bytes(qsizetype(file::FileSize), '\0');
+    file::FileMake(*copy, Version,
+                   std::span<std::uint8_t, file::FileSize>(reinterpret_cast<std::uint8_t*>(bytes.data()),
+                                                           file::FileSize));
+    return bytes;
+}
+
+// Every byte of the data tables random; put into the image as OPEN does it (the
+// file's records with right headers, then the reader's checks and cleaning).
+void openRandomImage(std::uint32_t seed, bool allFF) {
+    auto image = std::make_unique<DataImage>();
+    std::mt19937 rng(seed);
+    for (int a = 0; a < AreaCount; ++a)
+        for (int e = 0; e < Areas[a].entries; ++e)
+            for (std::uint8_t& b : entryBytes(*image, a, e))
+                b = allFF ? 0xFF : std::uint8_t(rng());
+    const QByteArray bytes = fileOf(*image);
+    const auto result = file::FileArrange(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())),
+        Image);
+    if (!result.ok) qFatal("the file writer's file did not open: %s", result.errorText.c_str());
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class TstWhole : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void wholeImage_data();
+    void wholeImage();
+    void crossPage_data();
+    void crossPage();
+    void anyImageDisplaysWithoutWriting();
+
+  private:
+    Main* main = nullptr;
+    std::shared_ptr<sim::SimDevice> unit;
+    std::unique_ptr<ui::DialogScript> script;
+    QTemporaryDir dir;
+};
+
+void TstWhole::init() {
+    Module1::ForceQuit = 0;
+    unit = sim::SimDevice::install();
+    main = &apptest::freshMain();
+    apptest::finishOpening(*main);
+    script = std::make_unique<ui::DialogScript>();
+    main->Tmr_Connect_Action(); // the unit is found: LOAD and DUMP become possible
+    main->Tmr_Connect()->stop();
+}
+
+void TstWhole::cleanup() {
+    if (script) QCOMPARE(script->unusedAnswers(), 0);
+    script.reset();
+    Main::destroyInstance();
+    sim::SimDevice::uninstall();
+    unit.reset();
+}
+
+// ---- 1. one image on every page ----
+
+// Columns: how the image arrives, the page, the control, the row (-1: the
+// selected one), the column, and the text the control then shows.
+void TstWhole::wholeImage_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+
+    struct Shows {
+        const char* page;
+        const char* control;
+        int row;
+        int column;
+        const char* factory; // after NEW
+        const char* fixture; // after OPEN or LOAD of the fixture
+    };
+    // clang-format off
+    const Shows shows[] = {
+        // preset page: the list's first and last rows, the selected preset's editors
+        {"Ctn_Pst1", "Lbx_PstPst", 0, 0, " P.001", " P.001"},
+        {"Ctn_Pst1", "Lbx_PstPst", 0, 1, "Preset.001", "Fixture Pst 1"},
+        {"Ctn_Pst1", "Lbx_PstPst", 1, 1, "Preset.002", "Fixture Pst 2"},
+        {"Ctn_Pst1", "Lbx_PstPst", 799, 1, "Preset.800", "Fixture Pst 800"},
+        {"Ctn_Pst1", "Lbx_PstPst", -1, 0, " P.001", " P.001"},
+        {"Ctn_Pst1", "Txf_PstPstTtl", -1, 0, "Preset.001", "Fixture Pst 1"},
+        {"Ctn_Pst1", "Dcb_PstBpm", -1, 0, "120", "081"},
+        {"Ctn_Pst1", "Dcb_PstXpdl", -1, 0, "None", "Fixture Pdl 3"},
+        {"Ctn_Pst1", "Lbx_PstMidi", -1, 0, "MIDI.01", "MIDI.01"},
+        {"Ctn_Pst1", "Lbx_PstMidi", 0, 1, "Msg (PC)", "Msg (CC)"},
+        {"Ctn_Pst1", "Lbx_PstMidi", 0, 2, "Device (Device.01)", "Device (Fixture Dev 2)"},
+        {"Ctn_Pst1", "Lbx_PstMidi", 0, 3, "PC# (001)", "CC# (005)"},
+        {"Ctn_Pst1", "Lbx_PstMidi", 0, 4, "", "Value (100)"},
+        {"Ctn_Pst1", "Dcb_PstMidi1", -1, 0, "PC", "CC"},
+        {"Ctn_Pst1", "Dcb_PstMidi2", -1, 0, "Device.01", "Fixture Dev 2"},
+        {"Ctn_Pst1", "Dcb_PstMidi3", -1, 0, "001", "005"},
+        {"Ctn_Pst1", "Lbl_PstPg", -1, 0, "PAGE 1", "PAGE 1"},
+        {"Ctn_Pst1", "Lbl_PstPgTtl", -1, 0, "Page.1", "Fixture Page 1"},
+        {"Ctn_Pst1", "Lbl_PstSw01", -1, 0, "Preset1", "Fixture Sw 1"},
+        // slots page: each list's first rows and the selected entries' editors
+        {"Ctn_Slt1", "Lbx_SltDev", 0, 1, "Device.01", "Fixture Dev 1"},
+        {"Ctn_Slt1", "Lbx_SltDev", 1, 1, "Device.02", "Fixture Dev 2"},
+        {"Ctn_Slt1", "Txf_SltDevTtl", -1, 0, "Device.01", "Fixture Dev 1"},
+        {"Ctn_Slt1", "Lbx_SltXpdl", 0, 1, "XPDL.01", "Fixture Pdl 1"},
+        {"Ctn_Slt1", "Lbx_SltXpdl", 2, 1, "XPDL.03", "Fixture Pdl 3"},
+        {"Ctn_Slt1", "Txf_SltXpdlTtl", -1, 0, "XPDL.01", "Fixture Pdl 1"},
+        {"Ctn_Slt1", "Lbx_SltSys", 0, 1, "SysEx.01", "Fixture Sys 1"},
+        {"Ctn_Slt1", "Txf_SltSysTtl", -1, 0, "SysEx.01", "Fixture Sys 1"},
+        // song and setlist, switch, global pages: rows to add as they land
+    };
+    // clang-format on
+    for (const char* how : {"NEW", "OPEN", "LOAD"}) {
+        for (const Shows& s : shows) {
+            const bool isNew = QLatin1String(how) == QLatin1String("NEW");
+            const QString name = QStringLiteral("%1 %2 %3 %4,%5")
+                                     .arg(QLatin1String(how), QLatin1String(s.page), QLatin1String(s.control))
+                                     .arg(s.row)
+                                     .arg(s.column);
+            QTest::newRow(qPrintable(name)) << how << s.page << s.control << s.row << s.column
+                                            << QString::fromLatin1(isNew ? s.factory : s.fixture);
+        }
+    }
+}
+
+void TstWhole::wholeImage() {
+    QFETCH(QString, how);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+
+    const auto fixture = fixtureImage();
+    // Every page away from its first entry first, so the test sees the reset too.
+    listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(3);
+    listNamed(*main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(2);
+    listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
+    listNamed(*main, "Ctn_Slt1", "Lbx_SltSys")->selectRow(2);
+
+    Ctn_Trn* trn = main->Ctn_Trn1();
+    if (how == "NEW") {
+        Image = *fixture; // NEW must replace every byte of it
+        script->answerOk();
+        trn->Btn_TransNew()->click();
+    } else if (how == "OPEN") {
+        const QString path = dir.filePath("fixture.zrd");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileOf(*fixture));
+        f.close();
+        script->answerFile(path);
+        trn->Btn_TransOpen()->click();
+    } else {
+        unit->image() = *fixture;
+        script->answerOk();
+        trn->Btn_TransLoad()->click();
+        QCOMPARE(main->Lbl_Status()->text(), QString("Data Load completed."));
+    }
+    QCOMPARE(shown(*main, page, control, row, column), expected);
+}
+
+// ---- 2. a change on one page shows on the others ----
+
+// Columns: the change (a name the test body acts on), then the page and control
+// that must show it, row and column as above, and the text expected.
+void TstWhole::crossPage_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+
+    // device 2 renamed on the slots page (the fixture's preset 1 sends to it)
+    QTest::newRow("device name: preset MIDI list") << "device name"
+                                                   << "Ctn_Pst1"
+                                                   << "Lbx_PstMidi" << 0 << 2 << "Device (Renamed Dev)";
+    QTest::newRow("device name: preset MIDI device pop-up") << "device name"
+                                                            << "Ctn_Pst1"
+                                                            << "Dcb_PstMidi2" << -1 << 0 << "Renamed Dev";
+    QTest::newRow("device name: preset MIDI device pop-up row 1")
+        << "device name"
+        << "Ctn_Pst1"
+        << "Dcb_PstMidi2" << 0 << 0 << "Fixture Dev 1";
+    // switch page (its MIDI editor) and global page (its MIDI list): rows to add as they land
+    // pedal 3 renamed on the slots page
+    QTest::newRow("pedal name: preset pedal pop-up") << "pedal name"
+                                                     << "Ctn_Pst1"
+                                                     << "Dcb_PstXpdl" << -1 << 0 << "Renamed Pdl";
+    QTest::newRow("pedal name: preset pedal pop-up row") << "pedal name"
+                                                         << "Ctn_Pst1"
+                                                         << "Dcb_PstXpdl" << 2 << 0 << "Renamed Pdl";
+    // a loop enable on the global page, presets per song on the global page, a byte
+    // applied in the data viewer: rows to add as those pages land
+}
+
+void TstWhole::crossPage() {
+    QFETCH(QString, change);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+
+    // The fixture opened, so preset 1 sends to device 1 and uses pedal 3.
+    const auto fixture = fixtureImage();
+    Image = *fixture;
+    main->DisplayLoad();
+    const auto before = std::make_unique<DataImage>(Image);
+
+    if (change == "device name") {
+        main->ActMainBtn(5);
+        listNamed(*main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(1);
+        typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltDevTtl"), "Renamed Dev");
+        QCOMPARE(QString::fromStdString(TtlDev[1]), QString("Renamed Dev"));
+    } else if (change == "pedal name") {
+        main->ActMainBtn(5);
+        listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
+        typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltXpdlTtl"), "Renamed Pdl");
+    } else {
+        QFAIL("unknown change");
+    }
+    main->ActMainBtn(pageNumber(page));
+    QCOMPARE(shown(*main, page, control, row, column), expected);
+    // The preset itself is untouched by the other page's rename.
+    QVERIFY(Image.DataPst == before->DataPst);
+}
+
+// ---- 3. any image displays without a byte changing ----
+
+namespace {
+
+// What displaying may write, each with why. Everything else must stay as it was.
+//  - the shown preset's loop order (bytes 56..87): the routing grid loads the order,
+//    puts the elements the global AUDIO settings switch off in their fixed places and
+//    stores the arranged order back, so the device gets the order the grid shows.
+struct ShownPresets {
+    std::set<int> presets;
+    int rowsSelected = 0;
+    int popupsShown = 0;
+};
+
+bool equalApartFromClamps(const DataImage& before, const DataImage& after, const ShownPresets& shown,
+                          QString* where) {
+    for (int a = 0; a < AreaCount; ++a) {
+        for (int e = 0; e < Areas[a].entries; ++e) {
+            const auto x = entryBytes(before, a, e);
+            const auto y = entryBytes(after, a, e);
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                if (x[i] == y[i]) continue;
+                const bool orderOfShownPreset = a == AreaPst && shown.presets.count(e) &&
+                                                int(i) >= PstRec::OrderLine0 &&
+                                                int(i) < PstRec::OrderLine1 + PstRec::OrderLineCells;
+                if (orderOfShownPreset) continue;
+                *where = QStringLiteral("area %1 entry %2 byte %3: %4 became %5")
+                             .arg(a)
+                             .arg(e)
+                             .arg(i)
+                             .arg(x[i])
+                             .arg(y[i]);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every page shown; in each, every list's first, middle and last rows selected, and
+// after each, every pop-up of the page opened and closed.
+void visitEverything(Main& m, ShownPresets& shown) {
+    for (int page = 0; page <= 5; ++page) {
+        m.ActMainBtn(page);
+        QWidget* container = m.Pnl_Main();
+        const auto lists = container->findChildren<ui::List*>();
+        for (ui::List* list : lists) {
+            if (!list->isVisibleTo(&m)) continue;
+            const int n = list->rowCount();
+            if (n == 0) continue;
+            for (int row : {0, n / 2, n - 1}) {
+                list->selectRow(row);
+                ++shown.rowsSelected;
+                if (list->objectName() == QLatin1String("Lbx_PstPst")) shown.presets.insert(row);
+                for (ui::PopupMenu* popup : container->findChildren<ui::PopupMenu*>()) {
+                    if (!popup->isVisibleTo(&m) || !popup->isEnabled()) continue;
+                    popup->showPopup();
+                    popup->hidePopup();
+                    ++shown.popupsShown;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void TstWhole::anyImageDisplaysWithoutWriting() {
+    constexpr int Images = 200;
+    for (int k = 0; k <= Images; ++k) {
+        const bool allFF = k == Images;
+        openRandomImage(std::uint32_t(1000 + k), allFF);
+        const auto before = std::make_unique<DataImage>(Image);
+        main->DisplayLoad();
+        ShownPresets shown;
+        shown.presets.insert(0); // DisplayLoad shows preset 1
+        visitEverything(*main, shown);
+        // Preset and slots pages: five lists, three rows each, pop-ups after each.
+        QVERIFY(shown.rowsSelected >= 15);
+        QVERIFY(shown.popupsShown >= shown.rowsSelected);
+        QString where;
+        if (!equalApartFromClamps(*before, Image, shown, &where))
+            QFAIL(qPrintable(
+                QStringLiteral("image %1 (%2): %3").arg(k).arg(allFF ? "all 0xFF" : "random").arg(where)));
+    }
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::applyLook(app);
+    TstWhole t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_whole.moc"
