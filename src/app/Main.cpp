@@ -20,6 +20,7 @@
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
 #include "ui/Wait.h"
+#include "viewer/WindowSecret.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -282,6 +283,7 @@ Main::Main() : d(std::make_unique<Private>()) {
 Main::~Main() {
     // Pages and dialogs must not reach a window that is going away.
     WindowCopy::closeIfOpen();
+    WindowSecret::destroyIfOpen();
     if (theMain == this) theMain = nullptr;
     Module1::clearRegistry();
 }
@@ -701,9 +703,10 @@ void Main::DisplayLoad() {
     displayEditingPages(*this);
 }
 
+// The data viewer's Apply: the pages catch up with the bytes it changed, each from its
+// first row as after OPEN, so that the next edit goes to the row the page shows.
 void Main::DisplayApply() {
-    ReadTtl();
-    displayEditingPages(*this);
+    DisplayLoad();
 }
 
 void Main::EnBtnRr(qint64 flag) {
@@ -778,7 +781,13 @@ void Main::showCopyDialog(qint64 what) {
     WindowCopy::instance().showModal();
 }
 
-void Main::openDataViewer() {}
+void Main::openDataViewer() {
+    // An open viewer comes to the front with its choices and its list as they were.
+    WindowSecret& viewer = WindowSecret::instance(*this);
+    viewer.show();
+    viewer.raise();
+    viewer.activateWindow();
+}
 
 void Main::closeMain() {
     close();

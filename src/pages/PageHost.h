@@ -57,7 +57,7 @@ class PageHost {
     virtual void ChangeDev(qint64 device) = 0;     // MIDI editors of preset, switch, global
     // Whole-image refreshes: NEW (selections reset, defaults, caches, every editing
     // page), LOAD/OPEN/DUMP (the same without defaults), the data viewer's Apply
-    // (caches and every editing page, selections kept).
+    // (the same as LOAD: every page back to its first rows).
     virtual void DisplayNew() = 0;
     virtual void DisplayLoad() = 0;
     virtual void DisplayApply() = 0;

@@ -98,8 +98,8 @@ class TestMain : public QObject {
 
         // The two timers run from creation; copy timers are off.
         QVERIFY(!m.Ctn_Pst1()->Tmr_CopyPst()->isActive());
-        QVERIFY(!m.Ctn_Ss1()->Tmr_CopySng->isActive());
-        QVERIFY(!m.Ctn_Ss1()->Tmr_CopySet->isActive());
+        QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySng->isActive());
+        QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySet->isActive());
         QVERIFY(!m.Ctn_Sw1()->Tmr_CopySw->isActive());
         QCOMPARE(m.Ctn_Pst1()->NrPgOnPst, 0);
         QCOMPARE(m.Ctn_Sw1()->NrPgOnSw, 0);

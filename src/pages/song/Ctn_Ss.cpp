@@ -1,15 +1,479 @@
 #include "pages/song/Ctn_Ss.h"
 
+#include "model/Defaults.h"
+#include "model/Helpers.h"
+#include "model/Layout.h"
+#include "model/Module1.h"
+#include "model/SongText.h"
+#include "pages/PageHost.h"
+#include "pages/song/SongLayout.h"
+#include "pages/song/SongRecord.h"
+#include "ui/Form.h"
+#include "ui/List.h"
+#include "ui/Look.h"
+#include "ui/PopupMenu.h"
+#include "ui/Refill.h"
+
 #include <QTimer>
 
-Ctn_Ss::Ctn_Ss(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+using namespace Module1;
+namespace Text = Module1::SongText;
+
+namespace {
+
+const QString HelpSongs =
+    QStringLiteral("Click to select a song. Right-click for copy. Drag and Drop to change the order.");
+const QString HelpPresetSlots =
+    QStringLiteral("Click to select a preset in song. Drag and Drop to change the order.");
+const QString HelpAvailablePresets = QStringLiteral("Double-click to select a preset.");
+const QString HelpSongTitle = QStringLiteral("Enter the title of the selected song. Up to 16 characters.");
+const QString HelpSetlists =
+    QStringLiteral("Click to select a setlist. Right-click for copy. Drag and Drop to change the order.");
+const QString HelpSongSlots =
+    QStringLiteral("Click to select a song in setlist. Drag and Drop to change the order.");
+const QString HelpAvailableSongs = QStringLiteral("Double-click to select a song.");
+const QString HelpSetlistTitle =
+    QStringLiteral("Enter the title of the selected setlist. Up to 16 characters.");
+
+const QString MenuRead = QStringLiteral("Read from ZQK-35M");
+const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
+const QString MenuDefault = QStringLiteral("Set to Default");
+const QString MenuCopy = QStringLiteral("Copy to");
+
+const QString DefaultDone = QStringLiteral("Default completed.");
+const QString CopyDoneText = QStringLiteral("Copy completed");
+
+constexpr std::int64_t CopySong = 1;
+constexpr std::int64_t CopySetlist = 2;
+constexpr int CopyPeriod = 50;
+
+QString qs(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// Cached titles; a stored number outside the table names nothing and shows no title.
+QString presetTitle(qint64 p) {
+    return p >= 0 && p < qint64(TtlPst.size()) ? qs(TtlPst[std::size_t(p)]) : QString();
+}
+QString songTitle(qint64 s) {
+    return s >= 0 && s < qint64(TtlSng.size()) ? qs(TtlSng[std::size_t(s)]) : QString();
+}
+QString setlistTitle(qint64 r) {
+    return r >= 0 && r < qint64(TtlSet.size()) ? qs(TtlSet[std::size_t(r)]) : QString();
+}
+
+template <std::size_t N>
+std::span<std::uint8_t, TitleBytes> titleField(std::array<std::uint8_t, N>& rec, int at) {
+    return std::span<std::uint8_t, TitleBytes>(rec.data() + at, TitleBytes);
+}
+template <std::size_t N>
+std::span<const std::uint8_t, TitleBytes> titleField(const std::array<std::uint8_t, N>& rec, int at) {
+    return std::span<const std::uint8_t, TitleBytes>(rec.data() + at, TitleBytes);
+}
+
+// Titles read from the records themselves (what a slot shows right after it is set).
+QString presetTitleOf(qint64 p) {
+    return p >= 0 && p < PstRec::Count ? qs(showTitle(titleField(DataPst[std::size_t(p)], PstRec::Title)))
+                                       : QString();
+}
+QString songTitleOf(qint64 s) {
+    return s >= 0 && s < SngRec::Count ? qs(showTitle(titleField(DataSng[std::size_t(s)], SngRec::Title)))
+                                       : QString();
+}
+
+QString presetSlotText(qint64 p, const QString& title) {
+    return qs(Text::presetSlotText(p, title.toStdString()));
+}
+QString songSlotText(qint64 s, const QString& title) {
+    return qs(Text::songSlotText(s, title.toStdString()));
+}
+
+bool isRowOf(const ui::List* list, int row) {
+    return row >= 0 && row <= list->lastRow();
+}
+
+// The copy dialog's verdict, taken by the copy timer of the kind of copy it was asked
+// for: true once the dialog confirmed. A verdict for another page stops this timer and
+// stays for its own.
+bool takeCopyVerdict(QTimer* timer, std::int64_t kind) {
+    if (CopyWhat != kind) {
+        timer->stop();
+        return false;
+    }
+    if (CopyDone != 1 && CopyDone != 2) return false;
+    const bool confirmed = CopyDone == 2;
+    CopyDone = 0;
+    timer->stop();
+    return confirmed;
+}
+
+} // namespace
+
+// One reorderable list: the list, its three drag properties, the selection property
+// its selected row stands for, and what a drop does.
+struct Ctn_Ss::Drag {
+    ui::List* list;
+    qint64& ing;
+    qint64& row;
+    qint64& drop;
+    qint64& selected;
+    void (Ctn_Ss::*onDrop)();
+};
+
+Ctn_Ss::Ctn_Ss(PageHost& pageHost, QWidget* parent) : QWidget(parent), host(pageHost) {
     setObjectName(QStringLiteral("Ctn_Ss1"));
-    Tmr_CopySng = new QTimer(this);
-    Tmr_CopySng->setInterval(50);
-    connect(Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
-    Tmr_CopySet = new QTimer(this);
-    Tmr_CopySet->setInterval(50);
-    connect(Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
+    resize(SongLayout::PageWidth, SongLayout::PageHeight);
+    ui::setBackgroundColor(this, ui::colour(ui::Black));
+    setFocusPolicy(Qt::NoFocus);
+    CreateControls();
+}
+
+Ctn_Ss::~Ctn_Ss() = default;
+
+void Ctn_Ss::CreateControls() {
+    m_form = std::make_unique<ui::Form>(this);
+    const auto rows = SongLayout::rows();
+    m_form->build(std::span<const ui::Row>(rows));
+    const ui::Form& f = *m_form;
+    c.Llb_SsBg1 = f.get<ui::Label>("Llb_SsBg1");
+    c.Llb_SsBg2 = f.get<ui::Label>("Llb_SsBg2");
+    c.Rr_Comm1 = f.get<ui::RoundRect>("Rr_Comm1");
+    c.Llb_SsMd1 = f.get<ui::Label>("Llb_SsMd1");
+    c.Llb_SsMd2 = f.get<ui::Label>("Llb_SsMd2");
+    c.Llb_SsMd3 = f.get<ui::Label>("Llb_SsMd3");
+    c.Llb_SsSm1 = f.get<ui::Label>("Llb_SsSm1");
+    c.Llb_SsSm2 = f.get<ui::Label>("Llb_SsSm2");
+    c.Lbx_SsSng = f.get<ui::List>("Lbx_SsSng");
+    c.Lbx_SsPstInSng = f.get<ui::List>("Lbx_SsPstInSng");
+    c.Lbx_SsAvPst = f.get<ui::List>("Lbx_SsAvPst");
+    c.Dcb_SngBpm = f.get<ui::PopupMenu>("Dcb_SngBpm");
+    c.Label1 = f.get<ui::Label>("Label1");
+    c.Txf_SsSngTtl = f.get<ui::TextField>("Txf_SsSngTtl");
+    c.Rr_Comm2 = f.get<ui::RoundRect>("Rr_Comm2");
+    c.Llb_SsMd4 = f.get<ui::Label>("Llb_SsMd4");
+    c.Llb_SsMd5 = f.get<ui::Label>("Llb_SsMd5");
+    c.Llb_SsMd6 = f.get<ui::Label>("Llb_SsMd6");
+    c.Llb_SsSm3 = f.get<ui::Label>("Llb_SsSm3");
+    c.Lbx_SsSet = f.get<ui::List>("Lbx_SsSet");
+    c.Lbx_SsSngInSet = f.get<ui::List>("Lbx_SsSngInSet");
+    c.Lbx_SsAvSng = f.get<ui::List>("Lbx_SsAvSng");
+    c.Label2 = f.get<ui::Label>("Label2");
+    c.Txf_SsSetTtl = f.get<ui::TextField>("Txf_SsSetTtl");
+    c.Tmr_CopySng = f.get<QTimer>("Tmr_CopySng");
+    c.Tmr_CopySet = f.get<QTimer>("Tmr_CopySet");
+
+    // The caption ends in a line break: keep its text on the label's one line.
+    c.Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Until the first display the tempo pop-up holds its placeholder, selected. Done
+    // before the handlers are connected, so no handler sees it.
+    c.Dcb_SngBpm->addRow(SongLayout::BpmPlaceholder);
+    c.Dcb_SngBpm->setSelectedRow(0);
+    // The reorderable lists keep a selected row; the available lists may be left without.
+    for (ui::List* list : {c.Lbx_SsSng, c.Lbx_SsPstInSng, c.Lbx_SsSet, c.Lbx_SsSngInSet})
+        list->setRequiresSelection(true);
+
+    m_drags = {
+        std::make_unique<Drag>(Drag{c.Lbx_SsSng, DragSngIng, DragSngRow, DropSngRow, RowSng,
+                                    &Ctn_Ss::Lbx_SsSng_DropObjectOnRow}),
+        std::make_unique<Drag>(Drag{c.Lbx_SsPstInSng, DragPisIng, DragPisRow, DropPisRow, RowPstInSng,
+                                    &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow}),
+        std::make_unique<Drag>(Drag{c.Lbx_SsSet, DragSetIng, DragSetRow, DropSetRow, RowSet,
+                                    &Ctn_Ss::Lbx_SsSet_DropObjectOnRow}),
+        std::make_unique<Drag>(Drag{c.Lbx_SsSngInSet, DragSisIng, DragSisRow, DropSisRow, RowSngInSet,
+                                    &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow}),
+    };
+    wire();
+}
+
+void Ctn_Ss::wire() {
+    auto hint = [this](auto* control, const QString& text, auto entered, auto exited) {
+        connect(control, entered, this, [this, text] { host.setHelp(text); });
+        connect(control, exited, this, [this] { host.setHelp(QString()); });
+    };
+    for (auto [list, text] :
+         {std::pair{c.Lbx_SsSng, HelpSongs}, std::pair{c.Lbx_SsPstInSng, HelpPresetSlots},
+          std::pair{c.Lbx_SsAvPst, HelpAvailablePresets}, std::pair{c.Lbx_SsSet, HelpSetlists},
+          std::pair{c.Lbx_SsSngInSet, HelpSongSlots}, std::pair{c.Lbx_SsAvSng, HelpAvailableSongs}})
+        hint(list, text, &ui::List::mouseEntered, &ui::List::mouseExited);
+    hint(c.Txf_SsSngTtl, HelpSongTitle, &ui::TextField::mouseEntered, &ui::TextField::mouseExited);
+    hint(c.Txf_SsSetTtl, HelpSetlistTitle, &ui::TextField::mouseEntered, &ui::TextField::mouseExited);
+
+    connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
+    connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
+    connect(c.Lbx_SsSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
+    connect(c.Lbx_SsSngInSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
+    connect(c.Dcb_SngBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Ss::Dcb_SngBpm_SelectionChanged);
+    connect(c.Lbx_SsAvPst, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
+    connect(c.Lbx_SsAvSng, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
+
+    // Both lists offer the same menu; each acts on its own selection.
+    c.Lbx_SsSng->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
+    c.Lbx_SsSet->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
+    connect(c.Lbx_SsSng, &ui::List::contextItemChosen, this,
+            [this](const QString& item) { Lbx_SsSng_ContextualMenuAction(item); });
+    connect(c.Lbx_SsSet, &ui::List::contextItemChosen, this,
+            [this](const QString& item) { Lbx_SsSet_ContextualMenuAction(item); });
+
+    // A title is stored at every key release, and also at every change the user makes
+    // without one (paste, drop), so no edit is lost.
+    connect(c.Txf_SsSngTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    connect(c.Txf_SsSngTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    connect(c.Txf_SsSetTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+    connect(c.Txf_SsSetTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+
+    connect(c.Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
+    connect(c.Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
+
+    for (auto& drag : m_drags)
+        wireDrag(*drag);
+}
+
+// ---------------------------------------------------------------------------
+// Row drag and drop
+
+void Ctn_Ss::wireDrag(Drag& d) {
+    // Selected row green, the other rows grey while one of this list's rows is dragged.
+    d.list->setRowPainter([&d](int, bool selected, bool) {
+        if (selected) return ui::List::sharedLook(true);
+        if (d.ing != 0) return ui::RowColours{ui::colour(ui::DragGrey), ui::colour(ui::White)};
+        return ui::List::sharedLook(false);
+    });
+    connect(d.list, &ui::List::dragStarted, this, [this, &d](int row) {
+        d.ing = 1;
+        SsDisplaying = 1;
+        d.row = row;
+        d.list->viewport()->update();
+    });
+    // Back over the list the drag is still on: where it lands is no choice of a row.
+    connect(d.list, &ui::List::dragEntered, this, [this, &d] {
+        d.ing = 1;
+        SsDisplaying = 1;
+        d.list->viewport()->update();
+    });
+    connect(d.list, &ui::List::dragLeft, this, [this, &d] {
+        d.ing = 0;
+        SsDisplaying = 0;
+        d.list->viewport()->update();
+    });
+    connect(d.list, &ui::List::rowMoved, this, [this, &d](int, int to) {
+        d.drop = to;
+        ui::Refill guard(SsDisplaying);
+        d.list->selectRow(to);
+    });
+    // However the drag ends, its state ends with it: a drop moves, anything else only
+    // clears the flags.
+    connect(d.list, &ui::List::dragEnded, this, [this, &d](bool dropped) {
+        if (dropped) {
+            (this->*d.onDrop)();
+        } else {
+            endDrag(d);
+        }
+    });
+}
+
+// Whether the drop moves anything: a drop where the drag began, or off the list's
+// rows, only ends the drag.
+bool Ctn_Ss::dropMoves(Drag& d) {
+    if (d.row != d.drop && isRowOf(d.list, int(d.row)) && isRowOf(d.list, int(d.drop))) return true;
+    endDrag(d);
+    return false;
+}
+
+void Ctn_Ss::endDrag(Drag& d) {
+    d.ing = 0;
+    // The highlighted row is always the record or slot the page has selected.
+    if (d.list->selectedRow() != d.selected) {
+        ui::Refill guard(SsDisplaying);
+        d.list->selectRow(int(d.selected));
+    }
+    SsDisplaying = 0;
+    d.list->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+// Fills
+
+int Ctn_Ss::shownSlots() const {
+    return SongRecord::shownSlots(Image, int(NrPstInSng.size()));
+}
+
+void Ctn_Ss::fillSongs() {
+    for (int r = 0; r < SngRec::Count; ++r) {
+        const QStringList cells{qs(Text::songLabel(r)), songTitle(r)};
+        c.Lbx_SsSng->addRow(cells);
+        c.Lbx_SsAvSng->addRow(cells);
+    }
+}
+
+void Ctn_Ss::fillAvailablePresets() {
+    for (int r = 0; r < PstRec::UserPresets; ++r)
+        c.Lbx_SsAvPst->addRow({qs(Text::presetLabel(r)), presetTitle(r)});
+}
+
+void Ctn_Ss::fillPresetSlots(qint64 song) {
+    const int shown = shownSlots();
+    for (int s = 0; s < shown; ++s) {
+        const int p = SongRecord::slotPreset(Image, int(song), s);
+        NrPstInSng[std::size_t(s)] = p;
+        c.Lbx_SsPstInSng->addRow({qs(Text::presetSlotLabel(s)), presetSlotText(p, presetTitle(p))});
+    }
+}
+
+void Ctn_Ss::fillSetlists() {
+    for (int r = 0; r < SetRec::Count; ++r)
+        c.Lbx_SsSet->addRow({qs(Text::setlistLabel(r)), setlistTitle(r)});
+}
+
+void Ctn_Ss::fillSongSlots(qint64 setlist) {
+    for (int k = 0; k < SetRec::Slots; ++k) {
+        const int q = SongRecord::slotSong(Image, int(setlist), k);
+        NrSngInSet[std::size_t(k)] = q;
+        c.Lbx_SsSngInSet->addRow({qs(Text::songSlotLabel(k)), songSlotText(q, songTitle(q))});
+    }
+}
+
+void Ctn_Ss::fillBpm() {
+    for (const std::string& row : Text::bpmRows())
+        c.Dcb_SngBpm->addRow(qs(row));
+}
+
+// A code no row stands for leaves the pop-up without a selection; the byte keeps its
+// value until the user picks a tempo.
+void Ctn_Ss::selectBpm(int code) {
+    c.Dcb_SngBpm->setSelectedRow(Text::bpmRowOf(code));
+}
+
+// A slot naming no listed preset or song leaves the available list without a selection.
+void Ctn_Ss::selectAvailablePreset(qint64 preset) {
+    if (isRowOf(c.Lbx_SsAvPst, int(preset))) {
+        c.Lbx_SsAvPst->selectRow(int(preset));
+    } else {
+        c.Lbx_SsAvPst->clearSelection();
+    }
+}
+
+void Ctn_Ss::selectAvailableSong(qint64 song) {
+    if (isRowOf(c.Lbx_SsAvSng, int(song))) {
+        c.Lbx_SsAvSng->selectRow(int(song));
+    } else {
+        c.Lbx_SsAvSng->clearSelection();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole page and its halves
+
+void Ctn_Ss::DisplayInitial() {
+    ui::Refill guard(SsDisplaying);
+    c.Dcb_SngBpm->removeAll();
+    for (ui::List* list :
+         {c.Lbx_SsSng, c.Lbx_SsPstInSng, c.Lbx_SsAvPst, c.Lbx_SsSet, c.Lbx_SsSngInSet, c.Lbx_SsAvSng})
+        list->removeAll();
+    fillSongs();
+    fillAvailablePresets();
+    fillPresetSlots(0);
+    fillSetlists();
+    fillSongSlots(0);
+    fillBpm();
+    selectBpm(SongRecord::slotTempo(Image, 0, 0));
+    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(0, 1));
+    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(0, 1));
+    c.Lbx_SsSng->selectRow(0);
+    c.Lbx_SsPstInSng->selectRow(0);
+    c.Lbx_SsSet->selectRow(0);
+    c.Lbx_SsSngInSet->selectRow(0);
+    if (shownSlots() > 0) {
+        selectAvailablePreset(NrPstInSng[0]);
+    } else {
+        c.Lbx_SsAvPst->clearSelection();
+    }
+    selectAvailableSong(NrSngInSet[0]);
+    RowSng = 0;
+    RowPstInSng = 0;
+    RowSet = 0;
+    RowSngInSet = 0;
+}
+
+void Ctn_Ss::DisplaySng(qint64 song) {
+    ui::Refill guard(SsDisplaying);
+    c.Dcb_SngBpm->removeAll();
+    c.Lbx_SsSng->removeAll();
+    c.Lbx_SsPstInSng->removeAll();
+    c.Lbx_SsAvSng->removeAll();
+    fillSongs();
+    fillPresetSlots(song);
+    fillBpm();
+    selectBpm(SongRecord::slotTempo(Image, int(song), 0));
+    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
+    // The selected song slot names a song by its number: take it from the setlist
+    // again, since the song at that number may have changed.
+    const int setlist = c.Lbx_SsSet->selectedRow();
+    const int slot = c.Lbx_SsSngInSet->selectedRow();
+    if (setlist >= 0 && slot >= 0 && slot < SetRec::Slots)
+        NrSngInSet[std::size_t(slot)] = SongRecord::slotSong(Image, setlist, slot);
+    c.Lbx_SsSng->selectRow(int(song));
+    c.Lbx_SsPstInSng->selectRow(0);
+    if (shownSlots() > 0) {
+        selectAvailablePreset(NrPstInSng[0]);
+    } else {
+        c.Lbx_SsAvPst->clearSelection();
+    }
+    if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
+    RowSng = song;
+    RowPstInSng = 0;
+}
+
+void Ctn_Ss::DisplayPis(qint64 slot) {
+    ui::Refill guard(SsDisplaying);
+    c.Dcb_SngBpm->removeAll();
+    c.Lbx_SsPstInSng->removeAll();
+    const int song = c.Lbx_SsSng->selectedRow();
+    fillPresetSlots(song);
+    fillBpm();
+    selectBpm(SongRecord::slotTempo(Image, song, int(slot)));
+    c.Lbx_SsPstInSng->selectRow(int(slot));
+    if (slot >= 0 && slot < shownSlots()) {
+        selectAvailablePreset(NrPstInSng[std::size_t(slot)]);
+    } else {
+        c.Lbx_SsAvPst->clearSelection();
+    }
+    RowPstInSng = slot;
+}
+
+void Ctn_Ss::DisplaySet(qint64 setlist) {
+    ui::Refill guard(SsDisplaying);
+    c.Lbx_SsSet->removeAll();
+    c.Lbx_SsSngInSet->removeAll();
+    fillSetlists();
+    fillSongSlots(setlist);
+    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(int(setlist), 1));
+    c.Lbx_SsSet->selectRow(int(setlist));
+    c.Lbx_SsSngInSet->selectRow(0);
+    selectAvailableSong(NrSngInSet[0]);
+    RowSet = setlist;
+    RowSngInSet = 0;
+}
+
+void Ctn_Ss::DisplaySis(qint64 slot) {
+    ui::Refill guard(SsDisplaying);
+    c.Lbx_SsSngInSet->removeAll();
+    fillSongSlots(c.Lbx_SsSet->selectedRow());
+    c.Lbx_SsSngInSet->selectRow(int(slot));
+    if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
+    RowSngInSet = slot;
+}
+
+// ---------------------------------------------------------------------------
+// Shell refreshes
+
+void Ctn_Ss::ChangePstTtl(qint64 preset) {
+    if (preset < 0 || preset >= PstRec::UserPresets) return;
+    const QString title = presetTitle(preset);
+    c.Lbx_SsAvPst->setCell(int(preset), 1, title);
+    for (int i = 0; i < c.Lbx_SsPstInSng->rowCount(); ++i) {
+        if (NrPstInSng[std::size_t(i)] == preset)
+            c.Lbx_SsPstInSng->setCell(i, 1, presetSlotText(preset, title));
+    }
 }
 
 void Ctn_Ss::resetRows() {
@@ -22,6 +486,324 @@ void Ctn_Ss::resetRows() {
 }
 
 void Ctn_Ss::stopCopyTimers() {
-    Tmr_CopySng->stop();
-    Tmr_CopySet->stop();
+    c.Tmr_CopySng->stop();
+    c.Tmr_CopySet->stop();
+}
+
+// ---------------------------------------------------------------------------
+// Song list
+
+// Lists the preset slots of `song` with its first slot selected, that slot's preset
+// among the available presets and its tempo in the pop-up.
+void Ctn_Ss::showSlotsOf(qint64 song) {
+    c.Lbx_SsPstInSng->removeAll();
+    fillPresetSlots(song);
+    RowPstInSng = 0;
+    c.Lbx_SsPstInSng->selectRow(0);
+    if (shownSlots() > 0) {
+        selectAvailablePreset(NrPstInSng[0]);
+    } else {
+        c.Lbx_SsAvPst->clearSelection();
+    }
+    selectBpm(SongRecord::slotTempo(Image, int(song), 0));
+}
+
+// The song slots of the shown setlist that name `song` show its cached title.
+void Ctn_Ss::retitleSongSlots(qint64 song) {
+    const QString text = songSlotText(song, songTitle(song));
+    for (int j = 0; j < SetRec::Slots; ++j) {
+        if (NrSngInSet[std::size_t(j)] == song) c.Lbx_SsSngInSet->setCell(j, 1, text);
+    }
+}
+
+// After a device read: the list shows the record that was read selected, whatever
+// was chosen while the exchange ran.
+void Ctn_Ss::followRead(ui::List* list, qint64& row, qint64 read) {
+    if (list->selectedRow() != read) list->selectRow(int(read));
+    row = read;
+}
+
+void Ctn_Ss::Lbx_SsSng_Change() {
+    const int i = c.Lbx_SsSng->selectedRow();
+    if (!isRowOf(c.Lbx_SsSng, i) || SsDisplaying != 0) return;
+    ui::Refill guard(SsDisplaying);
+    RowSng = i;
+    showSlotsOf(i);
+    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(i, 1));
+    if (shownSlots() > 0) host.RecallPst(NrPstInSng[0]);
+}
+
+QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
+    QStringList items;
+    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
+    items << MenuDefault << MenuCopy;
+    return items;
+}
+
+bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
+    if (item == MenuCopy) {
+        askForCopy(c.Tmr_CopySng, CopySong);
+    } else if (item == MenuDefault) {
+        ui::Refill guard(SsDisplaying);
+        MakeDefaultSng(RowSng);
+        RowPstInSng = 0;
+    } else if (item == MenuRead) {
+        const qint64 song = RowSng;
+        // A failed read changed nothing, so the page stays as it is.
+        if (!host.DeviceRead(AreaSng, song)) return true;
+        host.ReadTtl();
+        ui::Refill guard(SsDisplaying);
+        followRead(c.Lbx_SsSng, RowSng, song);
+        showSlotsOf(song);
+        c.Lbx_SsSng->setCell(int(song), 1, songTitle(song));
+        c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
+        c.Lbx_SsAvSng->setCell(int(song), 1, songTitle(song));
+        retitleSongSlots(song);
+    } else if (item == MenuWrite) {
+        host.DeviceWrite(AreaSng, RowSng);
+    }
+    return true;
+}
+
+void Ctn_Ss::Txf_SsSngTtl_KeyUp() {
+    if (RowSng < 0 || RowSng >= SngRec::Count) return;
+    auto field = titleField(DataSng[std::size_t(RowSng)], SngRec::Title);
+    storeTitle(field, c.Txf_SsSngTtl->text().toStdU32String());
+    TtlSng[std::size_t(RowSng)] = showTitle(field);
+    const QString title = songTitle(RowSng);
+    c.Lbx_SsSng->setCell(int(RowSng), 1, title);
+    c.Lbx_SsAvSng->setCell(int(RowSng), 1, title);
+    retitleSongSlots(RowSng);
+}
+
+void Ctn_Ss::Lbx_SsSng_DropObjectOnRow() {
+    Drag& d = *m_drags[0];
+    if (!dropMoves(d)) return;
+    const qint64 from = DragSngRow;
+    const qint64 to = DropSngRow;
+    SongRecord::moveSong(Image, int(from), int(to));
+    for (int s = 0; s < SngRec::Count; ++s)
+        TtlSng[std::size_t(s)] = showTitle(titleField(DataSng[std::size_t(s)], SngRec::Title));
+    DisplaySng(to);
+    RowSng = to;
+    RowPstInSng = 0;
+    // Song slots name positions: each now shows the song that stands at its number.
+    for (int j = 0; j < SetRec::Slots; ++j) {
+        const qint64 q = NrSngInSet[std::size_t(j)];
+        c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, songTitle(q)));
+    }
+    endDrag(d);
+}
+
+// ---------------------------------------------------------------------------
+// Preset slots of the selected song
+
+void Ctn_Ss::Lbx_SsPstInSng_Change() {
+    const int i = c.Lbx_SsPstInSng->selectedRow();
+    if (!isRowOf(c.Lbx_SsPstInSng, i) || SsDisplaying != 0) return;
+    RowPstInSng = i;
+    selectAvailablePreset(NrPstInSng[std::size_t(i)]);
+    // Picking the slot's own tempo row stores the same code again.
+    selectBpm(SongRecord::slotTempo(Image, int(RowSng), i));
+    host.RecallPst(NrPstInSng[std::size_t(i)]);
+}
+
+void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
+    const int e = c.Dcb_SngBpm->selectedRow();
+    if (e < 0 || e > c.Dcb_SngBpm->rowCount() - 1 || SsDisplaying != 0) return;
+    // Only a listed slot is edited: the others are not on screen.
+    if (!isRowOf(c.Lbx_SsPstInSng, int(RowPstInSng))) return;
+    SongRecord::setSlotTempo(Image, int(RowSng), int(RowPstInSng), e + BpmListOffset);
+}
+
+void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
+    if (c.Lbx_SsAvPst->selectedRow() < 0) c.Lbx_SsAvPst->selectRow(c.Lbx_SsAvPst->lastRow());
+    const int p = c.Lbx_SsAvPst->selectedRow();
+    if (!isRowOf(c.Lbx_SsAvPst, p) || SsDisplaying != 0) return;
+    const qint64 k = RowPstInSng;
+    if (!isRowOf(c.Lbx_SsPstInSng, int(k))) return;
+    RowAvPst = p;
+    SongRecord::setSlotPreset(Image, int(RowSng), int(k), p);
+    NrPstInSng[std::size_t(k)] = p;
+    c.Lbx_SsPstInSng->setCell(int(k), 1, presetSlotText(p, presetTitleOf(p)));
+    host.RecallPst(p);
+}
+
+void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow() {
+    Drag& d = *m_drags[1];
+    if (!dropMoves(d)) return;
+    const qint64 from = DragPisRow;
+    const qint64 to = DropPisRow;
+    SongRecord::movePresetSlot(Image, c.Lbx_SsSng->selectedRow(), int(from), int(to));
+    DisplayPis(to);
+    RowPstInSng = to;
+    endDrag(d);
+}
+
+// ---------------------------------------------------------------------------
+// Setlist list
+
+// Rewrites the text cells of the 120 song slots from setlist `setlist` and selects
+// its first slot and that slot's song.
+void Ctn_Ss::readSetlistSlots(qint64 setlist, bool titlesFromCache) {
+    for (int j = 0; j < SetRec::Slots; ++j) {
+        const int q = SongRecord::slotSong(Image, int(setlist), j);
+        NrSngInSet[std::size_t(j)] = q;
+        c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, titlesFromCache ? songTitle(q) : songTitleOf(q)));
+    }
+    RowSngInSet = 0;
+    c.Lbx_SsSngInSet->selectRow(0);
+    selectAvailableSong(NrSngInSet[0]);
+}
+
+void Ctn_Ss::Lbx_SsSet_Change() {
+    const int i = c.Lbx_SsSet->selectedRow();
+    if (!isRowOf(c.Lbx_SsSet, i) || SsDisplaying != 0) return;
+    RowSet = i;
+    readSetlistSlots(i, false);
+    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(i, 1));
+}
+
+bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
+    if (item == MenuCopy) {
+        askForCopy(c.Tmr_CopySet, CopySetlist);
+    } else if (item == MenuDefault) {
+        ui::Refill guard(SsDisplaying);
+        MakeDefaultSet(RowSet);
+        RowSngInSet = 0;
+    } else if (item == MenuRead) {
+        const qint64 setlist = RowSet;
+        if (!host.DeviceRead(AreaSet, setlist)) return true;
+        host.ReadTtl();
+        ui::Refill guard(SsDisplaying);
+        followRead(c.Lbx_SsSet, RowSet, setlist);
+        readSetlistSlots(setlist, true);
+        c.Txf_SsSetTtl->setText(setlistTitle(setlist));
+        c.Lbx_SsSet->setCell(int(setlist), 1, setlistTitle(setlist));
+        host.ChangeSetTtl(setlist);
+    } else if (item == MenuWrite) {
+        host.DeviceWrite(AreaSet, RowSet);
+    }
+    return true;
+}
+
+void Ctn_Ss::Txf_SsSetTtl_KeyUp() {
+    if (RowSet < 0 || RowSet >= SetRec::Count) return;
+    auto field = titleField(DataSet[std::size_t(RowSet)], SetRec::Title);
+    storeTitle(field, c.Txf_SsSetTtl->text().toStdU32String());
+    TtlSet[std::size_t(RowSet)] = showTitle(field);
+    c.Lbx_SsSet->setCell(int(RowSet), 1, setlistTitle(RowSet));
+    host.ChangeSetTtl(RowSet);
+}
+
+void Ctn_Ss::Lbx_SsSet_DropObjectOnRow() {
+    Drag& d = *m_drags[2];
+    if (!dropMoves(d)) return;
+    const qint64 from = DragSetRow;
+    const qint64 to = DropSetRow;
+    SongRecord::moveSetlist(Image, int(from), int(to));
+    for (int r = 0; r < SetRec::Count; ++r)
+        TtlSet[std::size_t(r)] = showTitle(titleField(DataSet[std::size_t(r)], SetRec::Title));
+    DisplaySet(to);
+    RowSet = to;
+    RowSngInSet = 0;
+    host.ChangeSetTtl(to);
+    endDrag(d);
+}
+
+// ---------------------------------------------------------------------------
+// Song slots of the selected setlist
+
+void Ctn_Ss::Lbx_SsSngInSet_Change() {
+    const int i = c.Lbx_SsSngInSet->selectedRow();
+    if (!isRowOf(c.Lbx_SsSngInSet, i) || SsDisplaying != 0) return;
+    RowSngInSet = i;
+    selectAvailableSong(NrSngInSet[std::size_t(i)]);
+}
+
+void Ctn_Ss::Lbx_SsAvSng_DoubleClick() {
+    if (c.Lbx_SsAvSng->selectedRow() < 0) c.Lbx_SsAvSng->selectRow(c.Lbx_SsAvSng->lastRow());
+    const int s = c.Lbx_SsAvSng->selectedRow();
+    if (!isRowOf(c.Lbx_SsAvSng, s) || SsDisplaying != 0) return;
+    const qint64 k = RowSngInSet;
+    if (!isRowOf(c.Lbx_SsSngInSet, int(k))) return;
+    RowAvSng = s;
+    SongRecord::setSlotSong(Image, int(RowSet), int(k), s);
+    NrSngInSet[std::size_t(k)] = s;
+    c.Lbx_SsSngInSet->setCell(int(k), 1, songSlotText(s, songTitleOf(s)));
+}
+
+void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow() {
+    Drag& d = *m_drags[3];
+    if (!dropMoves(d)) return;
+    const qint64 from = DragSisRow;
+    const qint64 to = DropSisRow;
+    SongRecord::moveSongSlot(Image, c.Lbx_SsSet->selectedRow(), int(from), int(to));
+    DisplaySis(to);
+    RowSngInSet = to;
+    endDrag(d);
+}
+
+// ---------------------------------------------------------------------------
+// Copy
+
+// "Copy to": the dialog, then this kind's copy timer, whose first tick takes the verdict.
+void Ctn_Ss::askForCopy(QTimer* timer, qint64 kind) {
+    host.showCopyDialog(kind);
+    timer->setInterval(CopyPeriod);
+    timer->setSingleShot(false);
+    timer->start();
+}
+
+void Ctn_Ss::Tmr_CopySng_Action() {
+    if (!takeCopyVerdict(c.Tmr_CopySng, CopySong)) return;
+    const int source = c.Lbx_SsSng->selectedRow();
+    const qint64 target = CopyAdd;
+    // No target chosen is a cancel.
+    if (!isRowOf(c.Lbx_SsSng, source) || target < 0 || target >= SngRec::Count) return;
+    SongRecord::copySong(Image, source, int(target));
+    TtlSng[std::size_t(target)] = TtlSng[std::size_t(source)];
+    c.Lbx_SsSng->setCell(int(target), 1, songTitle(target));
+    c.Lbx_SsAvSng->setCell(int(target), 1, songTitle(target));
+    retitleSongSlots(target);
+    host.setStatus(CopyDoneText);
+    host.ResetConnect();
+}
+
+void Ctn_Ss::Tmr_CopySet_Action() {
+    if (!takeCopyVerdict(c.Tmr_CopySet, CopySetlist)) return;
+    const int source = c.Lbx_SsSet->selectedRow();
+    const qint64 target = CopyAdd;
+    if (!isRowOf(c.Lbx_SsSet, source) || target < 0 || target >= SetRec::Count) return;
+    SongRecord::copySetlist(Image, source, int(target));
+    TtlSet[std::size_t(target)] = TtlSet[std::size_t(source)];
+    c.Lbx_SsSet->setCell(int(target), 1, setlistTitle(target));
+    host.ChangeSetTtl(target);
+    host.setStatus(CopyDoneText);
+    host.ResetConnect();
+}
+
+// ---------------------------------------------------------------------------
+// Defaults
+
+void Ctn_Ss::MakeDefaultSng(qint64 song) {
+    host.stopProbe();
+    SngDefault(int(song));
+    host.ReadTtl();
+    DisplaySng(song);
+    retitleSongSlots(song);
+    host.setStatus(DefaultDone);
+    ConnectDeviceOld = 0;
+    host.startProbe();
+}
+
+void Ctn_Ss::MakeDefaultSet(qint64 setlist) {
+    host.stopProbe();
+    SetDefault(int(setlist));
+    host.ReadTtl();
+    DisplaySet(setlist);
+    host.ChangeSetTtl(setlist);
+    host.setStatus(DefaultDone);
+    ConnectDeviceOld = 0;
+    host.startProbe();
 }

@@ -1,59 +1,142 @@
 #pragma once
-// SONG/SETLIST page: songs and the presets in them, setlists and the songs in them.
-// Only the page's state and the methods the main window calls exist so far.
-#include "pages/PageHost.h"
+// SONG/SETLIST page: the songs and the presets in them with each slot's tempo, the
+// setlists and the songs in them, their titles, copy, defaults, device read and
+// write, and reordering by drag and drop. Page 2 of Main's page panel.
+#include "ui/Controls.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class PageHost;
 class QTimer;
+
 namespace ui {
+class Form;
 class List;
-}
+class PopupMenu;
+} // namespace ui
 
 class Ctn_Ss : public QWidget {
     Q_OBJECT
   public:
     explicit Ctn_Ss(PageHost& host, QWidget* parent = nullptr);
+    ~Ctn_Ss() override;
 
-    qint64 DragPisIng = 0;
-    qint64 DragPisRow = 0;
-    qint64 DragSetIng = 0;
-    qint64 DragSetRow = 0;
-    qint64 DragSisIng = 0;
-    qint64 DragSisRow = 0;
-    qint64 DragSngIng = 0;
-    qint64 DragSngRow = 0;
-    qint64 DropPisRow = 0;
-    qint64 DropSetRow = 0;
-    qint64 DropSisRow = 0;
-    qint64 DropSngRow = 0;
-    qint64 RowAvPst = 0;
-    qint64 RowAvSng = 0;
-    qint64 RowPstInSng = 0;
-    qint64 RowSet = 0;
-    qint64 RowSng = 0;
-    qint64 RowSngInSet = 0;
+    // --- selection (all 0 when the page is created) ---
+    qint64 RowSng = 0;      // selected song, 0..799
+    qint64 RowPstInSng = 0; // selected preset slot of that song
+    qint64 RowAvPst = 0;    // available preset last double-clicked
+    qint64 RowSet = 0;      // selected setlist, 0..63
+    qint64 RowSngInSet = 0; // selected song slot of that setlist, 0..119
+    qint64 RowAvSng = 0;    // available song last double-clicked
+    // Preset index of each listed preset slot, song index of each listed song slot.
+    std::array<qint64, 10> NrPstInSng{};
+    std::array<qint64, 121> NrSngInSet{};
+    // 1 while the page fills its own controls or one of its rows is dragged: the
+    // lists', the tempo pop-up's and the double-click handlers do nothing then.
     qint64 SsDisplaying = 0;
+    // Row drag state of the four reorderable lists: dragging, origin row, drop row.
+    qint64 DragSngIng = 0, DragSngRow = 0, DropSngRow = 0;
+    qint64 DragPisIng = 0, DragPisRow = 0, DropPisRow = 0;
+    qint64 DragSetIng = 0, DragSetRow = 0, DropSetRow = 0;
+    qint64 DragSisIng = 0, DragSisRow = 0, DropSisRow = 0;
 
-    // Preset held by each shown preset slot of the selected song (a song has at most
-    // seven slots on show).
-    std::array<qint64, 7> NrPstInSng{};
+    // --- controls, in creation order ---
+    struct Controls {
+        ui::Label* Llb_SsBg1 = nullptr;
+        ui::Label* Llb_SsBg2 = nullptr;
+        ui::RoundRect* Rr_Comm1 = nullptr;
+        ui::Label* Llb_SsMd1 = nullptr;
+        ui::Label* Llb_SsMd2 = nullptr;
+        ui::Label* Llb_SsMd3 = nullptr;
+        ui::Label* Llb_SsSm1 = nullptr;
+        ui::Label* Llb_SsSm2 = nullptr;
+        ui::List* Lbx_SsSng = nullptr;
+        ui::List* Lbx_SsPstInSng = nullptr;
+        ui::List* Lbx_SsAvPst = nullptr;
+        ui::PopupMenu* Dcb_SngBpm = nullptr;
+        ui::Label* Label1 = nullptr;
+        ui::TextField* Txf_SsSngTtl = nullptr;
+        ui::RoundRect* Rr_Comm2 = nullptr;
+        ui::Label* Llb_SsMd4 = nullptr;
+        ui::Label* Llb_SsMd5 = nullptr;
+        ui::Label* Llb_SsMd6 = nullptr;
+        ui::Label* Llb_SsSm3 = nullptr;
+        ui::List* Lbx_SsSet = nullptr;
+        ui::List* Lbx_SsSngInSet = nullptr;
+        ui::List* Lbx_SsAvSng = nullptr;
+        ui::Label* Label2 = nullptr;
+        ui::TextField* Txf_SsSetTtl = nullptr;
+        QTimer* Tmr_CopySng = nullptr;
+        QTimer* Tmr_CopySet = nullptr;
+    };
+    const Controls& controls() const { return c; }
+    ui::Form& form() const { return *m_form; }
 
-    QTimer* Tmr_CopySng = nullptr;
-    QTimer* Tmr_CopySet = nullptr;
-    void Tmr_CopySng_Action() {}
-    void Tmr_CopySet_Action() {}
+    // --- what the main window calls ---
+    void DisplayInitial();
+    void DisplaySng(qint64 song);
+    void DisplayPis(qint64 slot);
+    void DisplaySet(qint64 setlist);
+    void DisplaySis(qint64 slot);
+    void MakeDefaultSng(qint64 song);
+    void MakeDefaultSet(qint64 setlist);
+    // A preset's title changed: its row among the available presets and the listed
+    // slots that hold it.
+    void ChangePstTtl(qint64 preset);
+    // The whole-image refresh: every selection property back to 0.
+    void resetRows();
+    // The main window's open event: no copy waits for a dialog yet.
+    void stopCopyTimers();
 
-    void DisplayInitial() {}
-    void DisplayPis(qint64) {}
-
-    // What the shell asks of the page.
-    void resetRows();             // NEW, LOAD: every list back to its first row
-    void stopCopyTimers();        // the window's open event
-    void ChangePstTtl(qint64) {}  // a preset title: the preset lists that show it
+    // --- handlers ---
+    void Lbx_SsSng_Change();
+    QStringList Lbx_SsSng_ConstructContextualMenu() const; // also the setlist list's
+    bool Lbx_SsSng_ContextualMenuAction(const QString& item);
+    void Lbx_SsSng_DropObjectOnRow();
+    void Txf_SsSngTtl_KeyUp();
+    void Lbx_SsPstInSng_Change();
+    void Dcb_SngBpm_SelectionChanged();
+    void Lbx_SsAvPst_DoubleClick();
+    void Lbx_SsPstInSng_DropObjectOnRow();
+    void Lbx_SsSet_Change();
+    bool Lbx_SsSet_ContextualMenuAction(const QString& item);
+    void Lbx_SsSet_DropObjectOnRow();
+    void Txf_SsSetTtl_KeyUp();
+    void Lbx_SsSngInSet_Change();
+    void Lbx_SsAvSng_DoubleClick();
+    void Lbx_SsSngInSet_DropObjectOnRow();
+    void Tmr_CopySng_Action();
+    void Tmr_CopySet_Action();
 
   private:
-    PageHost& m_host;
+    struct Drag; // one reorderable list's drag state and drop
+    void CreateControls();
+    void wire();
+    void wireDrag(Drag& drag);
+    bool dropMoves(Drag& drag);
+    void endDrag(Drag& drag);
+
+    int shownSlots() const;
+    void fillSongs();
+    void fillAvailablePresets();
+    void fillPresetSlots(qint64 song);
+    void fillSetlists();
+    void fillSongSlots(qint64 setlist);
+    void fillBpm();
+    void selectBpm(int code);
+    void selectAvailablePreset(qint64 preset);
+    void selectAvailableSong(qint64 song);
+    void showSlotsOf(qint64 song);
+    void retitleSongSlots(qint64 song);
+    void readSetlistSlots(qint64 setlist, bool titlesFromCache);
+    void followRead(ui::List* list, qint64& row, qint64 read);
+    void askForCopy(QTimer* timer, qint64 kind);
+
+    PageHost& host;
+    Controls c;
+    std::unique_ptr<ui::Form> m_form;
+    std::array<std::unique_ptr<Drag>, 4> m_drags;
 };

@@ -1,0 +1,94 @@
+// The SONG/SETLIST page's layout table as a whole: every control inside its frame and
+// the page, no two controls on top of each other, frames before what they hold.
+#include "pages/song/SongLayout.h"
+
+#include <QHash>
+#include <QRect>
+#include <QTest>
+
+namespace {
+
+QRect rectOf(const ui::Row& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+} // namespace
+
+class TestSongLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void controlsLieInsideTheirFrames() {
+        const auto rows = SongLayout::rows();
+        QCOMPARE(int(rows.size()), 26);
+        const QRect page(0, 0, SongLayout::PageWidth, SongLayout::PageHeight);
+        QHash<QString, QRect> placed;
+        for (const auto& r : rows) {
+            if (r.kind == ui::Kind::Timer) continue;
+            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
+            QVERIFY2(page.contains(rectOf(r)), qPrintable(r.name + " leaves the page"));
+            if (!r.parent.isEmpty()) {
+                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
+                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
+            }
+            placed.insert(r.name, rectOf(r));
+        }
+    }
+
+    void noTwoControlsOverlap() {
+        const auto rows = SongLayout::rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const auto &a = rows[i], &b = rows[j];
+                if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
+                if (b.parent == a.name || a.parent == b.name) continue;
+                QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
+            }
+    }
+
+    // The four lists whose rows can be dragged, and the first column of every list.
+    void lists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstColumn");
+        QTest::addColumn<bool>("dragRows");
+        QTest::newRow("songs") << "Lbx_SsSng"
+                               << "100" << true;
+        QTest::newRow("preset slots") << "Lbx_SsPstInSng"
+                                      << "60" << true;
+        QTest::newRow("available presets") << "Lbx_SsAvPst"
+                                           << "100" << false;
+        QTest::newRow("setlists") << "Lbx_SsSet"
+                                  << "100" << true;
+        QTest::newRow("song slots") << "Lbx_SsSngInSet"
+                                    << "75" << true;
+        QTest::newRow("available songs") << "Lbx_SsAvSng"
+                                         << "100" << false;
+    }
+    void lists() {
+        QFETCH(QString, name);
+        QFETCH(QString, firstColumn);
+        QFETCH(bool, dragRows);
+        for (const auto& r : SongLayout::rows())
+            if (r.name == name) {
+                QCOMPARE(int(r.kind), int(ui::Kind::List));
+                QCOMPARE(r.extra.columns, 2);
+                QCOMPARE(r.extra.columnWidths, firstColumn);
+                QCOMPARE(r.extra.dragRows, dragRows);
+                return;
+            }
+        QFAIL("no such list");
+    }
+
+    void titleFieldsTakeSixteenCharactersAndNoTab() {
+        int fields = 0;
+        for (const auto& r : SongLayout::rows())
+            if (r.kind == ui::Kind::TextField) {
+                ++fields;
+                QCOMPARE(r.extra.maxLength, 16);
+                QVERIFY(r.extra.noTab);
+            }
+        QCOMPARE(fields, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSongLayout)
+#include "tst_songlayout.moc"

@@ -1,0 +1,40 @@
+#pragma once
+// A shell that only counts what the viewer asks of it, for the viewer's own tests.
+#include "pages/PageHost.h"
+
+namespace viewertest {
+
+class FakeHost final : public PageHost {
+  public:
+    int applies = 0;
+
+    void setStatus(const QString&) override {}
+    void setHelp(const QString&) override {}
+    void setProgress(int) override {}
+    void setPercentText(const QString&) override {}
+    void setLamp(std::uint32_t) override {}
+    void setHidError(qint64) override {}
+    void stopProbe() override {}
+    void startProbe() override {}
+    void ResetConnect() override {}
+    bool DeviceRead(qint64, qint64) override { return false; }
+    bool DeviceWrite(qint64, qint64) override { return false; }
+    void RecallPst(qint64) override {}
+    void showCopyDialog(qint64) override {}
+    void ReadTtl() override {}
+    void ChangePstTtl(qint64) override {}
+    void ChangeSetTtl(qint64) override {}
+    void ChangeSwTtl(qint64) override {}
+    void ChangeSngPis(qint64) override {}
+    void ChangePstOdr() override {}
+    void ChangeXpdl(qint64) override {}
+    void ChangeDev(qint64) override {}
+    void DisplayNew() override {}
+    void DisplayLoad() override {}
+    void DisplayApply() override { ++applies; }
+    void EnBtnRr(qint64) override {}
+    void openDataViewer() override {}
+    void closeMain() override {}
+};
+
+} // namespace viewertest
