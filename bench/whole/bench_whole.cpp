@@ -11,6 +11,11 @@
 #include "link/Messages.h"
 #include "model/DataImage.h"
 #include "model/Module1.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/slots/Ctn_Slt.h"
+#include "pages/song/Ctn_Ss.h"
+#include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
@@ -25,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -108,6 +114,28 @@ void benchRefresh() {
             if (counts[i] > 0) w->setCurrentRow(0);
         }
         bare.push_back(msSince(start));
+    }
+    // Where the refresh spends its time: each step of DisplayLoad alone.
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"ReadTtl", [&] { m.ReadTtl(); }},
+        {"preset page", [&] { m.Ctn_Pst1()->DisplayInitial(0); }},
+        {"song page", [&] { m.Ctn_Ss1()->DisplayInitial(); }},
+        {"switch page", [&] { m.Ctn_Sw1()->DisplayInitial(); }},
+        {"global page", [&] { m.Ctn_Glb1()->DisplayInitial(); }},
+        {"slots page", [&] { m.Ctn_Slt1()->DisplayInitial(); }},
+    };
+    for (const Step& step : steps) {
+        std::vector<double> t;
+        for (int run = 0; run < Runs; ++run) {
+            const auto start = Clock::now();
+            step.run();
+            t.push_back(msSince(start));
+        }
+        std::printf("refresh:   %-12s median %.2f ms\n", step.name, median(t));
     }
     const double e = median(editor), b = median(bare);
     std::printf("refresh: %d lists and %d pop-ups, %ld rows in all\n", lists, popups, total);

@@ -12,6 +12,7 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Controls.h"
@@ -19,6 +20,7 @@
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
+#include "viewer/WindowSecret.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,7 +108,13 @@ std::unique_ptr<DataImage> fixtureImage() {
     DataPst[0][PstRec::Midi + PstRec::MsgB2] = 5;
     DataPst[0][PstRec::Midi + PstRec::MsgB3] = 100;
     setTitle(DataSng[0], SngRec::Title, "Fixture Song 1");
+    setTitle(DataSng[799], SngRec::Title, "Fixture Song 800");
+    DataSng[0][SngRec::SlotPstHi] = 0; // slot 1 of song 1: preset 2 at 95 BPM
+    DataSng[0][SngRec::SlotPstLo] = 1;
+    DataSng[0][SngRec::SlotTempo] = 95;
     setTitle(DataSet[0], SetRec::Title, "Fixture Set 1");
+    DataSet[0][SetRec::SlotSngHi] = 799 >> 8; // slot 1 of setlist 1: song 800
+    DataSet[0][SetRec::SlotSngLo] = 799 & 0xFF;
     setTitle(DataSw[0], SwRec::Title, "Fixture Sw 1");
     setTitle(DataPgTtl, PgTtlRec::title(0), "Fixture Page 1");
     setTitle(slotEntry(DataDev, 0), DevRec::Title, "Fixture Dev 1");
@@ -157,6 +165,7 @@ void typeInto(QLineEdit* field, const QString& text) {
 class TstWhole : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -172,6 +181,14 @@ class TstWhole : public QObject {
     std::unique_ptr<ui::DialogScript> script;
     QTemporaryDir dir;
 };
+
+const QString ServiceCode = QStringLiteral("2468");
+
+void TstWhole::initTestCase() {
+    QVERIFY(dir.isValid());
+    transfer::setAdminSettingsFile(dir.filePath(QStringLiteral("admin.ini")));
+    transfer::storeAdminCode(transfer::AdminCode::Service, ServiceCode);
+}
 
 void TstWhole::init() {
     Module1::ForceQuit = 0;
@@ -242,7 +259,21 @@ void TstWhole::wholeImage_data() {
         {"Ctn_Slt1", "Txf_SltXpdlTtl", -1, 0, "XPDL.01", "Fixture Pdl 1"},
         {"Ctn_Slt1", "Lbx_SltSys", 0, 1, "SysEx.01", "Fixture Sys 1"},
         {"Ctn_Slt1", "Txf_SltSysTtl", -1, 0, "SysEx.01", "Fixture Sys 1"},
-        // song and setlist, switch, global pages: rows to add as they land
+        // song and setlist page: songs, setlists, the slots of the first of each, the name lists
+        {"Ctn_Ss1", "Lbx_SsSng", 0, 1, "Song.001", "Fixture Song 1"},
+        {"Ctn_Ss1", "Lbx_SsSng", 799, 1, "Song.800", "Fixture Song 800"},
+        {"Ctn_Ss1", "Txf_SsSngTtl", -1, 0, "Song.001", "Fixture Song 1"},
+        {"Ctn_Ss1", "Lbx_SsPstInSng", 0, 0, " P.1", " P.1"},
+        {"Ctn_Ss1", "Lbx_SsPstInSng", 0, 1, " = (P.001)  Preset.001", " = (P.002)  Fixture Pst 2"},
+        {"Ctn_Ss1", "Lbx_SsPstInSng", -1, 0, " P.1", " P.1"},
+        {"Ctn_Ss1", "Dcb_SngBpm", -1, 0, "Global", "095"},
+        {"Ctn_Ss1", "Lbx_SsAvPst", 0, 1, "Preset.001", "Fixture Pst 1"},
+        {"Ctn_Ss1", "Lbx_SsAvPst", 799, 1, "Preset.800", "Fixture Pst 800"},
+        {"Ctn_Ss1", "Lbx_SsSet", 0, 1, "Setlist.01", "Fixture Set 1"},
+        {"Ctn_Ss1", "Txf_SsSetTtl", -1, 0, "Setlist.01", "Fixture Set 1"},
+        {"Ctn_Ss1", "Lbx_SsSngInSet", 0, 1, " = (S.001)  Song.001", " = (S.800)  Fixture Song 800"},
+        {"Ctn_Ss1", "Lbx_SsAvSng", 0, 1, "Song.001", "Fixture Song 1"},
+        // switch and global pages: rows to add as they land
     };
     // clang-format on
     for (const char* how : {"NEW", "OPEN", "LOAD"}) {
@@ -326,8 +357,29 @@ void TstWhole::crossPage_data() {
     QTest::newRow("pedal name: preset pedal pop-up row") << "pedal name"
                                                          << "Ctn_Pst1"
                                                          << "Dcb_PstXpdl" << 2 << 0 << "Renamed Pdl";
-    // a loop enable on the global page, presets per song on the global page, a byte
-    // applied in the data viewer: rows to add as those pages land
+    // preset 2 renamed on the preset page (the fixture's song 1 holds it in slot 1)
+    QTest::newRow("preset name: available presets") << "preset name"
+                                                    << "Ctn_Ss1"
+                                                    << "Lbx_SsAvPst" << 1 << 1 << "Renamed Pst";
+    QTest::newRow("preset name: presets in the song")
+        << "preset name"
+        << "Ctn_Ss1"
+        << "Lbx_SsPstInSng" << 0 << 1 << " = (P.002)  Renamed Pst";
+    // bytes applied in the data viewer: preset 1's first title character, song 1's
+    // slot 1 tempo
+    QTest::newRow("viewer title byte: preset list") << "viewer bytes"
+                                                    << "Ctn_Pst1"
+                                                    << "Lbx_PstPst" << 0 << 1 << "Zixture Pst 1";
+    QTest::newRow("viewer title byte: preset title") << "viewer bytes"
+                                                     << "Ctn_Pst1"
+                                                     << "Txf_PstPstTtl" << -1 << 0 << "Zixture Pst 1";
+    QTest::newRow("viewer title byte: available presets") << "viewer bytes"
+                                                          << "Ctn_Ss1"
+                                                          << "Lbx_SsAvPst" << 0 << 1 << "Zixture Pst 1";
+    QTest::newRow("viewer tempo byte: song slot tempo") << "viewer bytes"
+                                                        << "Ctn_Ss1"
+                                                        << "Dcb_SngBpm" << -1 << 0 << "100";
+    // a loop enable and presets per song on the global page: rows to add as it lands
 }
 
 void TstWhole::crossPage() {
@@ -353,13 +405,42 @@ void TstWhole::crossPage() {
         main->ActMainBtn(5);
         listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
         typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltXpdlTtl"), "Renamed Pdl");
+    } else if (change == "preset name") {
+        main->ActMainBtn(1);
+        listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(1);
+        typeInto(fieldNamed(*main, "Ctn_Pst1", "Txf_PstPstTtl"), "Renamed Pst");
+    } else if (change == "viewer bytes") {
+        // The administrator's way in: the hidden panel, the service code, DATA.
+        Ctn_Trn* trn = main->Ctn_Trn1();
+        main->ActMainBtn(0);
+        main->Cvs_sec_DoubleClick(0, 0);
+        trn->Tf_TransPassword()->setText(ServiceCode);
+        trn->Btn_TransLogin()->click();
+        trn->Btn_TransData()->click();
+        WindowSecret* viewer = WindowSecret::current();
+        QVERIFY(viewer);
+        const WindowSecret::Controls& v = viewer->controls();
+        auto edit = [&](int area, int address, int offset, int value) {
+            v.Dcb_SdArea->setSelectedRow(area);
+            v.Dcb_SdAddress->setSelectedRow(address);
+            v.Dcb_SdData1->setSelectedRow(offset);
+            v.Dcb_SdData2->setSelectedRow(value);
+            v.Btn_SdEdit->click();
+        };
+        edit(AreaPst, 0, PstRec::Title, 'Z');
+        edit(AreaSng, 0, SngRec::SlotTempo, 100);
+        v.Btn_SdApply->click();
+        viewer->close();
     } else {
         QFAIL("unknown change");
     }
     main->ActMainBtn(pageNumber(page));
     QCOMPARE(shown(*main, page, control, row, column), expected);
-    // The preset itself is untouched by the other page's rename.
-    QVERIFY(Image.DataPst == before->DataPst);
+    // A rename on one page leaves the records the other pages show alone.
+    if (change.endsWith(QLatin1String("name"))) {
+        QVERIFY(Image.DataSng == before->DataSng);
+        if (change != "preset name") QVERIFY(Image.DataPst == before->DataPst);
+    }
 }
 
 // ---- 3. any image displays without a byte changing ----
