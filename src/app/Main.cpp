@@ -477,8 +477,14 @@ void Main::Event_Open() {
                     pst->Ovl_PstSw07(), pst->Ovl_PstSw08(), pst->Ovl_PstSw09()};
     SelBtn_PstOrder = {pst->Btn_PstRtLeft(), pst->Btn_PstRtRight(), pst->Btn_PstRtUp(),
                        pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
-    // The switch, global and slots pages' groups stay empty until those pages build
-    // their controls.
+    // The switch page's groups stay empty until that page builds its controls.
+    const Ctn_Glb::Controls& glb = Ctn_Glb1()->controls();
+    SelLbl_GlbAll = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3,
+                     glb.Lbl_GlbMidi4, glb.Lbl_GlbAud,   glb.Lbl_GlbOth};
+    SelLbl_GlbMidi = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3, glb.Lbl_GlbMidi4};
+    SelDcb_GlbAll = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3,
+                     glb.Dcb_GlbMidi4, glb.Dcb_GlbAud,   glb.Dcb_GlbOth};
+    SelDcb_GlbMidi = {glb.Dcb_GlbMidi1, glb.Dcb_GlbMidi2, glb.Dcb_GlbMidi3, glb.Dcb_GlbMidi4};
     const Ctn_Slt::Controls& slt = Ctn_Slt1()->controls();
     SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
     SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,

@@ -383,6 +383,29 @@ inline constexpr int MaxPageExecute = 37;
 inline constexpr int HoldTime = 38; // 0..20: (v + 10) * 100 ms
 inline constexpr int HoldScroll = 39;
 inline constexpr int LcdBrightness = 40;
+
+// Value codes and their names, indexed by the stored code.
+inline constexpr std::array<std::string_view, 2> InPortNames{"MIDI In", "USB"};
+inline constexpr std::array<std::string_view, 2> OutThruNames{"Out", "Thru"};
+inline constexpr std::array<std::string_view, 2> RepeatPcNames{"Send", "Skip"};
+inline constexpr std::array<std::string_view, 4> XpdlSourceNames{"Disabled", "Exp.Pedal", "2xSwitches-NO",
+                                                                 "2xSwitches-NC"};
+// The clock-send pop-up writes "MIDI OUT"; the list's own refill writes "MIDI Out".
+inline constexpr std::array<std::string_view, 3> ClockSendNames{"Disabled", "MIDI OUT", "USB"};
+inline constexpr std::array<std::string_view, 3> ClockSendListNames{"Disabled", "MIDI Out", "USB"};
+inline constexpr std::array<std::string_view, 2> OnOffNames{"Disabled", "Enabled"}; // 6, 16..21
+inline constexpr std::string_view NoneName = "None"; // ChannelNone, ValueNone
+inline constexpr int AudioOnOffRows = 6;             // bytes 16..21; then the function switches
+inline constexpr std::array<std::string_view, 4> FuncSwitchNames{"Latched", "Momentary.A", "Momentary.B",
+                                                                 "Tempo Sync"};
+inline constexpr int OperationPreset = 0; // byte 32: any other value is setlist mode
+inline constexpr std::string_view OperationPresetName = "Preset";
+inline constexpr std::array<std::string_view, 2> SecondPressNames{"None", "Global Preset"};
+inline constexpr int MaxPage = 7;              // bytes 36, 37: 0..7 shown 1..8
+inline constexpr int HoldTimeMax = 20;         // byte 38
+inline constexpr int HoldTimeBase = 10;        // byte 38 + 10 is the time in tenths of a second
+inline constexpr std::array<std::string_view, 2> HoldScrollNames{"Enabled", "Disabled"}; // 0 is Enabled
+inline constexpr int LcdBrightnessMax = 9;
 } // namespace GlbRec
 
 // Service block (DataSec).
