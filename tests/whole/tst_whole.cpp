@@ -12,6 +12,7 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/Registry.h"
 #include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
@@ -62,6 +63,12 @@ QLineEdit* fieldNamed(Main& m, const char* page, const char* control) {
     return field;
 }
 
+ui::PopupMenu* popupNamed(Main& m, const char* page, const char* control) {
+    auto* popup = qobject_cast<ui::PopupMenu*>(controlNamed(m, page, control));
+    if (!popup) qFatal("%s is no pop-up", control);
+    return popup;
+}
+
 // The page number of Main.Pnl_Main that a page container stands on.
 int pageNumber(const QString& page) {
     const QStringList pages{"Ctn_Trn1", "Ctn_Pst1", "Ctn_Ss1", "Ctn_Sw1", "Ctn_Glb1", "Ctn_Slt1"};
@@ -70,11 +77,44 @@ int pageNumber(const QString& page) {
     return n;
 }
 
+// The name of a routing picture as the registry holds it ("nOR", "scL03", ...).
+QString pictureName(const QPixmap& picture) {
+    if (picture.isNull()) return QStringLiteral("<none>");
+    static const QStringList cells = [] {
+        QStringList c{"IN"};
+        for (int l = 1; l <= 10; ++l)
+            c << QStringLiteral("L%1").arg(l, 2, 10, QLatin1Char('0'));
+        return c << "OL"
+                 << "OR"
+                 << "Dash"
+                 << "Bnk";
+    }();
+    const auto find = [&](const auto& family, const char* prefix) -> QString {
+        for (std::size_t i = 0; i < family.size(); ++i)
+            if (family[i].cacheKey() == picture.cacheKey())
+                return QLatin1String(prefix) + cells[qsizetype(i)];
+        return {};
+    };
+    for (const QString& name :
+         {find(SelPic_LpN, "n"), find(SelPic_LpC, "c"), find(SelPic_LpSN, "sn"), find(SelPic_LpSC, "sc")})
+        if (!name.isEmpty()) return name;
+    for (std::size_t i = 0; i < SelPic_SgN.size(); ++i)
+        if (SelPic_SgN[i].cacheKey() == picture.cacheKey())
+            return QStringLiteral("nSg%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("<unknown picture>");
+}
+
 // The text a control shows. A list: the cell (row, column), row -1 meaning the
-// selected row. A pop-up: its selected row's text, or row `row`'s text. A label,
-// field or button: its text.
+// selected row, row -2 the number of rows. A pop-up: its selected row's text, row
+// `row`'s text, or with row -2 its number of rows. A label, field or button: its
+// text. A canvas: the registry name of its picture.
 QString shown(Main& m, const QString& page, const QString& control, int row = -1, int column = 0) {
     QWidget* w = controlNamed(m, page, control);
+    if (auto* canvas = qobject_cast<ui::Canvas*>(w)) return pictureName(canvas->picture());
+    if (row == -2) {
+        if (auto* list = qobject_cast<ui::List*>(w)) return QString::number(list->rowCount());
+        if (auto* popup = qobject_cast<ui::PopupMenu*>(w)) return QString::number(popup->count());
+    }
     if (auto* list = qobject_cast<ui::List*>(w)) {
         const int r = row >= 0 ? row : list->currentRow();
         const QTableWidgetItem* item = list->item(r, column);
@@ -122,6 +162,11 @@ std::unique_ptr<DataImage> fixtureImage() {
     setTitle(slotEntry(DataXpdl, 0), XpdlRec::Title, "Fixture Pdl 1");
     setTitle(slotEntry(DataXpdl, 2), XpdlRec::Title, "Fixture Pdl 3");
     setTitle(slotEntry(DataSys, 0), SysRec::Title, "Fixture Sys 1");
+    DataGlb[GlbRec::TempoDevice] = 1;   // the tempo controller: device 2
+    DataGlb[GlbRec::OutR] = 1;          // Out.R switched on
+    DataGlb[GlbRec::Loop6] = 1;         // loop 6 switched on
+    DataGlb[GlbRec::OperationMode] = 1; // setlist 1
+    DataGlb[GlbRec::PresetsPerSong] = 3;
     auto fixture = std::make_unique<DataImage>(Image);
     Image = before;
     return fixture;
@@ -273,7 +318,24 @@ void TstWhole::wholeImage_data() {
         {"Ctn_Ss1", "Txf_SsSetTtl", -1, 0, "Setlist.01", "Fixture Set 1"},
         {"Ctn_Ss1", "Lbx_SsSngInSet", 0, 1, " = (S.001)  Song.001", " = (S.800)  Fixture Song 800"},
         {"Ctn_Ss1", "Lbx_SsAvSng", 0, 1, "Song.001", "Fixture Song 1"},
-        // switch and global pages: rows to add as they land
+        {"Ctn_Ss1", "Lbx_SsPstInSng", -2, 0, "4", "3"},
+        // preset page's routing grid: the second output's cell and loop 6's
+        {"Ctn_Pst1", "Cv_Lp110", -1, 0, "nBnk", "nOR"},
+        {"Ctn_Pst1", "Cv_Lp010", -1, 0, "nBnk", "nOL"},
+        {"Ctn_Pst1", "Cv_Lp007", -1, 0, "nL07", "nL06"},
+        // global page: the first rows of its three lists and their pop-ups
+        {"Ctn_Glb1", "Lbx_GlbMidi", 0, 0, "  MIDI In/OUT", "  MIDI In/OUT"},
+        {"Ctn_Glb1", "Lbx_GlbMidi", 0, 1, "In Port (MIDI In)", "In Port (MIDI In)"},
+        {"Ctn_Glb1", "Lbx_GlbMidi", 3, 1, "Device (Device.01)", "Device (Fixture Dev 2)"},
+        {"Ctn_Glb1", "Lbx_GlbMidi", 3, 2, "CC# (None)", "CC# (None)"},
+        {"Ctn_Glb1", "Dcb_GlbMidi1", -1, 0, "MIDI In", "MIDI In"},
+        {"Ctn_Glb1", "Lbx_GlbAud", 0, 0, "  Clickless", "  Clickless"},
+        {"Ctn_Glb1", "Lbx_GlbAud", 2, 1, "Disabled", "Enabled"},
+        {"Ctn_Glb1", "Dcb_GlbAud", -1, 0, "Disabled", "Disabled"},
+        {"Ctn_Glb1", "Lbx_GlbOth", 0, 1, "Preset", "Fixture Set 1"},
+        {"Ctn_Glb1", "Lbx_GlbOth", 2, 1, "4", "3"},
+        {"Ctn_Glb1", "Dcb_GlbOth", -1, 0, "Preset", "Fixture Set 1"},
+        // switch page: rows to add as it lands
     };
     // clang-format on
     for (const char* how : {"NEW", "OPEN", "LOAD"}) {
@@ -349,7 +411,10 @@ void TstWhole::crossPage_data() {
         << "device name"
         << "Ctn_Pst1"
         << "Dcb_PstMidi2" << 0 << 0 << "Fixture Dev 1";
-    // switch page (its MIDI editor) and global page (its MIDI list): rows to add as they land
+    QTest::newRow("device name: global MIDI list") << "device name"
+                                                   << "Ctn_Glb1"
+                                                   << "Lbx_GlbMidi" << 3 << 1 << "Device (Renamed Dev)";
+    // switch page (its MIDI editor): rows to add as it lands
     // pedal 3 renamed on the slots page
     QTest::newRow("pedal name: preset pedal pop-up") << "pedal name"
                                                      << "Ctn_Pst1"
@@ -379,7 +444,30 @@ void TstWhole::crossPage_data() {
     QTest::newRow("viewer tempo byte: song slot tempo") << "viewer bytes"
                                                         << "Ctn_Ss1"
                                                         << "Dcb_SngBpm" << -1 << 0 << "100";
-    // a loop enable and presets per song on the global page: rows to add as it lands
+    // setlist 1 renamed on the song page (the fixture's operation mode is setlist 1)
+    QTest::newRow("setlist name: global operation mode") << "setlist name"
+                                                         << "Ctn_Glb1"
+                                                         << "Lbx_GlbOth" << 0 << 1 << "Renamed Set";
+    QTest::newRow("setlist name: global operation mode pop-up") << "setlist name"
+                                                                << "Ctn_Glb1"
+                                                                << "Dcb_GlbOth" << 1 << 0 << "Renamed Set";
+    // Out.R switched off on the global page: the second output leaves the routing grid
+    QTest::newRow("loop enable: routing grid, second output") << "loop enable"
+                                                              << "Ctn_Pst1"
+                                                              << "Cv_Lp110" << -1 << 0 << "nBnk";
+    QTest::newRow("loop enable: routing grid, first output") << "loop enable"
+                                                             << "Ctn_Pst1"
+                                                             << "Cv_Lp010" << -1 << 0 << "nOL";
+    QTest::newRow("loop enable: routing cursor back on line 0, cell 1") << "loop enable"
+                                                                        << "Ctn_Pst1"
+                                                                        << "Cv_Lp002" << -1 << 0 << "cL01";
+    // presets per song from 3 to 5 on the global page
+    QTest::newRow("presets per song: song page slots") << "presets per song"
+                                                       << "Ctn_Ss1"
+                                                       << "Lbx_SsPstInSng" << -2 << 0 << "5";
+    QTest::newRow("presets per song: first slot selected") << "presets per song"
+                                                           << "Ctn_Ss1"
+                                                           << "Lbx_SsPstInSng" << -1 << 0 << " P.1";
 }
 
 void TstWhole::crossPage() {
@@ -409,6 +497,25 @@ void TstWhole::crossPage() {
         main->ActMainBtn(1);
         listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(1);
         typeInto(fieldNamed(*main, "Ctn_Pst1", "Txf_PstPstTtl"), "Renamed Pst");
+    } else if (change == "setlist name") {
+        main->ActMainBtn(2);
+        typeInto(fieldNamed(*main, "Ctn_Ss1", "Txf_SsSetTtl"), "Renamed Set");
+    } else if (change == "loop enable") {
+        main->ActMainBtn(1);
+        // the routing cursor away from its first cell, so the refresh shows in it
+        QTest::mouseClick(controlNamed(*main, "Ctn_Pst1", "Cv_Lp005"), Qt::LeftButton);
+        QCOMPARE(shown(*main, "Ctn_Pst1", "Cv_Lp005"), QString("cL04"));
+        main->ActMainBtn(4);
+        listNamed(*main, "Ctn_Glb1", "Lbx_GlbAud")->selectRow(2);       // Out.R
+        popupNamed(*main, "Ctn_Glb1", "Dcb_GlbAud")->setSelectedRow(0); // Disabled
+        QCOMPARE(int(DataGlb[GlbRec::OutR]), 0);
+    } else if (change == "presets per song") {
+        main->ActMainBtn(2);
+        listNamed(*main, "Ctn_Ss1", "Lbx_SsPstInSng")->selectRow(2);
+        main->ActMainBtn(4);
+        listNamed(*main, "Ctn_Glb1", "Lbx_GlbOth")->selectRow(2);       // Preset/BankSong
+        popupNamed(*main, "Ctn_Glb1", "Dcb_GlbOth")->setSelectedRow(3); // 5
+        QCOMPARE(int(DataGlb[GlbRec::PresetsPerSong]), 5);
     } else if (change == "viewer bytes") {
         // The administrator's way in: the hidden panel, the service code, DATA.
         Ctn_Trn* trn = main->Ctn_Trn1();
@@ -451,6 +558,8 @@ namespace {
 //  - the shown preset's loop order (bytes 56..87): the routing grid loads the order,
 //    puts the elements the global AUDIO settings switch off in their fixed places and
 //    stores the arranged order back, so the device gets the order the grid shows.
+//  - the highest bank or song (global byte 35) in setlist mode: a setlist holds 120
+//    songs, so the global page limits a larger value to 119 when it shows it.
 struct ShownPresets {
     std::set<int> presets;
     int rowsSelected = 0;
@@ -469,6 +578,11 @@ bool equalApartFromClamps(const DataImage& before, const DataImage& after, const
                                                 int(i) >= PstRec::OrderLine0 &&
                                                 int(i) < PstRec::OrderLine1 + PstRec::OrderLineCells;
                 if (orderOfShownPreset) continue;
+                const bool setlistLimit = a == AreaGlb && int(i) == GlbRec::MaxBankSong &&
+                                          before.DataGlb[GlbRec::OperationMode] != 0 &&
+                                          x[i] > GlbRec::MaxBankSongSetlist &&
+                                          y[i] == GlbRec::MaxBankSongSetlist;
+                if (setlistLimit) continue;
                 *where = QStringLiteral("area %1 entry %2 byte %3: %4 became %5")
                              .arg(a)
                              .arg(e)
