@@ -464,19 +464,15 @@ void Main::Event_Open() {
     Ctn_Trn* trn = Ctn_Trn1();
     SelBtn_Tr = {trn->Btn_TransOpenF(), trn->Btn_TransUpdate(), trn->Btn_TransNew(), trn->Btn_TransOpen(),
                  trn->Btn_TransLoad(),  trn->Btn_TransSave(),   trn->Btn_TransDump()};
-    Ctn_Pst* pst = Ctn_Pst1();
-    SelDcb_PstAll = {pst->Dcb_PstBpm(),   pst->Dcb_PstXpdl(),  pst->Dcb_PstMidi1(),
-                     pst->Dcb_PstMidi2(), pst->Dcb_PstMidi3(), pst->Dcb_PstMidi4()};
-    SelDcb_PstMidi = {pst->Dcb_PstMidi1(), pst->Dcb_PstMidi2(), pst->Dcb_PstMidi3(), pst->Dcb_PstMidi4()};
-    SelLbl_PstMidi = {pst->Lbl_PstMidi1(), pst->Lbl_PstMidi2(), pst->Lbl_PstMidi3(), pst->Lbl_PstMidi4()};
-    SelLbl_PstSw = {pst->Lbl_PstSw01(), pst->Lbl_PstSw02(), pst->Lbl_PstSw03(),
-                    pst->Lbl_PstSw04(), pst->Lbl_PstSw05(), pst->Lbl_PstSw06(),
-                    pst->Lbl_PstSw07(), pst->Lbl_PstSw08(), pst->Lbl_PstSw09()};
-    SelOvl_PstSw = {pst->Ovl_PstSw01(), pst->Ovl_PstSw02(), pst->Ovl_PstSw03(),
-                    pst->Ovl_PstSw04(), pst->Ovl_PstSw05(), pst->Ovl_PstSw06(),
-                    pst->Ovl_PstSw07(), pst->Ovl_PstSw08(), pst->Ovl_PstSw09()};
-    SelBtn_PstOrder = {pst->Btn_PstRtLeft(), pst->Btn_PstRtRight(), pst->Btn_PstRtUp(),
-                       pst->Btn_PstRtDown(), pst->Btn_PstRtSplit(), pst->Btn_PstRtCarry()};
+    const Ctn_Pst::Controls& pst = Ctn_Pst1()->controls();
+    SelDcb_PstAll = {pst.Dcb_PstBpm,     pst.Dcb_PstXpdl,    pst.Dcb_PstMidi[0],
+                     pst.Dcb_PstMidi[1], pst.Dcb_PstMidi[2], pst.Dcb_PstMidi[3]};
+    SelDcb_PstMidi = pst.Dcb_PstMidi;
+    SelLbl_PstMidi = pst.Lbl_PstMidi;
+    SelLbl_PstSw = pst.Lbl_PstSw;
+    SelOvl_PstSw = pst.Ovl_PstSw;
+    SelBtn_PstOrder = {pst.Btn_PstRtLeft, pst.Btn_PstRtRight, pst.Btn_PstRtUp,
+                       pst.Btn_PstRtDown, pst.Btn_PstRtSplit, pst.Btn_PstRtCarry};
     // The switch page's groups stay empty until that page builds its controls.
     const Ctn_Glb::Controls& glb = Ctn_Glb1()->controls();
     SelLbl_GlbAll = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3,
@@ -489,19 +485,10 @@ void Main::Event_Open() {
     SelDcb_SltDev = {slt.Dcb_SltDev1, slt.Dcb_SltDev2, slt.Dcb_SltDev3, slt.Dcb_SltDev4};
     SelDcb_SltXpdl = {slt.Dcb_SltXpdl1, slt.Dcb_SltXpdl2, slt.Dcb_SltXpdl3,
                       slt.Dcb_SltXpdl4, slt.Dcb_SltXpdl5, slt.Dcb_SltXpdl6};
-    const ui::Form& pf = pst->form();
-    SelCv_LpHi = collect<ui::Canvas*, 12>([&](int i) {
-        return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp0%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-    });
-    SelCv_LpLo = collect<ui::Canvas*, 12>([&](int i) {
-        return pf.get<ui::Canvas>(QStringLiteral("Cv_Lp1%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-    });
-    SelCv_SgHi = collect<ui::Canvas*, 11>([&](int i) {
-        return pf.get<ui::Canvas>(QStringLiteral("Cv_Sg0%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-    });
-    SelCv_SgLo = collect<ui::Canvas*, 11>([&](int i) {
-        return pf.get<ui::Canvas>(QStringLiteral("Cv_Sg1%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-    });
+    SelCv_LpHi = pst.Cv_Lp[0];
+    SelCv_LpLo = pst.Cv_Lp[1];
+    SelCv_SgHi = pst.Cv_Sg[0];
+    SelCv_SgLo = pst.Cv_Sg[1];
     SelPic_LpN = {Pictures::nIN(),  Pictures::nL01(), Pictures::nL02(), Pictures::nL03(),  Pictures::nL04(),
                   Pictures::nL05(), Pictures::nL06(), Pictures::nL07(), Pictures::nL08(),  Pictures::nL09(),
                   Pictures::nL10(), Pictures::nOL(),  Pictures::nOR(),  Pictures::nDash(), Pictures::nBnk()};

@@ -108,6 +108,8 @@ enum PcExtra : int {
 inline constexpr int PcExFirst = 128;
 inline constexpr int PcExLast = 131;
 inline constexpr std::array<std::string_view, 4> PcExNames{"None", "Inc+", "Dec-", "Same"};
+// The words the preset page's program list gives them when a device pick rebuilds it.
+inline constexpr std::array<std::string_view, 4> PcExNamesRebuilt{"None", "Up", "Down", "Same"};
 inline constexpr int ProgramMax = 127;
 
 // "Value" bytes of CC, note and tempo controller settings: 128 means none.

@@ -24,6 +24,11 @@ inline constexpr quint32 DragGrey = 0x4F4F4F;     // rows of a list while one of
 inline constexpr quint32 Available = 0x0080FF;    // button background when its action is available
 inline constexpr quint32 Unavailable = 0x3F3F3F;  // caption of a button whose action is not available
 inline constexpr quint32 NullCaption = 0x222222;  // caption of a pop-up menu that does not apply
+// The preset page's IA lamps: border of a lamp that can be clicked and of one that
+// cannot, and the fill of a lamp that is on.
+inline constexpr quint32 LampBorderOn = 0xAAAAAA;
+inline constexpr quint32 LampBorderOff = 0x222222;
+inline constexpr quint32 LampLit = 0xFF0000;
 
 // Font families of the layout tables.
 enum class Family {

@@ -97,7 +97,7 @@ class TestMain : public QObject {
         QCOMPARE(Module1::TtlPst[0], std::string("Preset.001"));
 
         // The two timers run from creation; copy timers are off.
-        QVERIFY(!m.Ctn_Pst1()->Tmr_CopyPst()->isActive());
+        QVERIFY(!m.Ctn_Pst1()->controls().Tmr_CopyPst->isActive());
         QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySng->isActive());
         QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySet->isActive());
         QVERIFY(!m.Ctn_Sw1()->Tmr_CopySw->isActive());
@@ -324,7 +324,7 @@ class TestMain : public QObject {
         // The MIDI pop-ups stand in two arrays: the same control in both.
         for (int k = 0; k < 4; ++k)
             QCOMPARE(SelDcb_PstAll[std::size_t(k + 2)], SelDcb_PstMidi[std::size_t(k)]);
-        QCOMPARE(SelDcb_PstAll[1], m.Ctn_Pst1()->Dcb_PstXpdl());
+        QCOMPARE(SelDcb_PstAll[1], m.Ctn_Pst1()->controls().Dcb_PstXpdl);
         QCOMPARE(SelOvl_PstSw[8]->objectName(), QStringLiteral("Ovl_PstSw09"));
 
         QCOMPARE(SelPic_LpN.size(), std::size_t(15));
@@ -487,9 +487,9 @@ class TestMain : public QObject {
         Ctn_Pst* pst = m.Ctn_Pst1();
         pst->NrPgOnPst = shownPage;
         pst->FillComb();
-        pst->Cbx_PstHldSw()->setChecked(true);
+        pst->controls().Cbx_PstHldSw->setChecked(true);
         m.ChangeSwTtl(row);
-        QCOMPARE(pst->Cbx_PstHldSw()->isChecked(), stillChecked);
+        QCOMPARE(pst->controls().Cbx_PstHldSw->isChecked(), stillChecked);
         QCOMPARE(pst->NrPgOnPst, shownPage);
     }
 
@@ -510,9 +510,9 @@ class TestMain : public QObject {
         pst->RowPst = 7;
         Module1::DataPst[7][104] = std::uint8_t(stored);
         Module1::TtlXpdl[5] = "Renamed Pedal";
-        QSignalSpy changes(pst->Dcb_PstXpdl(), &ui::PopupMenu::selectionChanged);
+        QSignalSpy changes(pst->controls().Dcb_PstXpdl, &ui::PopupMenu::selectionChanged);
         m.ChangeXpdl(12345);
-        ui::PopupMenu* menu = pst->Dcb_PstXpdl();
+        ui::PopupMenu* menu = pst->controls().Dcb_PstXpdl;
         QCOMPARE(menu->rowCount(), 65);
         QCOMPARE(menu->rowText(5), QStringLiteral("Renamed Pedal"));
         QCOMPARE(menu->rowText(64), QStringLiteral("None"));

@@ -684,9 +684,9 @@ class TestPresetPage : public QObject {
         p.main->Lbl_Status()->setText("before");
 
         p.copyTo(target, qPrintable(part));
-        QVERIFY(p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
         p.page->Tmr_CopyPst_Action();
-        QVERIFY(!p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(!p.page->controls().Tmr_CopyPst->isActive());
 
         for (int r = 0; r < 801; ++r) {
             const bool isTarget = target == 801 || r == target;
@@ -712,11 +712,11 @@ class TestPresetPage : public QObject {
     void copyTimerLeavesAnotherPagesVerdict() {
         Page::clickRow(p.presets(), 5);
         p.copyTo(9, "Rb_All");
-        QVERIFY(p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
         Module1::CopyWhat = 1; // a song copy confirmed before the preset timer ticked
         const auto before = DataPst;
         p.page->Tmr_CopyPst_Action();
-        QVERIFY(!p.page->Tmr_CopyPst()->isActive());
+        QVERIFY(!p.page->controls().Tmr_CopyPst->isActive());
         QVERIFY(DataPst == before);
         QCOMPARE(Module1::CopyDone, 2);
         Module1::CopyDone = 0;
@@ -810,6 +810,33 @@ class TestPresetPage : public QObject {
                  p.presets()->isRowSelected(0) ? 0x008000u : 0u);
         Page::clickRow(p.presets(), 30);
         QCOMPARE(newRecalls(), std::size_t(1));
+    }
+
+    // A refill the shell asks for in the middle of a drag nests inside the drag's hold
+    // on the displaying flag: the rows the drag passes afterwards still select nothing.
+    void refreshDuringADragKeepsTheFlag() {
+        Page::clickRow(p.presets(), 3);
+        recallsBefore = p.recalls().size();
+        auto* list = p.presets();
+        qint64 afterRefresh = -1;
+        list->setDragExecutor([&](QDrag* d) {
+            QWidget* vp = list->viewport();
+            const QPoint over = list->visualRect(list->model()->index(7, 0)).center();
+            QDragEnterEvent enter(over, Qt::MoveAction, d->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &enter);
+            p.main->ChangeDev(0);
+            p.main->ChangeXpdl(0);
+            afterRefresh = p.page->PstDisplaying;
+            QDragMoveEvent move(over, Qt::MoveAction, d->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+            return Qt::IgnoreAction;
+        });
+        list->startRowDrag(3);
+        QCOMPARE(afterRefresh, 1);
+        QCOMPARE(p.page->PstDisplaying, 0);
+        QCOMPARE(p.page->RowPst, 3);
+        QCOMPARE(list->selectedRow(), 3);
+        QCOMPARE(newRecalls(), std::size_t(0));
     }
 
     void dragGreysTheOtherRows() {

@@ -321,7 +321,7 @@ class TestSlotsPage : public QObject {
         Page::clickRow(p.devices(), 3);
         // The preset page's MIDI list stays where it is: no other page shows these values.
         Ctn_Pst* pst = p.main->Ctn_Pst1();
-        pst->Lbx_PstMidi()->selectRow(2);
+        pst->controls().Lbx_PstMidi->selectRow(2);
         DataImage want = Image;
         slotEntry(want.DataDev, 3)[std::size_t(byte)] = std::uint8_t(stored);
 
@@ -337,8 +337,8 @@ class TestSlotsPage : public QObject {
         Ctn_Pst* pst = p.main->Ctn_Pst1();
         const DataImage original = Image;
         // Factory preset 1 sends program 0 to device 1, which counts from 1.
-        QCOMPARE(pst->Lbx_PstMidi()->cell(0, 3), "PC# (001)");
-        pst->Lbx_PstMidi()->selectRow(2);
+        QCOMPARE(pst->controls().Lbx_PstMidi->cell(0, 3), "PC# (001)");
+        pst->controls().Lbx_PstMidi->selectRow(2);
         DataImage want = Image;
         slotEntry(want.DataDev, 0)[DevRec::PcOffset] = 0;
 
@@ -352,7 +352,7 @@ class TestSlotsPage : public QObject {
         QCOMPARE(p.devices()->cell(0, 4), "0");
         QCOMPARE(p.devices()->cell(0, 5), "127");
         QCOMPARE(DevOffSet[0], 0);
-        QCOMPARE(pst->Lbx_PstMidi()->cell(0, 3), "PC# (000)");
+        QCOMPARE(pst->controls().Lbx_PstMidi->cell(0, 3), "PC# (000)");
         QCOMPARE(pst->RowMidi, 0);
         QCOMPARE(pst->PstDisplaying, 0);
 
@@ -362,13 +362,13 @@ class TestSlotsPage : public QObject {
         QCOMPARE(max->selectedText(), "128");
         QCOMPARE(p.devices()->cell(0, 5), "128");
         QCOMPARE(DevOffSet[0], 1);
-        QCOMPARE(pst->Lbx_PstMidi()->cell(0, 3), "PC# (001)");
+        QCOMPARE(pst->controls().Lbx_PstMidi->cell(0, 3), "PC# (001)");
     }
 
     // A row is only looked at: nothing is stored, no other page is told.
     void choosingADeviceRowWritesNothing() {
         Ctn_Pst* pst = p.main->Ctn_Pst1();
-        pst->Lbx_PstMidi()->selectRow(2);
+        pst->controls().Lbx_PstMidi->selectRow(2);
         setTitle(slotEntry(DataDev, 6), "  Two Spaces");
         slotEntry(DataDev, 6)[DevRec::MaxScroll] = 40;
         slotEntry(DataDev, 6)[DevRec::PcOffset] = 0;
@@ -464,7 +464,7 @@ class TestSlotsPage : public QObject {
         QCOMPARE(int(slotEntry(DataXpdl, 5)[XpdlRec::Device]), 3);
         QVERIFY(DataXpdl == before.DataXpdl);
         QVERIFY(DataPst == before.DataPst);
-        QCOMPARE(p.main->Ctn_Pst1()->Lbx_PstMidi()->cell(1, 2), "Device (Synth)");
+        QCOMPARE(p.main->Ctn_Pst1()->controls().Lbx_PstMidi->cell(1, 2), "Device (Synth)");
         // Back on the pedal, the device pop-up still names the new name.
         Page::clickRow(p.pedals(), 9);
         QCOMPARE(p.popup("Dcb_SltXpdl1")->selectedText(), "Synth");
@@ -478,9 +478,9 @@ class TestSlotsPage : public QObject {
         auto* f = p.field("Txf_SltXpdlTtl");
         f->selectAll();
         Page::type(f, "Volume");
-        QCOMPARE(pst->Dcb_PstXpdl()->rowText(4), "Volume");
-        QCOMPARE(pst->Dcb_PstXpdl()->selectedRow(), 4);
-        QCOMPARE(pst->Dcb_PstXpdl()->rowCount(), 65);
+        QCOMPARE(pst->controls().Dcb_PstXpdl->rowText(4), "Volume");
+        QCOMPARE(pst->controls().Dcb_PstXpdl->selectedRow(), 4);
+        QCOMPARE(pst->controls().Dcb_PstXpdl->rowCount(), 65);
     }
 
     // ---- XPDL ---------------------------------------------------------------------
@@ -503,7 +503,7 @@ class TestSlotsPage : public QObject {
         QFETCH(QString, shown);
         Page::clickRow(p.pedals(), 12);
         Ctn_Pst* pst = p.main->Ctn_Pst1();
-        pst->Dcb_PstXpdl()->setItemText(12, QStringLiteral("marker"));
+        pst->controls().Dcb_PstXpdl->setItemText(12, QStringLiteral("marker"));
         const int byte = popup - 1; // the pop-ups store bytes +0..+5 in order
         auto* menu = p.popup(qPrintable(QStringLiteral("Dcb_SltXpdl%1").arg(popup)));
         if (menu->selectedRow() == row) menu->setSelectedRow(row == 0 ? 1 : 0);
@@ -513,7 +513,7 @@ class TestSlotsPage : public QObject {
         QVERIFY(Image == want);
         QCOMPARE(p.pedals()->cell(12, popup + 1), shown);
         // The preset page was not refilled: only names reach it.
-        QCOMPARE(pst->Dcb_PstXpdl()->rowText(12), "marker");
+        QCOMPARE(pst->controls().Dcb_PstXpdl->rowText(12), "marker");
     }
 
     // ---- MIDI SYSEX -------------------------------------------------------------
@@ -603,12 +603,12 @@ class TestSlotsPage : public QObject {
         DataPst[0][PstRec::midi(2) + PstRec::MsgType] = MsgSysEx;
         DataPst[0][PstRec::midi(2) + PstRec::MsgB2] = 8; // SysEx entry 7
         p.main->DisplayLoad();
-        pst->Lbx_PstMidi()->selectRow(5);
+        pst->controls().Lbx_PstMidi->selectRow(5);
         Page::clickRow(p.sysex(), 7);
         auto* f = p.field("Txf_SltSysTtl");
         f->selectAll();
         Page::type(f, "Patch");
-        QCOMPARE(pst->Lbx_PstMidi()->cell(2, 3), "Msg (Patch)");
+        QCOMPARE(pst->controls().Lbx_PstMidi->cell(2, 3), "Msg (Patch)");
         QCOMPARE(pst->RowMidi, 0);
     }
 
@@ -665,7 +665,7 @@ class TestSlotsPage : public QObject {
         for (ui::List* list : {p.devices(), p.pedals(), p.sysex()})
             Page::clickRow(list, 3);
         Ctn_Pst* pst = p.main->Ctn_Pst1();
-        pst->Lbx_PstMidi()->selectRow(2);
+        pst->controls().Lbx_PstMidi->selectRow(2);
         DataImage want = Image;
         const auto fromUnit = tableOf(unit, area);
         for (int r = 0; r < Areas[area].entries; ++r) {
@@ -707,12 +707,12 @@ class TestSlotsPage : public QObject {
             QCOMPARE(DevOffSet[0], 0);
             QCOMPARE(qs(TtlDev[0]), "Unit Synth");
             QCOMPARE(p.popup("Dcb_SltXpdl1")->rowText(0), "Unit Synth");
-            QCOMPARE(pst->Lbx_PstMidi()->cell(0, 2), "Device (Unit Synth)");
+            QCOMPARE(pst->controls().Lbx_PstMidi->cell(0, 2), "Device (Unit Synth)");
             QCOMPARE(pst->RowMidi, 0);
         } else if (area == AreaXpdl) {
             QCOMPARE(p.pedals()->cell(0, 1), "Unit Pedal");
             QCOMPARE(p.field("Txf_SltXpdlTtl")->text(), "Unit Pedal");
-            QCOMPARE(pst->Dcb_PstXpdl()->rowText(0), "Unit Pedal");
+            QCOMPARE(pst->controls().Dcb_PstXpdl->rowText(0), "Unit Pedal");
             QCOMPARE(pst->RowMidi, 2);
         } else {
             QCOMPARE(p.sysex()->cell(0, 1), "Unit Patch");

@@ -275,9 +275,9 @@ class TestViewerApply : public QObject {
         // pages that keep theirs in these properties.
         m->Btn_MainPst()->click();
         Ctn_Pst* pst = m->Ctn_Pst1();
-        clickRow(pst->Lbx_PstPst(), 5);
-        clickRow(pst->Lbx_PstMidi(), 3);
-        pst->Btn_PstPgUp()->click();
+        clickRow(pst->controls().Lbx_PstPst, 5);
+        clickRow(pst->controls().Lbx_PstMidi, 3);
+        pst->controls().Btn_PstPgUp->click();
         QCOMPARE(pst->RowPst, 5);
         QCOMPARE(pst->NrPgOnPst, 1);
         Ctn_Ss* ss = m->Ctn_Ss1();
@@ -301,8 +301,8 @@ class TestViewerApply : public QObject {
         QVERIFY(TtlSng[1].starts_with('A'));
         QVERIFY(TtlPst[0].starts_with('Z'));
         QCOMPARE(pst->RowPst, 0);
-        QCOMPARE(pst->Lbx_PstPst()->selectedRow(), 0);
-        QVERIFY(pst->Txf_PstPstTtl()->text().startsWith('Z'));
+        QCOMPARE(pst->controls().Lbx_PstPst->selectedRow(), 0);
+        QVERIFY(pst->controls().Txf_PstPstTtl->text().startsWith('Z'));
         QCOMPARE(pst->RowMidi, 0);
         QCOMPARE(pst->NrPgOnPst, 0);
         for (qint64 row : {ss->RowSng, ss->RowSet, ss->RowPstInSng, ss->RowSngInSet, ss->RowAvPst,

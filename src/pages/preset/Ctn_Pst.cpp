@@ -4,10 +4,10 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
-#include "pages/preset/PresetLayout.h"
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
+#include "ui/MidiEditor.h"
 
 #include <QTimer>
 
@@ -28,37 +28,10 @@ const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");
 const QString MenuCopy = QStringLiteral("Copy to");
 
-constexpr quint32 LampBorderOff = 0x222222;
-constexpr quint32 LampBorderOn = 0xAAAAAA;
-constexpr quint32 LampRed = 0xFF0000;
+constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
 
 QString qs(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-// Byte 112 + 4k + b of the shown preset.
-std::uint8_t& midiByte(qint64 preset, qint64 k, int b) {
-    return DataPst[preset][PstRec::midi(int(k)) + b];
-}
-
-bool countsFromOne(int device) {
-    return device >= 0 && device < 16 && DevOffSet[device] != 0;
-}
-
-PresetText::Lookups rowLookups() {
-    return {[](int d) { return qs(DevTtlRtn(d)); }, countsFromOne, [](int e) { return qs(SysTtlRtn(e)); }};
-}
-
-void fill(ui::PopupMenu* menu, const QStringList& rows) {
-    for (const auto& r : rows)
-        menu->addRow(r);
-}
-
-// Runs `body` with the page's displaying flag set, then clears it.
-template <class F> void displaying(Ctn_Pst* page, F&& body) {
-    page->PstDisplaying = 1;
-    body();
-    page->PstDisplaying = 0;
 }
 
 } // namespace
@@ -78,32 +51,43 @@ void Ctn_Pst::Layout() {
 }
 
 void Ctn_Pst::CreateControls() {
-    m_form = std::make_unique<ui::Form>(this);
+    ui::Form form(this);
     const auto rows = PresetLayout::rows();
-    m_form->build(std::span<const ui::Row>(rows));
-#define ZQK_PST_FIND(T, N) m_##N = m_form->get<T>(QStringLiteral(#N));
-    ZQK_PST_CONTROLS(ZQK_PST_FIND)
-#undef ZQK_PST_FIND
+    form.build(std::span<const ui::Row>(rows));
+    m_c = Controls::of(form);
 
     // The note label ends in a line break: keep its text on the label's first line.
-    m_Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // Only the two check boxes are reached with Tab.
-    for (auto* w : std::initializer_list<QWidget*>{m_Lbx_PstPst, m_Lbx_PstMidi, m_Txf_PstPstTtl})
+    for (auto* w : std::initializer_list<QWidget*>{m_c.Lbx_PstPst, m_c.Lbx_PstMidi, m_c.Txf_PstPstTtl})
         w->setFocusPolicy(Qt::ClickFocus);
-    m_Cbx_PstKeep->setFocusPolicy(Qt::StrongFocus);
-    m_Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
+    m_c.Cbx_PstKeep->setFocusPolicy(Qt::StrongFocus);
+    m_c.Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
 
     wire();
+    m_midi = new ui::MidiEditor(
+        MidiText::PresetMessages,
+        {m_c.Lbx_PstMidi,
+         {m_c.Dcb_PstMidi.begin(), m_c.Dcb_PstMidi.end()},
+         {m_c.Lbl_PstMidi.begin(), m_c.Lbl_PstMidi.end()}},
+        {.displaying = PstDisplaying,
+         .row = RowMidi,
+         .byte = [this](int k, int j) -> qint64& { return DataPstMidi[std::size_t(k)][std::size_t(j)]; },
+         .stored =
+             [this](int k, int j) {
+                 DataPst[std::size_t(RowPst)][std::size_t(PstRec::midi(k) + j)] =
+                     std::uint8_t(DataPstMidi[std::size_t(k)][std::size_t(j)] & 0xFF);
+             }},
+        this);
+    wireRouting();
 
     // The lists' open handler: both keep a selected row.
-    m_Lbx_PstPst->setRequiresSelection(true);
-    m_Lbx_PstMidi->setRequiresSelection(true);
-
-    setupRouting();
+    m_c.Lbx_PstPst->setRequiresSelection(true);
+    m_c.Lbx_PstMidi->setRequiresSelection(true);
 }
 
 void Ctn_Pst::wire() {
-    auto* pst = m_Lbx_PstPst;
+    auto* pst = m_c.Lbx_PstPst;
     // Selected row green with black text; while a row is dragged the other rows grey.
     pst->setRowPainter([this](int, bool selected, bool) {
         if (selected) return ui::List::sharedLook(true);
@@ -128,28 +112,23 @@ void Ctn_Pst::wire() {
     connect(pst, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstPst_MouseEnter);
     connect(pst, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
 
-    connect(m_Tmr_CopyPst, &QTimer::timeout, this, &Ctn_Pst::Tmr_CopyPst_Action);
+    connect(m_c.Tmr_CopyPst, &QTimer::timeout, this, &Ctn_Pst::Tmr_CopyPst_Action);
 
     // A title is stored at every key release, and also at every change the user makes
     // without one (paste, drop, a key held while the focus moves on), so no edit is lost.
-    connect(m_Txf_PstPstTtl, &ui::TextField::keyReleased, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
-    connect(m_Txf_PstPstTtl, &QLineEdit::textEdited, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
-    connect(m_Txf_PstPstTtl, &ui::TextField::mouseEntered, this, &Ctn_Pst::Txf_PstPstTtl_MouseEnter);
-    connect(m_Txf_PstPstTtl, &ui::TextField::mouseExited, this, &Ctn_Pst::MouseExitHelp);
+    connect(m_c.Txf_PstPstTtl, &ui::TextField::keyReleased, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
+    connect(m_c.Txf_PstPstTtl, &QLineEdit::textEdited, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
+    connect(m_c.Txf_PstPstTtl, &ui::TextField::mouseEntered, this, &Ctn_Pst::Txf_PstPstTtl_MouseEnter);
+    connect(m_c.Txf_PstPstTtl, &ui::TextField::mouseExited, this, &Ctn_Pst::MouseExitHelp);
 
-    connect(m_Dcb_PstBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
-    connect(m_Dcb_PstXpdl, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstXpdl_SelectionChanged);
+    connect(m_c.Dcb_PstBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
+    connect(m_c.Dcb_PstXpdl, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstXpdl_SelectionChanged);
 
-    connect(m_Lbx_PstMidi, &ui::List::rowSelected, this, &Ctn_Pst::Lbx_PstMidi_Change);
-    connect(m_Lbx_PstMidi, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstMidi_MouseEnter);
-    connect(m_Lbx_PstMidi, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
-    connect(m_Dcb_PstMidi1, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
-    connect(m_Dcb_PstMidi2, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
-    connect(m_Dcb_PstMidi3, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
-    connect(m_Dcb_PstMidi4, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);
+    connect(m_c.Lbx_PstMidi, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstMidi_MouseEnter);
+    connect(m_c.Lbx_PstMidi, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
 
-    for (int s = 0; s < 9; ++s) {
-        auto* lamp = switchOval(s);
+    for (int s = 0; s < PstRec::IaSwitches; ++s) {
+        auto* lamp = m_c.Ovl_PstSw[std::size_t(s)];
         connect(lamp, &ui::Shape::mouseEntered, this, [this, s] {
             MouseEnterSw(s);
             setHelp(HelpLamp);
@@ -160,61 +139,21 @@ void Ctn_Pst::wire() {
         });
         connect(lamp, &ui::Shape::mouseExited, this, &Ctn_Pst::MouseExitHelp);
     }
-    connect(m_Btn_PstPgDw, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgDw_Action);
-    connect(m_Btn_PstPgUp, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgUp_Action);
-    connect(m_Btn_PstPgDw, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageDown); });
-    connect(m_Btn_PstPgUp, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageUp); });
-    connect(m_Btn_PstPgDw, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
-    connect(m_Btn_PstPgUp, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
+    connect(m_c.Btn_PstPgDw, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgDw_Action);
+    connect(m_c.Btn_PstPgUp, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgUp_Action);
+    connect(m_c.Btn_PstPgDw, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageDown); });
+    connect(m_c.Btn_PstPgUp, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageUp); });
+    connect(m_c.Btn_PstPgDw, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
+    connect(m_c.Btn_PstPgUp, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
     // Only the user's click toggles the layer; code that unticks the box refills itself.
-    connect(m_Cbx_PstHldSw, &QAbstractButton::clicked, this, &Ctn_Pst::Cbx_PstHldSw_Action);
+    connect(m_c.Cbx_PstHldSw, &QAbstractButton::clicked, this, &Ctn_Pst::Cbx_PstHldSw_Action);
 }
 
 // ---------------------------------------------------------------------------
 // Small helpers
 
-ui::PopupMenu* Ctn_Pst::midiPopup(int n) const {
-    switch (n) {
-    case 1:
-        return m_Dcb_PstMidi1;
-    case 2:
-        return m_Dcb_PstMidi2;
-    case 3:
-        return m_Dcb_PstMidi3;
-    default:
-        return m_Dcb_PstMidi4;
-    }
-}
-
-ui::Label* Ctn_Pst::midiCaption(int n) const {
-    switch (n) {
-    case 1:
-        return m_Lbl_PstMidi1;
-    case 2:
-        return m_Lbl_PstMidi2;
-    case 3:
-        return m_Lbl_PstMidi3;
-    default:
-        return m_Lbl_PstMidi4;
-    }
-}
-
-ui::Oval* Ctn_Pst::switchOval(int s) const {
-    const std::array<ui::Oval*, 9> ovals{m_Ovl_PstSw01, m_Ovl_PstSw02, m_Ovl_PstSw03,
-                                         m_Ovl_PstSw04, m_Ovl_PstSw05, m_Ovl_PstSw06,
-                                         m_Ovl_PstSw07, m_Ovl_PstSw08, m_Ovl_PstSw09};
-    return ovals[std::size_t(s)];
-}
-
-ui::Label* Ctn_Pst::switchLabel(int s) const {
-    const std::array<ui::Label*, 9> labels{m_Lbl_PstSw01, m_Lbl_PstSw02, m_Lbl_PstSw03,
-                                           m_Lbl_PstSw04, m_Lbl_PstSw05, m_Lbl_PstSw06,
-                                           m_Lbl_PstSw07, m_Lbl_PstSw08, m_Lbl_PstSw09};
-    return labels[std::size_t(s)];
-}
-
 int Ctn_Pst::shownLayer() const {
-    return m_Cbx_PstHldSw->isChecked() ? 1 : 0;
+    return m_c.Cbx_PstHldSw->isChecked() ? 1 : 0;
 }
 
 void Ctn_Pst::setHelp(const QString& text) {
@@ -225,57 +164,56 @@ void Ctn_Pst::MouseExitHelp() {
     setHelp(QString());
 }
 
-namespace {
-void setCaption(ui::Label* label, const QString& text, bool usable) {
-    label->setText(text);
-    ui::setTextColor(label, ui::colour(usable ? ui::White : ui::NullCaption));
+// The pedal pop-up's rows: the 64 cached pedal titles, then "None".
+void Ctn_Pst::fillPedals() {
+    m_c.Dcb_PstXpdl->removeAll();
+    for (const std::string& title : TtlXpdl)
+        m_c.Dcb_PstXpdl->addRow(qs(title));
+    m_c.Dcb_PstXpdl->addRow(QStringLiteral("None"));
 }
-} // namespace
 
-// ---------------------------------------------------------------------------
-// Whole-page display
-
-void Ctn_Pst::DisplayInitial(qint64 preset) {
-    PstDisplaying = 1;
-    RowPst = preset;
-    RowMidi = 0;
-    ConvPstData(preset);
-
-    m_Lbx_PstPst->removeAll();
-    m_Lbx_PstMidi->removeAll();
-    for (auto* menu :
-         {m_Dcb_PstBpm, m_Dcb_PstXpdl, m_Dcb_PstMidi1, m_Dcb_PstMidi2, m_Dcb_PstMidi3, m_Dcb_PstMidi4})
-        menu->removeAll();
-
-    for (int k = 0; k < PstRec::MidiCount; ++k)
-        m_Lbx_PstMidi->addRow({PresetText::midiLabel(k)});
-    fill(m_Dcb_PstMidi1, PresetText::TypeNames);
-    for (int r = 0; r < PstRec::Count; ++r)
-        m_Lbx_PstPst->addRow({PresetText::presetLabel(r)});
-    fill(m_Dcb_PstBpm, PresetText::bpmRows());
-    for (int m = 0; m < XpdlRec::Count; ++m)
-        m_Dcb_PstXpdl->addRow(qs(TtlXpdl[std::size_t(m)]));
-    m_Dcb_PstXpdl->addRow(QStringLiteral("None"));
-
-    m_Cbx_PstHldSw->setChecked(false);
-    FillPstLbx(preset);
-    FillBpmXpdl();
-    FillMidiLbx();
-    FillMidiDcb();
-    FillComb();
+// Whoever loads the selected preset's order puts the routing cursor on line 0,
+// column 1 first.
+void Ctn_Pst::reloadRouting() {
     LoopRow = 0;
     LoopClm = 1;
     LoadPresetOrder();
     DisplayLoopOrder();
     CheckMoveBtn();
-    PstDisplaying = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Whole-page display
+
+void Ctn_Pst::DisplayInitial(qint64 preset) {
+    ui::Refill guard(PstDisplaying);
+    RowPst = preset;
+    RowMidi = 0;
+    ConvPstData(preset);
+
+    m_c.Lbx_PstPst->removeAll();
+    m_c.Dcb_PstBpm->removeAll();
+    m_midi->addRows();
+    for (int r = 0; r < PstRec::Count; ++r)
+        m_c.Lbx_PstPst->addRow({PresetText::presetLabel(r)});
+    for (const QString& row : PresetText::bpmRows())
+        m_c.Dcb_PstBpm->addRow(row);
+    fillPedals();
+
+    m_c.Cbx_PstHldSw->setChecked(false);
+    FillPstLbx(preset);
+    FillBpmXpdl();
+    FillMidiLbx();
+    FillMidiDcb();
+    FillComb();
+    reloadRouting();
 }
 
 void Ctn_Pst::FillPstLbx(qint64 preset) {
     for (int r = 0; r < PstRec::Count; ++r)
-        m_Lbx_PstPst->setCell(r, 1, qs(TtlPst[std::size_t(r)]));
-    m_Lbx_PstPst->selectRow(int(preset));
-    m_Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(preset)]));
+        m_c.Lbx_PstPst->setCell(r, 1, qs(TtlPst[std::size_t(r)]));
+    m_c.Lbx_PstPst->selectRow(int(preset));
+    m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(preset)]));
 }
 
 void Ctn_Pst::ConvPstData(qint64 preset) {
@@ -291,39 +229,34 @@ void Ctn_Pst::ConvPstData(qint64 preset) {
 void Ctn_Pst::FillBpmXpdl() {
     // A stored code no row stands for leaves the pop-up with no row selected; the
     // byte keeps its value until the user picks a row.
-    m_Dcb_PstBpm->setSelectedRow(PresetText::bpmRowOf(DataPst[RowPst][PstRec::Tempo]));
-    m_Dcb_PstXpdl->setSelectedRow(PresetText::xpdlRowOf(DataPst[RowPst][PstRec::Xpdl]));
+    m_c.Dcb_PstBpm->setSelectedRow(PresetText::bpmRowOf(DataPst[RowPst][PstRec::Tempo]));
+    m_c.Dcb_PstXpdl->setSelectedRow(PresetText::xpdlRowOf(DataPst[RowPst][PstRec::Xpdl]));
 }
 
 // ---------------------------------------------------------------------------
 // Preset list
 
 void Ctn_Pst::showPresetAgain() {
-    if (m_Cbx_PstKeep->isChecked() == false) NrPgOnPst = 0;
-    m_Cbx_PstHldSw->setChecked(false);
+    if (m_c.Cbx_PstKeep->isChecked() == false) NrPgOnPst = 0;
+    m_c.Cbx_PstHldSw->setChecked(false);
     FillBpmXpdl();
     FillMidiLbx();
     FillMidiDcb();
     FillComb();
-    LoopRow = 0;
-    LoopClm = 1;
-    LoadPresetOrder();
-    DisplayLoopOrder();
-    CheckMoveBtn();
+    reloadRouting();
 }
 
 void Ctn_Pst::Lbx_PstPst_Change() {
-    const int s = m_Lbx_PstPst->selectedRow();
-    if (s < 0 || s > m_Lbx_PstPst->lastRow() || PstDisplaying != 0) return;
-    PstDisplaying = 1;
+    const int s = m_c.Lbx_PstPst->selectedRow();
+    if (s < 0 || s > m_c.Lbx_PstPst->lastRow() || PstDisplaying != 0) return;
+    ui::Refill guard(PstDisplaying);
     RowPst = s;
     RowMidi = 0;
-    m_Cbx_PstHldSw->setChecked(false);
+    m_c.Cbx_PstHldSw->setChecked(false);
     ConvPstData(RowPst);
-    m_Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
+    m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
     showPresetAgain();
     m_host.RecallPst(RowPst);
-    PstDisplaying = 0;
 }
 
 QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
@@ -334,46 +267,43 @@ QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
-    auto& main = m_host;
     if (item == MenuCopy) {
-        main.showCopyDialog(0);
-        m_Tmr_CopyPst->setInterval(50);
-        m_Tmr_CopyPst->setSingleShot(false);
-        m_Tmr_CopyPst->start();
+        m_host.showCopyDialog(CopyPreset);
+        m_c.Tmr_CopyPst->setInterval(PresetLayout::CopyTimerMs);
+        m_c.Tmr_CopyPst->setSingleShot(false);
+        m_c.Tmr_CopyPst->start();
     } else if (item == MenuDefault) {
-        PstDisplaying = 1;
+        ui::Refill guard(PstDisplaying);
         MakeDefault(RowPst);
-        PstDisplaying = 0;
     } else if (item == MenuRead) {
         // A failed read changed nothing in the image, so the page stays as it is.
-        if (!main.DeviceRead(AreaPst, RowPst)) return true;
-        main.ReadTtl();
-        PstDisplaying = 1;
+        if (!m_host.DeviceRead(AreaPst, RowPst)) return true;
+        m_host.ReadTtl();
+        ui::Refill guard(PstDisplaying);
         RowMidi = 0;
         ConvPstData(RowPst);
-        m_Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
-        m_Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
+        m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
+        m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
         showPresetAgain();
-        main.ChangePstTtl(RowPst);
-        PstDisplaying = 0;
+        m_host.ChangePstTtl(RowPst);
     } else if (item == MenuWrite) {
-        main.DeviceWrite(AreaPst, RowPst);
+        m_host.DeviceWrite(AreaPst, RowPst);
     }
     return true;
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action() {
     // A verdict of a dialog another page opened is not this page's to take.
-    if (CopyWhat != 0 || CopyDone == 1) {
-        if (CopyWhat == 0) CopyDone = 0;
-        m_Tmr_CopyPst->stop();
+    if (CopyWhat != CopyPreset || CopyDone == 1) {
+        if (CopyWhat == CopyPreset) CopyDone = 0;
+        m_c.Tmr_CopyPst->stop();
         return;
     }
     if (CopyDone != 2) return;
     CopyDone = 0;
-    m_Tmr_CopyPst->stop();
-    auto& main = m_host;
-    const int source = m_Lbx_PstPst->selectedRow() >= 0 ? m_Lbx_PstPst->selectedRow() : int(RowPst);
+    m_c.Tmr_CopyPst->stop();
+    auto* list = m_c.Lbx_PstPst;
+    const int source = list->selectedRow() >= 0 ? list->selectedRow() : int(RowPst);
     const int part = int(CopyArea);
     const int first = CopyAdd <= PstRec::GlobalPreset ? int(CopyAdd) : 0;
     const int last = CopyAdd <= PstRec::GlobalPreset ? int(CopyAdd) : PstRec::GlobalPreset;
@@ -382,21 +312,23 @@ void Ctn_Pst::Tmr_CopyPst_Action() {
         PresetRecord::copyPart(Image, source, t, part);
         if (PresetRecord::copyCarriesTitle(part)) {
             TtlPst[std::size_t(t)] = TtlPst[std::size_t(source)];
-            m_Lbx_PstPst->setCell(t, 1, qs(TtlPst[std::size_t(t)]));
-            if (t != PstRec::GlobalPreset) main.ChangePstTtl(t);
+            list->setCell(t, 1, qs(TtlPst[std::size_t(t)]));
+            if (t != PstRec::GlobalPreset) m_host.ChangePstTtl(t);
         }
     }
-    main.setStatus(QStringLiteral("Copy completed"));
-    main.ResetConnect();
+    m_host.setStatus(QStringLiteral("Copy completed"));
+    m_host.ResetConnect();
 }
 
 void Ctn_Pst::repaintPresetList() {
-    m_Lbx_PstPst->viewport()->update();
+    m_c.Lbx_PstPst->viewport()->update();
 }
 
+// While a row is dragged the page holds its displaying flag, so the places the drag
+// passes never count as a choice of preset.
 bool Ctn_Pst::Lbx_PstPst_DragRow(int row) {
     DragPstIng = 1;
-    PstDisplaying = 1;
+    if (!m_dragRefill) m_dragRefill.emplace(PstDisplaying);
     DragPstRow = row;
     m_dropPending = false;
     repaintPresetList();
@@ -406,14 +338,14 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row) {
 bool Ctn_Pst::Lbx_PstPst_DragEnter() {
     // Back over the list the drag is still on: its placing must not count as a choice.
     DragPstIng = 1;
-    PstDisplaying = 1;
+    if (!m_dragRefill) m_dragRefill.emplace(PstDisplaying);
     repaintPresetList();
     return false;
 }
 
 void Ctn_Pst::Lbx_PstPst_DragExit() {
     DragPstIng = 0;
-    PstDisplaying = 0;
+    m_dragRefill.reset();
     repaintPresetList();
 }
 
@@ -421,21 +353,19 @@ bool Ctn_Pst::Lbx_PstPst_DragReorderRows(int position) {
     DropPstRow = position;
     m_dropPending = true;
     // Placing the row selects it; that selection is the page's own, not the user's.
-    const qint64 was = PstDisplaying;
-    PstDisplaying = 1;
-    m_Lbx_PstPst->selectRow(position);
-    PstDisplaying = was;
+    ui::Refill guard(PstDisplaying);
+    m_c.Lbx_PstPst->selectRow(position);
     return false;
 }
 
 void Ctn_Pst::endDrag() {
     DragPstIng = 0;
     // However the drag ended, the highlighted row is the preset the page shows.
-    if (m_Lbx_PstPst->selectedRow() != RowPst) {
-        PstDisplaying = 1;
-        m_Lbx_PstPst->selectRow(int(RowPst));
+    if (m_c.Lbx_PstPst->selectedRow() != RowPst) {
+        ui::Refill guard(PstDisplaying);
+        m_c.Lbx_PstPst->selectRow(int(RowPst));
     }
-    PstDisplaying = 0;
+    m_dragRefill.reset();
     m_dropPending = false;
     repaintPresetList();
 }
@@ -452,9 +382,8 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow() {
         TtlPst[std::size_t(r)] = showTitle(std::span<const std::uint8_t, TitleBytes>(
             DataPst[std::size_t(r)].data() + PstRec::Title, TitleBytes));
     DisplayInitial(DropPstRow);
-    auto& main = m_host;
     for (int p = 0; p < PstRec::UserPresets; ++p)
-        main.ChangePstTtl(p);
+        m_host.ChangePstTtl(p);
     endDrag();
 }
 
@@ -468,9 +397,9 @@ void Ctn_Pst::Lbx_PstPst_MouseEnter() {
 void Ctn_Pst::Txf_PstPstTtl_KeyUp() {
     const auto preset = std::size_t(RowPst);
     auto field = std::span<std::uint8_t, TitleBytes>(DataPst[preset].data() + PstRec::Title, TitleBytes);
-    storeTitle(field, m_Txf_PstPstTtl->text().toStdU32String());
+    storeTitle(field, m_c.Txf_PstPstTtl->text().toStdU32String());
     const std::string title = showTitle(field);
-    m_Lbx_PstPst->setCell(int(RowPst), 1, qs(title));
+    m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(title));
     TtlPst[preset] = title;
     m_host.ChangePstTtl(RowPst);
 }
@@ -480,14 +409,14 @@ void Ctn_Pst::Txf_PstPstTtl_MouseEnter() {
 }
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged() {
-    const int i = m_Dcb_PstBpm->selectedRow();
-    if (i < 0 || i > m_Dcb_PstBpm->rowCount() - 1 || PstDisplaying != 0) return;
+    const int i = m_c.Dcb_PstBpm->selectedRow();
+    if (i < 0 || i > m_c.Dcb_PstBpm->rowCount() - 1 || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Tempo] = std::uint8_t(i + BpmListOffset);
 }
 
 void Ctn_Pst::Dcb_PstXpdl_SelectionChanged() {
-    const int i = m_Dcb_PstXpdl->selectedRow();
-    if (i < 0 || i > m_Dcb_PstXpdl->rowCount() - 1 || PstDisplaying != 0) return;
+    const int i = m_c.Dcb_PstXpdl->selectedRow();
+    if (i < 0 || i > m_c.Dcb_PstXpdl->rowCount() - 1 || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Xpdl] = std::uint8_t(i);
 }
 
@@ -496,27 +425,27 @@ void Ctn_Pst::Dcb_PstXpdl_SelectionChanged() {
 
 void Ctn_Pst::FillComb() {
     const auto page = std::size_t(NrPgOnPst);
-    m_Lbl_PstPg->setText(QStringLiteral("PAGE %1").arg(NrPgOnPst + 1));
-    m_Lbl_PstPgTtl->setText(qs(TtlPg[page]));
-    for (int s = 0; s < 9; ++s)
-        switchLabel(s)->setText(qs(TtlSw[page][std::size_t(s)]));
+    m_c.Lbl_PstPg->setText(QStringLiteral("PAGE %1").arg(NrPgOnPst + 1));
+    m_c.Lbl_PstPgTtl->setText(qs(TtlPg[page]));
+    for (int s = 0; s < PstRec::IaSwitches; ++s)
+        m_c.Lbl_PstSw[std::size_t(s)]->setText(qs(TtlSw[page][std::size_t(s)]));
     const int layer = shownLayer();
-    for (int s = 0; s < 9; ++s)
+    for (int s = 0; s < PstRec::IaSwitches; ++s)
         PressCanSw[s] = PresetRecord::iaCapable(DataSw[SwRec::row(int(NrPgOnPst), s)], layer) ? 1 : 0;
-    for (int s = 0; s < 9; ++s) {
-        auto* lamp = switchOval(s);
+    for (int s = 0; s < PstRec::IaSwitches; ++s) {
+        auto* lamp = m_c.Ovl_PstSw[std::size_t(s)];
         if (PressCanSw[s] != 0) {
-            lamp->setBorderColor(ui::colour(LampBorderOn));
-            lamp->setFillColor(ui::colour(BitTest(DataPstComb[layer][page], s) ? LampRed : ui::Black));
+            lamp->setBorderColor(ui::colour(ui::LampBorderOn));
+            lamp->setFillColor(ui::colour(BitTest(DataPstComb[layer][page], s) ? ui::LampLit : ui::Black));
         } else {
-            lamp->setBorderColor(ui::colour(LampBorderOff));
+            lamp->setBorderColor(ui::colour(ui::LampBorderOff));
             lamp->setFillColor(ui::colour(ui::Black));
         }
     }
 }
 
 void Ctn_Pst::MouseEnterSw(qint64 s) {
-    switchOval(int(s))->setCursor(PressCanSw[s] == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_c.Ovl_PstSw[std::size_t(s)]->setCursor(PressCanSw[s] == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void Ctn_Pst::MouseDownSw(qint64 s) {
@@ -526,33 +455,32 @@ void Ctn_Pst::MouseDownSw(qint64 s) {
     const auto place = PresetRecord::iaPlace(layer, int(page), int(s));
     auto& byte = DataPst[RowPst][place.byte];
     auto& word = DataPstComb[layer][page];
+    auto* lamp = m_c.Ovl_PstSw[std::size_t(s)];
     if (BitTest(word, s)) {
         word = BitClear(word, s);
         byte = std::uint8_t(BitClear(byte, place.bit));
-        switchOval(int(s))->setFillColor(ui::colour(ui::Black));
+        lamp->setFillColor(ui::colour(ui::Black));
     } else {
         word = BitSet(word, s);
         byte = std::uint8_t(BitSet(byte, place.bit));
-        switchOval(int(s))->setFillColor(ui::colour(LampRed));
+        lamp->setFillColor(ui::colour(ui::LampLit));
     }
 }
 
 void Ctn_Pst::Btn_PstPgDw_Action() {
     if (NrPgOnPst <= 0) return;
-    displaying(this, [this] {
-        --NrPgOnPst;
-        m_Cbx_PstHldSw->setChecked(false);
-        FillComb();
-    });
+    ui::Refill guard(PstDisplaying);
+    --NrPgOnPst;
+    m_c.Cbx_PstHldSw->setChecked(false);
+    FillComb();
 }
 
 void Ctn_Pst::Btn_PstPgUp_Action() {
     if (NrPgOnPst >= PstRec::IaPages - 1) return;
-    displaying(this, [this] {
-        ++NrPgOnPst;
-        m_Cbx_PstHldSw->setChecked(false);
-        FillComb();
-    });
+    ui::Refill guard(PstDisplaying);
+    ++NrPgOnPst;
+    m_c.Cbx_PstHldSw->setChecked(false);
+    FillComb();
 }
 
 void Ctn_Pst::Cbx_PstHldSw_Action() {
@@ -560,32 +488,22 @@ void Ctn_Pst::Cbx_PstHldSw_Action() {
 }
 
 // ---------------------------------------------------------------------------
-// MIDI message list
-
-void Ctn_Pst::PartMidiLbx(qint64 row) {
-    const auto& m = DataPstMidi[std::size_t(row)];
-    const auto c = PresetText::midiCells(int(m[0]), int(m[1]), int(m[2]), int(m[3]), rowLookups());
-    const int r = int(row);
-    m_Lbx_PstMidi->setCell(r, 1, c.type);
-    m_Lbx_PstMidi->setCell(r, 2, c.device);
-    m_Lbx_PstMidi->setCell(r, 3, c.number);
-    m_Lbx_PstMidi->setCell(r, 4, c.value);
-}
+// MIDI messages: the shared editor does the work; these are the page's names for it.
 
 void Ctn_Pst::FillMidiLbx() {
-    for (int k = 0; k < PstRec::MidiCount; ++k)
-        PartMidiLbx(k);
-    // The highlighted row is always the message the pop-ups edit.
-    m_Lbx_PstMidi->selectRow(int(RowMidi));
+    m_midi->fillList();
 }
 
-void Ctn_Pst::Lbx_PstMidi_Change() {
-    const int i = m_Lbx_PstMidi->selectedRow();
-    if (i < 0 || i > m_Lbx_PstMidi->lastRow() || PstDisplaying != 0) return;
-    displaying(this, [this, i] {
-        RowMidi = i;
-        FillMidiDcb();
-    });
+void Ctn_Pst::PartMidiLbx(qint64 row) {
+    m_midi->refreshRow(int(row));
+}
+
+void Ctn_Pst::FillMidiDcb() {
+    m_midi->fillPopups();
+}
+
+void Ctn_Pst::Part2MidiDcb() {
+    m_midi->refreshPrograms();
 }
 
 void Ctn_Pst::Lbx_PstMidi_MouseEnter() {
@@ -593,158 +511,24 @@ void Ctn_Pst::Lbx_PstMidi_MouseEnter() {
 }
 
 // ---------------------------------------------------------------------------
-// MIDI message editor
-
-void Ctn_Pst::FillMidiDcb() {
-    for (int n = 2; n <= 4; ++n)
-        midiPopup(n)->removeAll();
-    const auto& m = DataPstMidi[std::size_t(RowMidi)];
-    const int t = int(m[0]), b1 = int(m[1]), b2 = int(m[2]), b3 = int(m[3]);
-    m_Dcb_PstMidi1->setEnabled(true);
-    setCaption(m_Lbl_PstMidi1, QStringLiteral("Msg. Type"), true);
-    // A type no row stands for shows no type; the user's pick replaces it.
-    m_Dcb_PstMidi1->setSelectedRow(t < PresetText::TypeNames.size() ? t : -1);
-
-    auto off = [this](int n) {
-        midiPopup(n)->setEnabled(false);
-        setCaption(midiCaption(n), QStringLiteral("Null"), false);
-    };
-    auto on = [this](int n, const QString& caption, const QStringList& rows, int selected) {
-        fill(midiPopup(n), rows);
-        midiPopup(n)->setEnabled(true);
-        setCaption(midiCaption(n), caption, true);
-        midiPopup(n)->setSelectedRow(selected < rows.size() ? selected : -1);
-    };
-
-    switch (t) {
-    case MsgPc:
-    case MsgCc:
-    case MsgNoteOn:
-    case MsgNoteOff: {
-        QStringList devices;
-        for (int d = 0; d < DevRec::Count; ++d)
-            devices << qs(DevTtlRtn(d));
-        on(2, QStringLiteral("Device"), devices, b1);
-        if (t == MsgPc) {
-            on(3, QStringLiteral("PC#"),
-               PresetText::programRows(countsFromOne(b1), PresetText::ProgramExtras), b2);
-            off(4);
-        } else {
-            const auto numbers = PresetText::numberRows();
-            const bool cc = t == MsgCc;
-            on(3, cc ? QStringLiteral("CC#") : QStringLiteral("Note#"), numbers, b2);
-            on(4, cc ? QStringLiteral("Value") : QStringLiteral("Velocity"), numbers, b3);
-        }
-        break;
-    }
-    case MsgSysRt:
-        off(4);
-        on(2, QStringLiteral("Port"), PresetText::PortNames, b1);
-        on(3, QStringLiteral("SysRT"), PresetText::RealTimeNames, b2);
-        break;
-    case MsgSysEx: {
-        off(2);
-        off(4);
-        QStringList rows{QStringLiteral("None")};
-        for (int e = 0; e < SysRec::Count; ++e)
-            rows << qs(TtlSys[std::size_t(e)]);
-        on(3, QStringLiteral("SysEx"), rows, b2);
-        break;
-    }
-    case MsgDelay:
-        off(2);
-        off(4);
-        on(3, QStringLiteral("Time"), PresetText::timeRows(), b2);
-        break;
-    default:
-        off(2);
-        off(3);
-        off(4);
-        break;
-    }
-}
-
-void Ctn_Pst::Part2MidiDcb() {
-    const auto& m = DataPstMidi[std::size_t(RowMidi)];
-    if (m[0] != MsgPc) return;
-    auto* numbers = m_Dcb_PstMidi3;
-    numbers->removeAll();
-    fill(numbers,
-         PresetText::programRows(countsFromOne(int(m[1])), PresetText::ProgramExtrasAfterDeviceChange));
-    numbers->setEnabled(true);
-    setCaption(m_Lbl_PstMidi3, QStringLiteral("PC#"), true);
-    m_Dcb_PstMidi4->setEnabled(false);
-    setCaption(m_Lbl_PstMidi4, QStringLiteral("Null"), false);
-    numbers->setSelectedRow(m[2] < numbers->rowCount() ? int(m[2]) : -1);
-}
-
-namespace {
-bool pickable(ui::PopupMenu* menu, const Ctn_Pst* page) {
-    const int r = menu->selectedRow();
-    return r >= 0 && r <= menu->rowCount() - 1 && page->PstDisplaying == 0;
-}
-} // namespace
-
-void Ctn_Pst::Dcb_PstMidi1_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi1, this)) return;
-    const auto k = std::size_t(RowMidi);
-    DataPstMidi[k] = {m_Dcb_PstMidi1->selectedRow(), 0, 0, 0};
-    for (int b = 0; b < PstRec::MidiBytes; ++b)
-        midiByte(RowPst, RowMidi, b) = std::uint8_t(DataPstMidi[k][b] & 0xFF);
-    displaying(this, [this] {
-        PartMidiLbx(RowMidi);
-        FillMidiDcb();
-    });
-}
-
-void Ctn_Pst::Dcb_PstMidi2_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi2, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][1] = m_Dcb_PstMidi2->selectedRow();
-    midiByte(RowPst, RowMidi, 1) = std::uint8_t(m_Dcb_PstMidi2->selectedRow() & 0xFF);
-    displaying(this, [this] {
-        PartMidiLbx(RowMidi);
-        Part2MidiDcb();
-    });
-}
-
-void Ctn_Pst::Dcb_PstMidi3_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi3, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][2] = m_Dcb_PstMidi3->selectedRow();
-    midiByte(RowPst, RowMidi, 2) = std::uint8_t(m_Dcb_PstMidi3->selectedRow() & 0xFF);
-    displaying(this, [this] { PartMidiLbx(RowMidi); });
-}
-
-void Ctn_Pst::Dcb_PstMidi4_SelectionChanged() {
-    if (!pickable(m_Dcb_PstMidi4, this)) return;
-    DataPstMidi[std::size_t(RowMidi)][3] = m_Dcb_PstMidi4->selectedRow();
-    midiByte(RowPst, RowMidi, 3) = std::uint8_t(m_Dcb_PstMidi4->selectedRow() & 0xFF);
-    displaying(this, [this] { PartMidiLbx(RowMidi); });
-}
-
-// ---------------------------------------------------------------------------
 // Defaults
 
 void Ctn_Pst::MakeDefault(qint64 preset) {
-    auto& main = m_host;
     PstDefault(int(preset));
-    main.ReadTtl();
+    m_host.ReadTtl();
     ConvPstData(RowPst);
-    m_Cbx_PstHldSw->setChecked(false);
+    m_c.Cbx_PstHldSw->setChecked(false);
     FillPstLbx(RowPst);
     FillBpmXpdl();
     // The selected message row stays; the list and the pop-ups show it.
     FillMidiLbx();
     FillMidiDcb();
     FillComb();
-    LoopRow = 0;
-    LoopClm = 1;
-    LoadPresetOrder();
-    DisplayLoopOrder();
-    CheckMoveBtn();
-    main.ChangePstTtl(RowPst);
-    main.setStatus(QStringLiteral("Default completed."));
+    reloadRouting();
+    m_host.ChangePstTtl(RowPst);
+    m_host.setStatus(QStringLiteral("Default completed."));
     ConnectDeviceOld = 0;
-    main.startProbe();
+    m_host.startProbe();
 }
 
 // ---------------------------------------------------------------------------
@@ -761,40 +545,30 @@ void Ctn_Pst::showFirstSwitchPage() {
 }
 
 void Ctn_Pst::stopCopyTimer() {
-    m_Tmr_CopyPst->stop();
+    m_c.Tmr_CopyPst->stop();
 }
 
 void Ctn_Pst::ChangeDev(qint64) {
-    displaying(this, [this] {
-        RowMidi = 0;
-        FillMidiLbx();
-        FillMidiDcb();
-    });
+    ui::Refill guard(PstDisplaying);
+    RowMidi = 0;
+    FillMidiLbx();
+    FillMidiDcb();
 }
 
 void Ctn_Pst::ChangeSwTtl(qint64 r) {
-    if (r < 0 || r / 10 != NrPgOnPst) return;
-    m_Cbx_PstHldSw->setChecked(false);
+    if (r < 0 || r / SwRec::Switches != NrPgOnPst) return;
+    m_c.Cbx_PstHldSw->setChecked(false);
     FillComb();
 }
 
 void Ctn_Pst::ChangePstOdr() {
-    LoopRow = 0;
-    LoopClm = 1;
-    LoadPresetOrder();
-    DisplayLoopOrder();
-    CheckMoveBtn();
+    reloadRouting();
 }
 
 void Ctn_Pst::ChangeXpdl(qint64) {
-    displaying(this, [this] {
-        ui::PopupMenu* menu = m_Dcb_PstXpdl;
-        menu->removeAll();
-        for (const std::string& title : TtlXpdl)
-            menu->addRow(qs(title));
-        menu->addRow(QStringLiteral("None"));
-        // A pedal byte above 64 (never stored by the editor) selects no row.
-        if (RowPst >= 0 && RowPst < qint64(DataPst.size()))
-            menu->setSelectedRow(PresetText::xpdlRowOf(DataPst[std::size_t(RowPst)][PstRec::Xpdl]));
-    });
+    ui::Refill guard(PstDisplaying);
+    fillPedals();
+    // A pedal byte above 64 (never stored by the editor) selects no row.
+    if (RowPst >= 0 && RowPst < qint64(DataPst.size()))
+        m_c.Dcb_PstXpdl->setSelectedRow(PresetText::xpdlRowOf(DataPst[std::size_t(RowPst)][PstRec::Xpdl]));
 }

@@ -5,303 +5,180 @@ namespace PresetLayout {
 using ui::Align;
 using ui::Family;
 using ui::Kind;
-using ui::NoColour;
 using ui::Row;
 
 namespace {
 
-constexpr qint64 Blue = 0x0080FF;
+const ui::FontSpec Caption15{Family::System, 15, true}; // frame captions
+const ui::FontSpec System13{Family::System, 13};
+const ui::FontSpec System14{Family::System, 14};
+const ui::FontSpec Route{Family::System, 12, true};
+const ui::FontSpec PageStep{Family::System, 17, true};
+const ui::FontSpec Fixed13{Family::Consolas, 13};
+const ui::FontSpec Fixed14{Family::Consolas, 14};
+const ui::FontSpec Fixed16Bold{Family::Consolas, 16, true};
+const ui::Extra Frame{.border = ui::White, .borderWidth = 1, .corner = 16};
+const ui::Extra Lamp{.border = ui::White, .borderWidth = 1.5};
+const ui::Extra Value{.toolTip = "Value"}; // the hover text of the switch and page titles
 
-ui::Extra frame(double borderWidth = 1) {
-    return {.border = ui::White, .borderWidth = borderWidth, .corner = 16};
+QString numbered(const char* prefix, int line, int n) {
+    return QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(line).arg(n, 2, 10, QLatin1Char('0'));
 }
 
-Row label(const char* name, const char* parent, int x, int y, int w, int h, const QString& text,
-          ui::FontSpec font, Align align = Align::Left, const QString& hover = {}) {
-    return {Kind::Label,       name, parent, x, y, w, h, text, NoColour, ui::White, font, true, true, align,
-            {.toolTip = hover}};
-}
-
-Row frameCaption(const char* name, int x, int y, int w, const char* text) {
-    return label(name, "", x, y, w, 20, text, {Family::System, 15, true});
-}
-
-struct Switch {
-    const char* oval;
-    int ox, oy;
-    const char* label;
-    int lx, ly;
-    const char* parent;
-};
-// Footswitches 1..9: 1 to 4 the lower row, 5 to 7 the upper row, 8 and 9 on the right frame.
-constexpr Switch Switches[9] = {
-    {"Ovl_PstSw01", 329, 605, "Lbl_PstSw01", 291, 576, "Rr_PstSw1"},
-    {"Ovl_PstSw02", 507, 605, "Lbl_PstSw02", 469, 576, "Rr_PstSw1"},
-    {"Ovl_PstSw03", 685, 605, "Lbl_PstSw03", 647, 576, "Rr_PstSw1"},
-    {"Ovl_PstSw04", 863, 605, "Lbl_PstSw04", 825, 576, "Rr_PstSw1"},
-    {"Ovl_PstSw05", 507, 515, "Lbl_PstSw05", 469, 486, "Rr_PstSw1"},
-    {"Ovl_PstSw06", 685, 515, "Lbl_PstSw06", 647, 486, "Rr_PstSw1"},
-    {"Ovl_PstSw07", 863, 515, "Lbl_PstSw07", 825, 486, "Rr_PstSw1"},
-    {"Ovl_PstSw08", 1041, 605, "Lbl_PstSw08", 1003, 576, "Rr_PstSw2"},
-    {"Ovl_PstSw09", 1041, 515, "Lbl_PstSw09", 1003, 486, "Rr_PstSw2"},
-};
-
-Row oval(const Switch& s) {
-    return {Kind::Oval, s.oval, s.parent, s.ox,        s.oy,
-            40,         40,     {},       ui::Black,   NoColour,
-            {},         true,   true,     Align::Left, {.border = ui::White, .borderWidth = 1.5}};
-}
-
-Row switchLabel(const Switch& s) {
-    return label(s.label, s.parent, s.lx, s.ly, 116, 20, "None", {Family::Consolas, 13}, Align::Centre,
-                 "Value");
-}
-
-Row bevel(const char* name, const char* parent, int x, int y, int w, int h, const char* text,
-          ui::FontSpec font) {
-    return {Kind::BevelButton, name, parent, x, y, w, h, text, Blue, ui::White, font};
-}
-
-Row popup(const char* name, const char* parent, int x, int y, int w) {
-    return {Kind::PopupMenu, name, parent, x, y, w, 18, {}, NoColour, NoColour, {Family::Consolas, 14}};
-}
+// Routing grid: cell k (1..12) of a line at x = 399 + 52 (k - 1), connector k (1..11)
+// between cells k and k + 1; line 0 at y = 55, line 1 at y = 105.
+constexpr int CellX = 399, GapX = 431, CellStep = 52, Line0Y = 55, Line1Y = 105;
 
 } // namespace
 
 std::vector<Row> rows() {
-    std::vector<Row> r;
-    r.reserve(130);
+    // clang-format off
+    std::vector<Row> r = {
+        // IA COMBINATION: switches 1 to 7, the switch-page title box, page number and buttons.
+        {.kind = Kind::RoundRect,   .name = "Rr_PstSw1",    .parent = "",          .left = 260,  .top = 475, .width = 712, .height = 185, .back = ui::Black, .extra = Frame},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw01",  .parent = "Rr_PstSw1", .left = 329,  .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw02",  .parent = "Rr_PstSw1", .left = 507,  .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw03",  .parent = "Rr_PstSw1", .left = 685,  .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw04",  .parent = "Rr_PstSw1", .left = 863,  .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw05",  .parent = "Rr_PstSw1", .left = 507,  .top = 515, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw06",  .parent = "Rr_PstSw1", .left = 685,  .top = 515, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw07",  .parent = "Rr_PstSw1", .left = 863,  .top = 515, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::RoundRect,   .name = "Rr_Pst7",      .parent = "Rr_PstSw1", .left = 277,  .top = 519, .width = 179, .height = 55,  .back = ui::Black, .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 16}},
+        {.kind = Kind::Label,       .name = "Lbl_PstPgTtl", .parent = "Rr_Pst7",   .left = 284,  .top = 532, .width = 165, .height = 30,  .text = "Page1",  .fore = ui::White, .font = Fixed16Bold, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstPg",    .parent = "Rr_PstSw1", .left = 330,  .top = 490, .width = 70,  .height = 20,  .text = "PAGE 1", .fore = ui::White, .font = Fixed16Bold, .align = Align::Centre},
+        {.kind = Kind::BevelButton, .name = "Btn_PstPgDw",  .parent = "Rr_PstSw1", .left = 288,  .top = 489, .width = 30,  .height = 20,  .text = "-", .back = ui::Available, .fore = ui::White, .font = PageStep},
+        {.kind = Kind::BevelButton, .name = "Btn_PstPgUp",  .parent = "Rr_PstSw1", .left = 414,  .top = 489, .width = 30,  .height = 20,  .text = "+", .back = ui::Available, .fore = ui::White, .font = PageStep},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw01",  .parent = "Rr_PstSw1", .left = 291,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw02",  .parent = "Rr_PstSw1", .left = 469,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw03",  .parent = "Rr_PstSw1", .left = 647,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw04",  .parent = "Rr_PstSw1", .left = 825,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw05",  .parent = "Rr_PstSw1", .left = 469,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw06",  .parent = "Rr_PstSw1", .left = 647,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw07",  .parent = "Rr_PstSw1", .left = 825,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
 
-    // IA COMBINATION: switches 1 to 7, the switch-page title box, page number and buttons.
-    r.push_back({Kind::RoundRect,
-                 "Rr_PstSw1",
-                 "",
-                 260,
-                 475,
-                 712,
-                 185,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame()});
-    for (int s = 0; s < 7; ++s)
-        r.push_back(oval(Switches[s]));
-    r.push_back({Kind::RoundRect,
-                 "Rr_Pst7",
-                 "Rr_PstSw1",
-                 277,
-                 519,
-                 179,
-                 55,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame(0.5)});
-    r.push_back(label("Lbl_PstPgTtl", "Rr_Pst7", 284, 532, 165, 30, "Page1", {Family::Consolas, 16, true},
-                      Align::Centre, "Value"));
-    r.push_back(label("Lbl_PstPg", "Rr_PstSw1", 330, 490, 70, 20, "PAGE 1", {Family::Consolas, 16, true},
-                      Align::Centre));
-    r.push_back(bevel("Btn_PstPgDw", "Rr_PstSw1", 288, 489, 30, 20, "-", {Family::System, 17, true}));
-    r.push_back(bevel("Btn_PstPgUp", "Rr_PstSw1", 414, 489, 30, 20, "+", {Family::System, 17, true}));
-    for (int s = 0; s < 7; ++s)
-        r.push_back(switchLabel(Switches[s]));
+        // Switches 8 and 9.
+        {.kind = Kind::RoundRect,   .name = "Rr_PstSw2",    .parent = "",          .left = 984,  .top = 475, .width = 166, .height = 185, .back = ui::Black, .extra = Frame},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw08",  .parent = "Rr_PstSw2", .left = 1041, .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw08",  .parent = "Rr_PstSw2", .left = 1003, .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Oval,        .name = "Ovl_PstSw09",  .parent = "Rr_PstSw2", .left = 1041, .top = 515, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw09",  .parent = "Rr_PstSw2", .left = 1003, .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
 
-    // Switches 8 and 9.
-    r.push_back({Kind::RoundRect,
-                 "Rr_PstSw2",
-                 "",
-                 984,
-                 475,
-                 166,
-                 185,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame()});
-    for (int s = 7; s < 9; ++s) {
-        r.push_back(oval(Switches[s]));
-        r.push_back(switchLabel(Switches[s]));
-    }
-
-    // ROUTING: 24 element cells, 22 connectors, seven route buttons.
-    r.push_back({Kind::RoundRect,
-                 "Rr_Rout",
-                 "",
-                 260,
-                 35,
-                 890,
-                 190,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame()});
-    static const QStringList cellNames = [] {
-        QStringList n;
-        for (int line = 0; line < 2; ++line)
-            for (int k = 1; k <= 12; ++k)
-                n << QStringLiteral("Cv_Lp%1%2").arg(line).arg(k, 2, 10, QLatin1Char('0'));
-        for (int line = 0; line < 2; ++line)
-            for (int k = 1; k <= 11; ++k)
-                n << QStringLiteral("Cv_Sg%1%2").arg(line).arg(k, 2, 10, QLatin1Char('0'));
-        return n;
-    }();
+        // ROUTING: the frame; its 24 cells and 22 connectors follow below.
+        {.kind = Kind::RoundRect,   .name = "Rr_Rout",      .parent = "",          .left = 260,  .top = 35,  .width = 890, .height = 190, .back = ui::Black, .extra = Frame},
+    };
     for (int line = 0; line < 2; ++line)
-        for (int k = 1; k <= 12; ++k)
-            r.push_back({Kind::Canvas, cellNames[line * 12 + k - 1], "Rr_Rout", 399 + 52 * (k - 1),
-                         line ? 105 : 55, 32, 50});
+        for (int k = 1; k <= GridCells; ++k)
+            r.push_back({.kind = Kind::Canvas, .name = numbered("Cv_Lp", line, k), .parent = "Rr_Rout", .left = CellX + CellStep * (k - 1), .top = line ? Line1Y : Line0Y, .width = 32, .height = 50});
     for (int line = 0; line < 2; ++line)
-        for (int k = 1; k <= 11; ++k)
-            r.push_back({Kind::Canvas, cellNames[24 + line * 11 + k - 1], "Rr_Rout", 431 + 52 * (k - 1),
-                         line ? 105 : 55, 20, 50});
-    const ui::FontSpec route{Family::System, 12, true};
-    r.push_back(bevel("Btn_PstRtLeft", "Rr_Rout", 376, 175, 80, 20, "LEFT", route));
-    r.push_back(bevel("Btn_PstRtUp", "Rr_Rout", 470, 160, 80, 20, "UP", route));
-    r.push_back(bevel("Btn_PstRtDown", "Rr_Rout", 470, 187, 80, 20, "DOWN", route));
-    r.push_back(bevel("Btn_PstRtRight", "Rr_Rout", 564, 175, 80, 20, "RIGHT", route));
-    r.push_back(bevel("Btn_PstRtSplit", "Rr_Rout", 695, 175, 90, 20, "SPRIT", route));
-    r.push_back(bevel("Btn_PstRtCarry", "Rr_Rout", 805, 175, 90, 20, "CARRY-OVER", route));
-    r.push_back(bevel("Btn_PstRtDefault", "Rr_Rout", 950, 175, 80, 20, "DEFAULT", route));
+        for (int k = 1; k <= GridGaps; ++k)
+            r.push_back({.kind = Kind::Canvas, .name = numbered("Cv_Sg", line, k), .parent = "Rr_Rout", .left = GapX + CellStep * (k - 1), .top = line ? Line1Y : Line0Y, .width = 20, .height = 50});
+    r.insert(r.end(), {
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtLeft",    .parent = "Rr_Rout", .left = 376, .top = 175, .width = 80, .height = 20, .text = "LEFT",       .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtUp",      .parent = "Rr_Rout", .left = 470, .top = 160, .width = 80, .height = 20, .text = "UP",         .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtDown",    .parent = "Rr_Rout", .left = 470, .top = 187, .width = 80, .height = 20, .text = "DOWN",       .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtRight",   .parent = "Rr_Rout", .left = 564, .top = 175, .width = 80, .height = 20, .text = "RIGHT",      .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtSplit",   .parent = "Rr_Rout", .left = 695, .top = 175, .width = 90, .height = 20, .text = "SPRIT",      .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtCarry",   .parent = "Rr_Rout", .left = 805, .top = 175, .width = 90, .height = 20, .text = "CARRY-OVER", .back = ui::Available, .fore = ui::White, .font = Route},
+        {.kind = Kind::BevelButton, .name = "Btn_PstRtDefault", .parent = "Rr_Rout", .left = 950, .top = 175, .width = 80, .height = 20, .text = "DEFAULT",    .back = ui::Available, .fore = ui::White, .font = Route},
 
-    // TITLE / BPM / XPDL.
-    r.push_back({Kind::RoundRect,
-                 "Rr_BpmVol",
-                 "",
-                 10,
-                 475,
-                 228,
-                 185,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame()});
-    r.push_back(label("Lbl_PstPstTtl", "Rr_BpmVol", 38, 485, 123, 20, "Preset Title", {Family::System, 13}));
-    r.push_back({Kind::TextField,
-                 "Txf_PstPstTtl",
-                 "Rr_BpmVol",
-                 35,
-                 506,
-                 180,
-                 22,
-                 {},
-                 ui::White,
-                 ui::Black,
-                 {Family::Consolas, 14},
-                 true,
-                 true,
-                 Align::Centre,
-                 {.maxLength = 16, .noTab = true}});
-    r.push_back(label("Lbl_PstXpdl1", "Rr_BpmVol", 38, 535, 45, 20, "XPDL", {Family::System, 13}));
-    r.push_back(popup("Dcb_PstXpdl", "Rr_BpmVol", 35, 556, 180));
-    r.push_back(label("Lbl_PstBpm", "Rr_BpmVol", 38, 590, 45, 20, "BPM", {Family::System, 13}));
-    r.push_back(popup("Dcb_PstBpm", "Rr_BpmVol", 35, 611, 100));
+        // TITLE / BPM / XPDL.
+        {.kind = Kind::RoundRect, .name = "Rr_BpmVol",     .parent = "",          .left = 10, .top = 475, .width = 228, .height = 185, .back = ui::Black, .extra = Frame},
+        {.kind = Kind::Label,     .name = "Lbl_PstPstTtl", .parent = "Rr_BpmVol", .left = 38, .top = 485, .width = 123, .height = 20,  .text = "Preset Title", .fore = ui::White, .font = System13},
+        {.kind = Kind::TextField, .name = "Txf_PstPstTtl", .parent = "Rr_BpmVol", .left = 35, .top = 506, .width = 180, .height = 22,  .back = ui::White, .fore = ui::Black, .font = Fixed14, .align = Align::Centre, .extra = {.maxLength = Module1::TitleBytes, .noTab = true}},
+        {.kind = Kind::Label,     .name = "Lbl_PstXpdl1",  .parent = "Rr_BpmVol", .left = 38, .top = 535, .width = 45,  .height = 20,  .text = "XPDL", .fore = ui::White, .font = System13},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstXpdl",   .parent = "Rr_BpmVol", .left = 35, .top = 556, .width = 180, .height = 18,  .font = Fixed14},
+        {.kind = Kind::Label,     .name = "Lbl_PstBpm",    .parent = "Rr_BpmVol", .left = 38, .top = 590, .width = 45,  .height = 20,  .text = "BPM", .fore = ui::White, .font = System13},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstBpm",    .parent = "Rr_BpmVol", .left = 35, .top = 611, .width = 100, .height = 18,  .font = Fixed14},
 
-    // MIDI: the message list, four captions and four pop-ups.
-    r.push_back({Kind::RoundRect,
-                 "Rr_PstMidi",
-                 "",
-                 260,
-                 263,
-                 890,
-                 166,
-                 {},
-                 ui::Black,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 frame()});
-    r.push_back({Kind::List,
-                 "Lbx_PstMidi",
-                 "Rr_PstMidi",
-                 280,
-                 276,
-                 850,
-                 90,
-                 {},
-                 NoColour,
-                 NoColour,
-                 {Family::Consolas, 14},
-                 true,
-                 true,
-                 Align::Left,
-                 {.columns = 5, .columnWidths = "100,140,230,230,150"}});
-    const ui::FontSpec caption{Family::System, 13};
-    r.push_back(label("Lbl_PstMidi1", "Rr_PstMidi", 385, 369, 60, 20, "Msg. Type", caption));
-    r.push_back(label("Lbl_PstMidi2", "Rr_PstMidi", 525, 369, 60, 20, "Null", caption));
-    r.push_back(label("Lbl_PstMidi3", "Rr_PstMidi", 755, 369, 60, 20, "Null", caption));
-    r.push_back(label("Lbl_PstMidi4", "Rr_PstMidi", 985, 369, 60, 20, "Null", caption, Align::Left, "Value"));
-    r.push_back(popup("Dcb_PstMidi1", "Rr_PstMidi", 382, 390, 100));
-    r.push_back(popup("Dcb_PstMidi2", "Rr_PstMidi", 522, 390, 190));
-    r.push_back(popup("Dcb_PstMidi3", "Rr_PstMidi", 752, 390, 190));
-    r.push_back(popup("Dcb_PstMidi4", "Rr_PstMidi", 982, 390, 100));
+        // MIDI: the message list, four captions and four pop-ups.
+        {.kind = Kind::RoundRect, .name = "Rr_PstMidi",   .parent = "",           .left = 260, .top = 263, .width = 890, .height = 166, .back = ui::Black, .extra = Frame},
+        {.kind = Kind::List,      .name = "Lbx_PstMidi",  .parent = "Rr_PstMidi", .left = 280, .top = 276, .width = 850, .height = 90,  .font = Fixed14, .extra = {.columns = 5, .columnWidths = "100,140,230,230,150"}},
+        {.kind = Kind::Label,     .name = "Lbl_PstMidi1", .parent = "Rr_PstMidi", .left = 385, .top = 369, .width = 60,  .height = 20,  .text = "Msg. Type", .fore = ui::White, .font = System13},
+        {.kind = Kind::Label,     .name = "Lbl_PstMidi2", .parent = "Rr_PstMidi", .left = 525, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13},
+        {.kind = Kind::Label,     .name = "Lbl_PstMidi3", .parent = "Rr_PstMidi", .left = 755, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13},
+        {.kind = Kind::Label,     .name = "Lbl_PstMidi4", .parent = "Rr_PstMidi", .left = 985, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .extra = Value},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi1", .parent = "Rr_PstMidi", .left = 382, .top = 390, .width = 100, .height = 18,  .font = Fixed14},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi2", .parent = "Rr_PstMidi", .left = 522, .top = 390, .width = 190, .height = 18,  .font = Fixed14},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi3", .parent = "Rr_PstMidi", .left = 752, .top = 390, .width = 190, .height = 18,  .font = Fixed14},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi4", .parent = "Rr_PstMidi", .left = 982, .top = 390, .width = 100, .height = 18,  .font = Fixed14},
 
-    // Frame captions, the preset list and the two check boxes with their labels.
-    r.push_back(frameCaption("Lbl_PstBg1", 40, 10, 180, "PRESET LIST"));
-    r.push_back(frameCaption("Lbl_PstBg2", 290, 10, 180, "ROUTING"));
-    r.push_back(frameCaption("Lbl_PstBg3", 40, 450, 180, "TITLE / BPM / XPDL"));
-    r.push_back(frameCaption("Lbl_PstBg4", 290, 238, 180, "MIDI"));
-    r.push_back(frameCaption("Lbl_PstBg6", 290, 450, 150, "IA COMBINATION"));
-    r.push_back({Kind::List,
-                 "Lbx_PstPst",
-                 "",
-                 10,
-                 35,
-                 228,
-                 393,
-                 {},
-                 NoColour,
-                 NoColour,
-                 {Family::Consolas, 14},
-                 true,
-                 true,
-                 Align::Left,
-                 {.columns = 2, .columnWidths = "70", .dragRows = true}});
-    r.push_back({Kind::CheckBox, "Cbx_PstKeep", "", 480, 455, 20, 15});
-    r.push_back(label("Lbl_SwIaOnly", "", 501, 452, 150, 20, "Keep the current page.", {Family::System, 14}));
-    r.push_back(label("Lbl_SwIaOnly1", "", 923, 452, 220, 20, "IA Switch Only (Latched and Link/Pst)\r\n",
-                      {Family::System, 13, false, true}, Align::Right));
-    // Created off: the main window switches it off before anything shows, and a
-    // running copy timer would take another page's confirmed copy as a preset copy.
-    r.push_back({Kind::Timer,
-                 "Tmr_CopyPst",
-                 "",
-                 0,
-                 0,
-                 0,
-                 0,
-                 {},
-                 NoColour,
-                 NoColour,
-                 {},
-                 true,
-                 true,
-                 Align::Left,
-                 {.period = 50, .timer = ui::TimerMode::Off}});
-    r.push_back({Kind::CheckBox, "Cbx_PstHldSw", "", 670, 455, 20, 15});
-    r.push_back(
-        label("Lbl_SwIaOnly2", "", 691, 452, 170, 20, "Display the HOLD switches.", {Family::System, 14}));
+        // Frame captions, the preset list, the two check boxes with their labels and the copy timer.
+        {.kind = Kind::Label,    .name = "Lbl_PstBg1",    .parent = "", .left = 40,  .top = 10,  .width = 180, .height = 20,  .text = "PRESET LIST",        .fore = ui::White, .font = Caption15},
+        {.kind = Kind::Label,    .name = "Lbl_PstBg2",    .parent = "", .left = 290, .top = 10,  .width = 180, .height = 20,  .text = "ROUTING",            .fore = ui::White, .font = Caption15},
+        {.kind = Kind::Label,    .name = "Lbl_PstBg3",    .parent = "", .left = 40,  .top = 450, .width = 180, .height = 20,  .text = "TITLE / BPM / XPDL", .fore = ui::White, .font = Caption15},
+        {.kind = Kind::Label,    .name = "Lbl_PstBg4",    .parent = "", .left = 290, .top = 238, .width = 180, .height = 20,  .text = "MIDI",               .fore = ui::White, .font = Caption15},
+        {.kind = Kind::Label,    .name = "Lbl_PstBg6",    .parent = "", .left = 290, .top = 450, .width = 150, .height = 20,  .text = "IA COMBINATION",     .fore = ui::White, .font = Caption15},
+        {.kind = Kind::List,     .name = "Lbx_PstPst",    .parent = "", .left = 10,  .top = 35,  .width = 228, .height = 393, .font = Fixed14, .extra = {.columns = 2, .columnWidths = "70", .dragRows = true}},
+        {.kind = Kind::CheckBox, .name = "Cbx_PstKeep",   .parent = "", .left = 480, .top = 455, .width = 20,  .height = 15},
+        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly",  .parent = "", .left = 501, .top = 452, .width = 150, .height = 20,  .text = "Keep the current page.", .fore = ui::White, .font = System14},
+        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly1", .parent = "", .left = 923, .top = 452, .width = 220, .height = 20,  .text = "IA Switch Only (Latched and Link/Pst)\r\n", .fore = ui::White, .font = {Family::System, 13, false, true}, .align = Align::Right},
+        // Created off: the main window switches it off before anything shows, and a
+        // running copy timer would take another page's confirmed copy as a preset copy.
+        {.kind = Kind::Timer,    .name = "Tmr_CopyPst",   .extra = {.period = CopyTimerMs, .timer = ui::TimerMode::Off}},
+        {.kind = Kind::CheckBox, .name = "Cbx_PstHldSw",  .parent = "", .left = 670, .top = 455, .width = 20,  .height = 15},
+        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly2", .parent = "", .left = 691, .top = 452, .width = 170, .height = 20,  .text = "Display the HOLD switches.", .fore = ui::White, .font = System14},
+    });
+    // clang-format on
     return r;
+}
+
+Controls Controls::of(const ui::Form& f) {
+    auto get = [&f]<class T>(T*& field, const QString& name) { field = f.get<T>(name); };
+    auto two = [](const char* prefix, int n) {
+        return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
+    };
+    Controls c;
+    get(c.Rr_PstSw1, "Rr_PstSw1");
+    for (int s = 0; s < Switches; ++s) {
+        get(c.Ovl_PstSw[std::size_t(s)], two("Ovl_PstSw", s + 1));
+        get(c.Lbl_PstSw[std::size_t(s)], two("Lbl_PstSw", s + 1));
+    }
+    get(c.Rr_Pst7, "Rr_Pst7");
+    get(c.Lbl_PstPgTtl, "Lbl_PstPgTtl");
+    get(c.Lbl_PstPg, "Lbl_PstPg");
+    get(c.Btn_PstPgDw, "Btn_PstPgDw");
+    get(c.Btn_PstPgUp, "Btn_PstPgUp");
+    get(c.Rr_PstSw2, "Rr_PstSw2");
+    get(c.Rr_Rout, "Rr_Rout");
+    for (int line = 0; line < 2; ++line) {
+        for (int k = 0; k < GridCells; ++k)
+            get(c.Cv_Lp[std::size_t(line)][std::size_t(k)], numbered("Cv_Lp", line, k + 1));
+        for (int k = 0; k < GridGaps; ++k)
+            get(c.Cv_Sg[std::size_t(line)][std::size_t(k)], numbered("Cv_Sg", line, k + 1));
+    }
+    get(c.Btn_PstRtLeft, "Btn_PstRtLeft");
+    get(c.Btn_PstRtUp, "Btn_PstRtUp");
+    get(c.Btn_PstRtDown, "Btn_PstRtDown");
+    get(c.Btn_PstRtRight, "Btn_PstRtRight");
+    get(c.Btn_PstRtSplit, "Btn_PstRtSplit");
+    get(c.Btn_PstRtCarry, "Btn_PstRtCarry");
+    get(c.Btn_PstRtDefault, "Btn_PstRtDefault");
+    get(c.Rr_BpmVol, "Rr_BpmVol");
+    get(c.Lbl_PstPstTtl, "Lbl_PstPstTtl");
+    get(c.Txf_PstPstTtl, "Txf_PstPstTtl");
+    get(c.Lbl_PstXpdl1, "Lbl_PstXpdl1");
+    get(c.Dcb_PstXpdl, "Dcb_PstXpdl");
+    get(c.Lbl_PstBpm, "Lbl_PstBpm");
+    get(c.Dcb_PstBpm, "Dcb_PstBpm");
+    get(c.Rr_PstMidi, "Rr_PstMidi");
+    get(c.Lbx_PstMidi, "Lbx_PstMidi");
+    for (int n = 0; n < MidiBytes; ++n) {
+        get(c.Lbl_PstMidi[std::size_t(n)], QStringLiteral("Lbl_PstMidi%1").arg(n + 1));
+        get(c.Dcb_PstMidi[std::size_t(n)], QStringLiteral("Dcb_PstMidi%1").arg(n + 1));
+    }
+    get(c.Lbl_PstBg1, "Lbl_PstBg1");
+    get(c.Lbl_PstBg2, "Lbl_PstBg2");
+    get(c.Lbl_PstBg3, "Lbl_PstBg3");
+    get(c.Lbl_PstBg4, "Lbl_PstBg4");
+    get(c.Lbl_PstBg6, "Lbl_PstBg6");
+    get(c.Lbx_PstPst, "Lbx_PstPst");
+    get(c.Cbx_PstKeep, "Cbx_PstKeep");
+    get(c.Lbl_SwIaOnly, "Lbl_SwIaOnly");
+    get(c.Lbl_SwIaOnly1, "Lbl_SwIaOnly1");
+    get(c.Tmr_CopyPst, "Tmr_CopyPst");
+    get(c.Cbx_PstHldSw, "Cbx_PstHldSw");
+    get(c.Lbl_SwIaOnly2, "Lbl_SwIaOnly2");
+    return c;
 }
 
 } // namespace PresetLayout

@@ -1,5 +1,7 @@
 #include "pages/preset/routing/LoopOrder.h"
 
+#include "model/Defaults.h"
+
 #include <algorithm>
 
 namespace routing {
@@ -9,13 +11,13 @@ namespace {
 constexpr std::int64_t LastCol = OrderCols - 1;
 
 // How often each element (IN, the loops, OL, OR; marked or not) occurs.
-using ElementCount = std::array<int, 13>;
+using ElementCount = std::array<int, CodeOR + 1>;
 
 ElementCount countElements(const LoopOrder::Order& order, int columns) {
     ElementCount n{};
     for (const auto& line : order)
         for (int c = 0; c < columns; ++c)
-            if (isElement(line[c])) ++n[line[c] & 15];
+            if (isElement(line[c])) ++n[line[c] >= CarryMark ? line[c] - CarryMark : line[c]];
     return n;
 }
 
@@ -29,7 +31,8 @@ struct HiddenLoop {
     std::int64_t partner;
     std::int64_t code;
 };
-constexpr std::array<HiddenLoop, 3> HiddenLoops{{{1, 5, 6}, {2, 7, 8}, {3, 9, 10}}};
+constexpr std::array<HiddenLoop, 3> HiddenLoops{
+    {{1, loopCode(5), loopCode(6)}, {2, loopCode(7), loopCode(8)}, {3, loopCode(9), loopCode(10)}}};
 
 } // namespace
 
@@ -138,7 +141,7 @@ void LoopOrder::LoadPresetOrder(Record record, Global global) {
     rememberEnables(global);
     for (int l = 0; l < 2; ++l) {
         for (int c = 0; c < StoredCols; ++c)
-            PresetOrderBf1[l][c] = record[Line0Byte + 16 * l + c];
+            PresetOrderBf1[l][c] = record[std::size_t(Module1::PstRec::orderCell(l, c))];
         for (int c = StoredCols; c < OrderCols; ++c)
             PresetOrderBf1[l][c] = CodeEmpty;
     }
@@ -203,7 +206,8 @@ void LoopOrder::OrderRecover(Record record, Global global) {
     if (order) {
         for (int l = 0; l < 2; ++l)
             for (int c = 0; c < StoredCols; ++c)
-                record[Line0Byte + 16 * l + c] = static_cast<std::uint8_t>((*order)[l][c] & 0xFF);
+                record[std::size_t(Module1::PstRec::orderCell(l, c))] =
+                    static_cast<std::uint8_t>((*order)[l][c] & 0xFF);
     }
     PresetOrderBf2 = PresetOrderBf3;
 }
@@ -211,15 +215,15 @@ void LoopOrder::OrderRecover(Record record, Global global) {
 namespace {
 
 std::int64_t pictureIndex(std::int64_t v) {
-    if (v >= 0 && v <= 12) return v;
-    if (v == CarryMark) return CodeIn; // IN with a mark never comes from an edit
-    if (v >= 17 && v <= 27) return v - CarryMark;
+    if (v >= CodeIn && v <= CodeOR) return v;
+    if (v == CodeIn + CarryMark) return CodeIn; // IN with a mark never comes from an edit
+    if (v >= CodeLoop1 + CarryMark && v <= CodeOL + CarryMark) return v - CarryMark;
     if (v == CodeWire) return PicWire;
     return PicBlank;
 }
 
 bool isMarked(std::int64_t v) {
-    return v >= 16 && v <= 27;
+    return v >= CodeIn + CarryMark && v <= CodeOL + CarryMark;
 }
 
 } // namespace
@@ -281,14 +285,14 @@ void LoopOrder::CheckMoveBtn() {
     std::array<std::int64_t, 2> marked{};
     for (int l = 0; l < 2; ++l)
         for (std::int64_t j = 1; j <= OrderEnd - 1; ++j)
-            if (o[l][j] >= 16 && o[l][j] <= 28) {
+            if (o[l][j] >= CodeIn + CarryMark && o[l][j] <= CodeOR + CarryMark) {
                 if (marks < 2) marked[marks] = o[l][j];
                 ++marks;
             }
 
     EnBtnOrder.fill(1);
-    if (c < 2 || c == OrderEnd || left(r) > 29) EnBtnOrder[BtnLeft] = 0;
-    if (c == 0 || c >= OrderEnd - 1 || right(r) > 29) EnBtnOrder[BtnRight] = 0;
+    if (c < 2 || c == OrderEnd || left(r) >= CodeWire) EnBtnOrder[BtnLeft] = 0;
+    if (c == 0 || c >= OrderEnd - 1 || right(r) >= CodeWire) EnBtnOrder[BtnRight] = 0;
     if (c == 0 || c >= OrderEnd || r == 0) EnBtnOrder[BtnUp] = 0;
     if (c == 0 || c >= OrderEnd || r == 1 || o[1][c] >= CodeEmpty) EnBtnOrder[BtnDown] = 0;
     if (r == 1 || c == 0 || c == OrderEnd || left(1) < CodeEmpty) EnBtnOrder[BtnSplit] = 0;
@@ -322,7 +326,7 @@ bool LoopOrder::edit(Button button) {
 
     switch (button) {
     case BtnLeft:
-        if (!(c >= 2 && c != OrderEnd && o[r][c - 1] <= 29)) return false;
+        if (!(c >= 2 && c != OrderEnd && o[r][c - 1] < CodeWire)) return false;
         if (r == 0 && o[1][c - 1] > CodeWire && o[1][c] <= CodeWire) {
             // The first loop of the parallel part joins the end of the common part.
             PushRight(c);
@@ -334,7 +338,7 @@ bool LoopOrder::edit(Button button) {
         }
         break;
     case BtnRight:
-        if (!(c >= 1 && c < OrderEnd - 1 && o[r][c + 1] <= 29)) return false;
+        if (!(c >= 1 && c < OrderEnd - 1 && o[r][c + 1] < CodeWire)) return false;
         if (r == 0 && o[1][c] > CodeWire && o[1][c + 1] <= CodeWire) {
             // The loop in the split column becomes the first of the parallel part.
             o[1][c] = CodeWire;
@@ -376,9 +380,9 @@ bool LoopOrder::edit(Button button) {
     }
     case BtnCarry:
         if (v == CodeIn || v == CodeOL || v == CodeOR) return false;
-        if (v >= 1 && v <= 15)
+        if (v > CodeIn && v < CarryMark)
             o[r][c] = v + CarryMark;
-        else if (v >= 16 && v <= 27)
+        else if (v >= CodeIn + CarryMark && v <= CodeOL + CarryMark)
             o[r][c] = v - CarryMark;
         return true; // a mark moves no column: nothing to arrange
     default:
@@ -409,7 +413,7 @@ bool LoopOrder::press(Button button, Record record, Global global) {
 bool LoopOrder::OrderMouseClick(int line, int column) {
     if (!cursorOnGrid(line, column)) return false;
     const std::int64_t p = ArrayLoop[line][column];
-    if (p < 1 || p > 10) return false;
+    if (p < CodeLoop1 || p > CodeLoop10) return false;
     LoopRow = line;
     LoopClm = column;
     CheckMoveBtn();
@@ -417,10 +421,7 @@ bool LoopOrder::OrderMouseClick(int line, int column) {
 }
 
 void LoopOrder::writeFactoryOrder(Record record) {
-    static constexpr std::array<std::uint8_t, 12> Line0{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    std::fill(record.begin() + OrderAreaFirst, record.begin() + OrderAreaLast + 1, CodeEmpty);
-    std::copy(Line0.begin(), Line0.end(), record.begin() + Line0Byte);
-    record[Line1Byte + 11] = CodeOR;
+    Module1::defaultLoopOrder(record);
 }
 
 void LoopOrder::reload(Record record, Global global) {

@@ -8,6 +8,8 @@
 // byte can arrive. Whatever they hold, no routine reads or writes outside its
 // arrays, the cursor stays on the 12 visible columns, every picture index stays
 // inside its picture set, and neither an action nor a write-back drops an element.
+#include "model/Layout.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,33 +17,39 @@
 
 namespace routing {
 
-// Element codes.
-inline constexpr std::int64_t CodeIn = 0;
-inline constexpr std::int64_t CodeOL = 11;
-inline constexpr std::int64_t CodeOR = 12;
-inline constexpr std::int64_t CarryMark = 16; // added to a loop's code
-inline constexpr std::int64_t CodeWire = 30;
-inline constexpr std::int64_t CodeEmpty = 31;
+// Element codes, as the preset record stores them (model/Layout.h).
+inline constexpr std::int64_t CodeIn = Module1::ElemIn;
+inline constexpr std::int64_t CodeLoop1 = Module1::ElemLoop1;
+inline constexpr std::int64_t CodeLoop10 = Module1::ElemLoop10;
+inline constexpr std::int64_t CodeOL = Module1::ElemOutL;
+inline constexpr std::int64_t CodeOR = Module1::ElemOutR;
+inline constexpr std::int64_t CarryMark = Module1::ElemCarry; // added to a loop's code
+inline constexpr std::int64_t CodeWire = Module1::ElemWire;
+inline constexpr std::int64_t CodeEmpty = Module1::ElemEmpty;
+// The code of loop n (1..10).
+constexpr std::int64_t loopCode(int n) {
+    return CodeLoop1 + n - 1;
+}
 
-inline constexpr int OrderCols = 22;  // working columns: room for an edit before it is arranged
-inline constexpr int StoredCols = 16; // columns the preset record holds
-inline constexpr int GridCols = 12;   // columns the grid shows
-inline constexpr int GridGaps = 11;
+inline constexpr int OrderCols = 22; // working columns: room for an edit before it is arranged
+inline constexpr int StoredCols = Module1::PstRec::OrderLineCells; // columns the preset record holds
+inline constexpr int GridCols = Module1::PstRec::OrderGridCells;   // columns the grid shows
+inline constexpr int GridGaps = GridCols - 1;
 inline constexpr int IndexCols = 19; // picture indexes are kept for columns 0..18
 
 // The loop-order bytes of a preset record.
-inline constexpr int RecordBytes = 192;
-inline constexpr int OrderAreaFirst = 40;
-inline constexpr int OrderAreaLast = 103;
-inline constexpr int Line0Byte = 56;
-inline constexpr int Line1Byte = 72;
+inline constexpr int RecordBytes = Module1::PstRec::Bytes;
+inline constexpr int OrderAreaFirst = Module1::PstRec::OrderArea;
+inline constexpr int OrderAreaLast = Module1::PstRec::OrderAreaEnd;
+inline constexpr int Line0Byte = Module1::PstRec::OrderLine0;
+inline constexpr int Line1Byte = Module1::PstRec::OrderLine1;
 
 // Global block bytes that switch an element off when 0.
-inline constexpr int GlobalBytes = 64;
-inline constexpr int EnableOutR = 18;
-inline constexpr int EnableLoop6 = 19;
-inline constexpr int EnableLoop8 = 20;
-inline constexpr int EnableLoop10 = 21;
+inline constexpr int GlobalBytes = Module1::GlbRec::Bytes;
+inline constexpr int EnableOutR = Module1::GlbRec::OutR;
+inline constexpr int EnableLoop6 = Module1::GlbRec::Loop6;
+inline constexpr int EnableLoop8 = Module1::GlbRec::Loop8;
+inline constexpr int EnableLoop10 = Module1::GlbRec::Loop10;
 
 // Route buttons in the order of their flags.
 enum Button : int { BtnLeft, BtnRight, BtnUp, BtnDown, BtnSplit, BtnCarry, ButtonCount };
@@ -131,7 +139,7 @@ class LoopOrder {
 
 // The element at code (loop 1..10, IN 0, OL 11, OR 12) with or without the carry-over mark.
 constexpr bool isElement(std::int64_t code) {
-    return (code >= 0 && code <= 12) || (code >= 16 && code <= 28);
+    return (code >= CodeIn && code <= CodeOR) || (code >= CodeIn + CarryMark && code <= CodeOR + CarryMark);
 }
 
 } // namespace routing
