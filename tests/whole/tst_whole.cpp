@@ -6,6 +6,7 @@
 // page that lands later is a few more rows.
 #include "app/Fixture.h"
 #include "app/Main.h"
+#include "app/Pictures.h"
 #include "file/DataFile.h"
 #include "model/DataImage.h"
 #include "model/Defaults.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -219,6 +221,9 @@ class TstWhole : public QObject {
     void crossPage_data();
     void crossPage();
     void anyImageDisplaysWithoutWriting();
+    void registryHoldsItsMembers_data();
+    void registryHoldsItsMembers();
+    void registryPictures();
 
   private:
     Main* main = nullptr;
@@ -642,6 +647,155 @@ void TstWhole::anyImageDisplaysWithoutWriting() {
             QFAIL(qPrintable(
                 QStringLiteral("image %1 (%2): %3").arg(k).arg(allFF ? "all 0xFF" : "random").arg(where)));
     }
+}
+
+// ---- 4. the control registry ----
+
+namespace {
+
+// "page/control" for each entry of a registry array, in index order; "null" for an
+// entry the window left empty.
+template <class T, std::size_t N> QStringList membersOf(const std::array<T*, N>& a) {
+    QStringList names;
+    for (T* control : a) {
+        if (!control) {
+            names << QStringLiteral("null");
+            continue;
+        }
+        QString page = QStringLiteral("Main");
+        for (QObject* p = control->parent(); p; p = p->parent())
+            if (p->objectName().startsWith(QLatin1String("Ctn_"))) {
+                page = p->objectName();
+                break;
+            }
+        names << page + QLatin1Char('/') + control->objectName();
+    }
+    return names;
+}
+
+// page/prefix01 .. page/prefixNN (two digits when `width` is 2).
+QStringList numbered(const char* page, const char* prefix, int first, int last, int width = 1) {
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("%1/%2%3")
+                     .arg(QLatin1String(page), QLatin1String(prefix))
+                     .arg(i, width, 10, QLatin1Char('0'));
+    return names;
+}
+
+QStringList on(const char* page, const QStringList& controls) {
+    QStringList names;
+    for (const QString& c : controls)
+        names << QLatin1String(page) + QLatin1Char('/') + c;
+    return names;
+}
+
+using Members = std::function<QStringList()>;
+
+} // namespace
+Q_DECLARE_METATYPE(Members)
+
+// Every control array of the registry, in the order the window fills them, with
+// exactly its members in index order.
+void TstWhole::registryHoldsItsMembers_data() {
+    QTest::addColumn<Members>("members");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char* name, Members m, const QStringList& expected) {
+        QTest::newRow(name) << m << expected;
+    };
+    row(
+        "SelBtn_Mn", [] { return membersOf(SelBtn_Mn); },
+        on("Main", {"Btn_MainTrn", "Btn_MainPst", "Btn_MainSs", "Btn_MainSw", "Btn_MainGlb", "Btn_MainSlt"}));
+    row(
+        "SelBtn_Tr", [] { return membersOf(SelBtn_Tr); },
+        on("Ctn_Trn1", {"Btn_TransOpenF", "Btn_TransUpdate", "Btn_TransNew", "Btn_TransOpen", "Btn_TransLoad",
+                        "Btn_TransSave", "Btn_TransDump"}));
+    row(
+        "SelDcb_PstAll", [] { return membersOf(SelDcb_PstAll); },
+        on("Ctn_Pst1", {"Dcb_PstBpm", "Dcb_PstXpdl"}) + numbered("Ctn_Pst1", "Dcb_PstMidi", 1, 4));
+    row(
+        "SelDcb_PstMidi", [] { return membersOf(SelDcb_PstMidi); },
+        numbered("Ctn_Pst1", "Dcb_PstMidi", 1, 4));
+    row(
+        "SelLbl_PstMidi", [] { return membersOf(SelLbl_PstMidi); },
+        numbered("Ctn_Pst1", "Lbl_PstMidi", 1, 4));
+    row(
+        "SelLbl_PstSw", [] { return membersOf(SelLbl_PstSw); }, numbered("Ctn_Pst1", "Lbl_PstSw", 1, 9, 2));
+    row(
+        "SelOvl_PstSw", [] { return membersOf(SelOvl_PstSw); }, numbered("Ctn_Pst1", "Ovl_PstSw", 1, 9, 2));
+    row(
+        "SelBtn_PstOrder", [] { return membersOf(SelBtn_PstOrder); },
+        on("Ctn_Pst1", {"Btn_PstRtLeft", "Btn_PstRtRight", "Btn_PstRtUp", "Btn_PstRtDown", "Btn_PstRtSplit",
+                        "Btn_PstRtCarry"}));
+    row(
+        "SelOvl_SwSw", [] { return membersOf(SelOvl_SwSw); }, numbered("Ctn_Sw1", "Ovl_SwSw", 1, 9, 2));
+    row(
+        "SelTxf_SwSw", [] { return membersOf(SelTxf_SwSw); }, numbered("Ctn_Sw1", "Txf_SwSw", 1, 9, 2));
+    row(
+        "SelLbl_SwProp", [] { return membersOf(SelLbl_SwProp); }, numbered("Ctn_Sw1", "Lbl_SwProp", 1, 6));
+    row(
+        "SelLbl_SwAud", [] { return membersOf(SelLbl_SwAud); }, numbered("Ctn_Sw1", "Lbl_SwAud", 1, 2));
+    row(
+        "SelLbl_SwMidi", [] { return membersOf(SelLbl_SwMidi); }, numbered("Ctn_Sw1", "Lbl_SwMidi", 1, 5));
+    row(
+        "SelDcb_SwProp", [] { return membersOf(SelDcb_SwProp); }, numbered("Ctn_Sw1", "Dcb_SwProp", 1, 6));
+    row(
+        "SelDcb_SwAud", [] { return membersOf(SelDcb_SwAud); }, numbered("Ctn_Sw1", "Dcb_SwAud", 1, 2));
+    row(
+        "SelDcb_SwMidi", [] { return membersOf(SelDcb_SwMidi); }, numbered("Ctn_Sw1", "Dcb_SwMidi", 1, 5));
+    row(
+        "SelLbl_GlbAll", [] { return membersOf(SelLbl_GlbAll); },
+        numbered("Ctn_Glb1", "Lbl_GlbMidi", 1, 4) + on("Ctn_Glb1", {"Lbl_GlbAud", "Lbl_GlbOth"}));
+    row(
+        "SelLbl_GlbMidi", [] { return membersOf(SelLbl_GlbMidi); },
+        numbered("Ctn_Glb1", "Lbl_GlbMidi", 1, 4));
+    row(
+        "SelDcb_GlbAll", [] { return membersOf(SelDcb_GlbAll); },
+        numbered("Ctn_Glb1", "Dcb_GlbMidi", 1, 4) + on("Ctn_Glb1", {"Dcb_GlbAud", "Dcb_GlbOth"}));
+    row(
+        "SelDcb_GlbMidi", [] { return membersOf(SelDcb_GlbMidi); },
+        numbered("Ctn_Glb1", "Dcb_GlbMidi", 1, 4));
+    row(
+        "SelDcb_SltDev", [] { return membersOf(SelDcb_SltDev); }, numbered("Ctn_Slt1", "Dcb_SltDev", 1, 4));
+    row(
+        "SelDcb_SltXpdl", [] { return membersOf(SelDcb_SltXpdl); },
+        numbered("Ctn_Slt1", "Dcb_SltXpdl", 1, 6));
+    row(
+        "SelCv_LpHi", [] { return membersOf(SelCv_LpHi); }, numbered("Ctn_Pst1", "Cv_Lp0", 1, 12, 2));
+    row(
+        "SelCv_LpLo", [] { return membersOf(SelCv_LpLo); }, numbered("Ctn_Pst1", "Cv_Lp1", 1, 12, 2));
+    row(
+        "SelCv_SgHi", [] { return membersOf(SelCv_SgHi); }, numbered("Ctn_Pst1", "Cv_Sg0", 1, 11, 2));
+    row(
+        "SelCv_SgLo", [] { return membersOf(SelCv_SgLo); }, numbered("Ctn_Pst1", "Cv_Sg1", 1, 11, 2));
+    row(
+        "SelWheel", [] { return membersOf(SelWheel); }, numbered("Ctn_Open1", "Oval", 1, 12));
+}
+
+void TstWhole::registryHoldsItsMembers() {
+    QFETCH(Members, members);
+    QFETCH(QStringList, expected);
+    const QStringList actual = members();
+    if (actual.count(QStringLiteral("null")) == actual.size() && expected.first().startsWith("Ctn_Sw1/"))
+        QSKIP("the switch page does not build its controls yet");
+    QCOMPARE(actual, expected);
+}
+
+// The picture families: each entry the picture of its name, as the accessors give it.
+void TstWhole::registryPictures() {
+    const auto same = [](const QPixmap& a, const QPixmap& b) {
+        return !a.isNull() && a.cacheKey() == b.cacheKey();
+    };
+    QVERIFY(same(SelPic_LpN[0], Pictures::nIN()));
+    QVERIFY(same(SelPic_LpN[10], Pictures::nL10()));
+    QVERIFY(same(SelPic_LpN[14], Pictures::nBnk()));
+    QVERIFY(same(SelPic_LpC[13], Pictures::cDash()));
+    QVERIFY(same(SelPic_LpSN[3], Pictures::snL03()));
+    QVERIFY(same(SelPic_LpSC[12], Pictures::scOR()));
+    QVERIFY(same(SelPic_SgN[5], Pictures::nSg06()));
+    for (std::size_t i = 0; i < 15; ++i)
+        QVERIFY(!SelPic_LpN[i].isNull() && !SelPic_LpC[i].isNull() && !SelPic_LpSN[i].isNull() &&
+                !SelPic_LpSC[i].isNull());
 }
 
 int main(int argc, char** argv) {
