@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -137,6 +138,43 @@ void benchRefresh() {
         }
         std::printf("refresh:   %-12s median %.2f ms\n", step.name, median(t));
     }
+    // A second baseline for the profile: the editor's lists are tables of two to
+    // seventeen columns, so the same cells in bare QTableWidgets.
+    std::vector<QTableWidget*> tables;
+    std::vector<std::pair<int, int>> shapes;
+    long cells = 0;
+    for (ui::List* l : m.findChildren<ui::List*>()) {
+        shapes.emplace_back(l->rowCount(), l->columnCount());
+        cells += long(l->rowCount()) * l->columnCount();
+        tables.push_back(new QTableWidget(&host));
+    }
+    std::vector<double> bareCells;
+    for (int run = 0; run < Runs; ++run) {
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            QTableWidget* t = tables[i];
+            t->setRowCount(0);
+            t->setColumnCount(shapes[i].second);
+            t->setRowCount(shapes[i].first);
+            for (int r = 0; r < shapes[i].first; ++r)
+                for (int c = 0; c < shapes[i].second; ++c)
+                    t->setItem(
+                        r, c,
+                        new QTableWidgetItem(QStringLiteral("P.%1").arg(r + 1, 3, 10, QLatin1Char('0'))));
+            if (shapes[i].first > 0) t->setCurrentCell(0, 0);
+        }
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (i >= tables.size()) { // the pop-ups, as in the first baseline
+                QListWidget* w = widgets[i];
+                w->clear();
+                for (int r = 0; r < counts[i]; ++r)
+                    w->addItem(QStringLiteral("P.%1  Title %2").arg(r + 1, 3, 10, QLatin1Char('0')).arg(r));
+            }
+        bareCells.push_back(msSince(start));
+    }
+    std::printf("refresh: the lists hold %ld cells; bare QTableWidgets of the same shapes (pop-ups as lists) "
+                "median %.2f ms, editor/that %.2fx\n",
+                cells, median(bareCells), median(editor) / median(bareCells));
     const double e = median(editor), b = median(bare);
     std::printf("refresh: %d lists and %d pop-ups, %ld rows in all\n", lists, popups, total);
     std::printf(
