@@ -209,41 +209,53 @@ bool bareDump(devlink::HidDevice& device, const Module1::DataImage& from) {
     return ok;
 }
 
-void benchTransfer() {
+// With `delayMs` 0 the device answers at once: what is left of the editor's time
+// over the bare sequence is then its own work (settle wait, events, progress, the
+// refresh at the end), without the sleeps that dominate the 1 ms figures.
+void benchTransfer(int delayMs) {
     auto sim = sim::SimDevice::install();
     sim->fillPattern(3);
-    sim->setReplyDelay(std::chrono::milliseconds(ReplyDelayMs));
+    sim->setReplyDelay(std::chrono::milliseconds(delayMs));
     Main& m = quietMain();
     Module1::ConnectDevice = 2;
     auto staging = std::make_unique<Module1::DataImage>();
 
+    // Editor and bare runs alternate, three of each, so a change of the machine's load
+    // falls on both; the medians are compared.
+    constexpr int Runs = 3;
     for (const bool dump : {false, true}) {
         const char* what = dump ? "DUMP" : "LOAD";
-        // The editor: the page's button, its confirmation answered with OK.
-        sim->clearReceived();
-        ui::DialogScript script;
-        script.answerOk();
-        auto start = Clock::now();
-        (dump ? m.Ctn_Trn1()->Btn_TransDump() : m.Ctn_Trn1()->Btn_TransLoad())->click();
-        const double editor = msSince(start);
-        const std::size_t reports = sim->received().size();
+        std::vector<double> editor, bare;
+        std::size_t reports = 0, bareReports = 0;
+        bool ok = true;
+        for (int run = 0; run < Runs; ++run) {
+            // The editor: the page's button, its confirmation answered with OK.
+            sim->clearReceived();
+            ui::DialogScript script;
+            script.answerOk();
+            auto start = Clock::now();
+            (dump ? m.Ctn_Trn1()->Btn_TransDump() : m.Ctn_Trn1()->Btn_TransLoad())->click();
+            editor.push_back(msSince(start));
+            reports = sim->received().size();
 
-        // The bare sequence on a handle of its own.
-        sim->clearReceived();
-        auto device = sim->open(devlink::VendorId, devlink::ProductId);
-        start = Clock::now();
-        const bool ok = dump ? bareDump(*device, Module1::Image) : bareLoad(*device, *staging);
-        const double bare = msSince(start);
-        const std::size_t bareReports = sim->received().size();
-        device.reset();
-
+            // The bare sequence on a handle of its own.
+            sim->clearReceived();
+            auto device = sim->open(devlink::VendorId, devlink::ProductId);
+            start = Clock::now();
+            ok = ok && (dump ? bareDump(*device, Module1::Image) : bareLoad(*device, *staging));
+            bare.push_back(msSince(start));
+            bareReports = sim->received().size();
+        }
+        const double e = median(editor), b = median(bare);
         const double settle = devlink::SettleWaitMs;
-        std::printf("%s: editor %.0f ms (%zu reports), bare %.0f ms (%zu reports%s), ratio %.3fx; "
+        std::printf("%s, reply after %d ms: editor median %.0f ms (%zu reports), bare median %.0f ms (%zu "
+                    "reports%s), ratio %.3fx; "
                     "bare + %d ms settle wait %.0f ms, ratio %.3fx (goal 1.05x)\n",
-                    what, editor, reports, bare, bareReports, ok ? "" : ", FAILED", editor / bare,
-                    devlink::SettleWaitMs, bare + settle, editor / (bare + settle));
-        std::printf("%s: floor of %zu reports x %d ms = %zu ms\n", what, bareReports, ReplyDelayMs,
-                    bareReports * std::size_t(ReplyDelayMs));
+                    what, delayMs, e, reports, b, bareReports, ok ? "" : ", FAILED", e / b,
+                    devlink::SettleWaitMs, b + settle, e / (b + settle));
+        if (delayMs > 0)
+            std::printf("%s: floor of %zu reports x %d ms = %zu ms\n", what, bareReports, delayMs,
+                        bareReports * std::size_t(delayMs));
     }
     sim::SimDevice::uninstall();
 }
@@ -255,7 +267,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only.isEmpty() || only == QLatin1String("refresh")) benchRefresh();
-    if (only.isEmpty() || only == QLatin1String("transfer")) benchTransfer();
+    if (only.isEmpty() || only == QLatin1String("transfer")) {
+        benchTransfer(ReplyDelayMs);
+        benchTransfer(0);
+    }
     std::fflush(stdout);
     Main::destroyInstance();
     return 0;
