@@ -473,7 +473,15 @@ void Main::Event_Open() {
     SelOvl_PstSw = pst.Ovl_PstSw;
     SelBtn_PstOrder = {pst.Btn_PstRtLeft, pst.Btn_PstRtRight, pst.Btn_PstRtUp,
                        pst.Btn_PstRtDown, pst.Btn_PstRtSplit, pst.Btn_PstRtCarry};
-    // The switch page's groups stay empty until that page builds its controls.
+    const Ctn_Sw::Controls& sw = Ctn_Sw1()->controls();
+    SelOvl_SwSw = sw.Ovl_SwSw;
+    SelTxf_SwSw = sw.Txf_SwSw;
+    SelLbl_SwProp = sw.Lbl_SwProp;
+    SelLbl_SwAud = sw.Lbl_SwAud;
+    SelLbl_SwMidi = sw.Lbl_SwMidi;
+    SelDcb_SwProp = sw.Dcb_SwProp;
+    SelDcb_SwAud = sw.Dcb_SwAud;
+    SelDcb_SwMidi = sw.Dcb_SwMidi;
     const Ctn_Glb::Controls& glb = Ctn_Glb1()->controls();
     SelLbl_GlbAll = {glb.Lbl_GlbMidi1, glb.Lbl_GlbMidi2, glb.Lbl_GlbMidi3,
                      glb.Lbl_GlbMidi4, glb.Lbl_GlbAud,   glb.Lbl_GlbOth};

@@ -100,7 +100,7 @@ class TestMain : public QObject {
         QVERIFY(!m.Ctn_Pst1()->controls().Tmr_CopyPst->isActive());
         QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySng->isActive());
         QVERIFY(!m.Ctn_Ss1()->controls().Tmr_CopySet->isActive());
-        QVERIFY(!m.Ctn_Sw1()->Tmr_CopySw->isActive());
+        QVERIFY(!m.Ctn_Sw1()->controls().Tmr_CopySw->isActive());
         QCOMPARE(m.Ctn_Pst1()->NrPgOnPst, 0);
         QCOMPARE(m.Ctn_Sw1()->NrPgOnSw, 0);
     }

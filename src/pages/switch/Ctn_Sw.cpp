@@ -1,13 +1,182 @@
 #include "pages/switch/Ctn_Sw.h"
 
+#include "link/DeviceLink.h"
+#include "model/Helpers.h"
+#include "model/Module1.h"
+#include "pages/PageHost.h"
+#include "pages/switch/SwitchLayout.h"
+#include "pages/switch/SwitchProps.h"
+#include "ui/Form.h"
+#include "ui/List.h"
+#include "ui/Look.h"
+#include "ui/MidiEditor.h"
+#include "ui/PopupMenu.h"
+#include "ui/Refill.h"
+
+#include <QEvent>
 #include <QTimer>
+
+using namespace Module1;
+
+namespace {
+
+const QString HelpOval = QStringLiteral("Click to selelct a switch.");
+const QString HelpTitle = QStringLiteral("Enter the title of this switch. Up to 16 characters.");
+const QString HelpPageTitle = QStringLiteral("Enter the title of the current page. Up to 16 characters.");
+const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
+const QString HelpPageUp = QStringLiteral("Click to increase page number.");
+
+const QString MenuRead = QStringLiteral("Read from ZQK-35M");
+const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
+const QString MenuDefault = QStringLiteral("Set to Default");
+const QString MenuCopy = QStringLiteral("Copy to");
+
+constexpr int CopyPeriodMs = 50;
+constexpr qint64 CopyWhatSwitch = 3;
+
+QString qs(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+QString two(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+std::span<std::uint8_t, TitleBytes> switchTitle(int row) {
+    return std::span<std::uint8_t, TitleBytes>(DataSw[std::size_t(row)].data() + SwRec::Title, TitleBytes);
+}
+
+std::span<std::uint8_t, TitleBytes> pageTitle(int page) {
+    return std::span<std::uint8_t, TitleBytes>(DataPgTtl.data() + PgTtlRec::title(page), TitleBytes);
+}
+
+} // namespace
 
 Ctn_Sw::Ctn_Sw(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("Ctn_Sw1"));
-    Tmr_CopySw = new QTimer(this);
-    Tmr_CopySw->setInterval(50);
-    connect(Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
+    Layout();
+    CreateControls();
 }
+
+Ctn_Sw::~Ctn_Sw() = default;
+
+void Ctn_Sw::Layout() {
+    resize(SwitchLayout::PageWidth, SwitchLayout::PageHeight);
+    ui::setBackgroundColor(this, ui::colour(ui::Black));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Ctn_Sw::CreateControls() {
+    m_form = std::make_unique<ui::Form>(this);
+    const auto rows = SwitchLayout::rows();
+    m_form->build(std::span<const ui::Row>(rows));
+    const ui::Form& f = *m_form;
+    c.Rr_SwSw1 = f.get<ui::RoundRect>("Rr_SwSw1");
+    c.Rr_SwSw2 = f.get<ui::RoundRect>("Rr_SwSw2");
+    c.Rr_SwLcd = f.get<ui::RoundRect>("Rr_SwLcd");
+    for (int k = 0; k < SwRec::ShownSwitches; ++k) {
+        c.Ovl_SwSw[std::size_t(k)] = f.get<ui::Oval>(QStringLiteral("Ovl_SwSw") + two(k + 1));
+        c.Txf_SwSw[std::size_t(k)] = f.get<ui::TextField>(QStringLiteral("Txf_SwSw") + two(k + 1));
+        c.Rr_Sw[std::size_t(k)] = f.get<ui::RoundRect>(QStringLiteral("Rr_Sw") + two(k + 1));
+    }
+    c.TxF_SwPgTtl = f.get<ui::TextField>("TxF_SwPgTtl");
+    c.Btn_SwPgDw = f.get<ui::BevelButton>("Btn_SwPgDw");
+    c.Btn_SwPgUp = f.get<ui::BevelButton>("Btn_SwPgUp");
+    c.Lbl_SwPgTtl = f.get<ui::Label>("Lbl_SwPgTtl");
+    c.Lbl_SwBg1 = f.get<ui::Label>("Lbl_SwBg1");
+    c.Rr_SwMain = f.get<ui::RoundRect>("Rr_SwMain");
+    for (int k = 0; k < 6; ++k) {
+        c.Dcb_SwProp[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwProp%1").arg(k + 1));
+        c.Lbl_SwProp[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwProp%1").arg(k + 1));
+    }
+    c.Rr_SwAud = f.get<ui::RoundRect>("Rr_SwAud");
+    c.Lbx_SwAud = f.get<ui::List>("Lbx_SwAud");
+    for (int k = 0; k < 2; ++k) {
+        c.Dcb_SwAud[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwAud%1").arg(k + 1));
+        c.Lbl_SwAud[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwAud%1").arg(k + 1));
+    }
+    c.Lbl_SwBg2 = f.get<ui::Label>("Lbl_SwBg2");
+    c.Lbl_SwBg3 = f.get<ui::Label>("Lbl_SwBg3");
+    c.Rr_SwMidi = f.get<ui::RoundRect>("Rr_SwMidi");
+    c.Lbx_SwMidi = f.get<ui::List>("Lbx_SwMidi");
+    for (int k = 0; k < 5; ++k) {
+        c.Dcb_SwMidi[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwMidi%1").arg(k + 1));
+        c.Lbl_SwMidi[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwMidi%1").arg(k + 1));
+    }
+    c.Lbl_SwBg4 = f.get<ui::Label>("Lbl_SwBg4");
+    c.Lbl_SwIaOnly = f.get<QLabel>("Lbl_SwIaOnly");
+    c.Tmr_CopySw = f.get<QTimer>("Tmr_CopySw");
+
+    // Until the first display every pop-up offers "Null" alone, shown selected; no
+    // handler is attached yet, so nothing is stored.
+    auto initialNull = [](ui::PopupMenu* menu) {
+        menu->addRow(QStringLiteral("Null"));
+        menu->setSelectedRow(0);
+    };
+    for (auto* m : c.Dcb_SwProp)
+        initialNull(m);
+    for (auto* m : c.Dcb_SwAud)
+        initialNull(m);
+    for (auto* m : c.Dcb_SwMidi)
+        initialNull(m);
+    // The page's pop-ups and lists are no tab stops; the title fields take the focus
+    // by a click or from the page.
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Lbx_SwAud, c.Lbx_SwMidi})
+        w->setFocusPolicy(Qt::ClickFocus);
+
+    wireSwitchArea();
+    wireEditor();
+
+    // The lists' open handler: once a row is selected one stays selected.
+    c.Lbx_SwAud->setRequiresSelection(true);
+    c.Lbx_SwMidi->setRequiresSelection(true);
+}
+
+void Ctn_Sw::wireSwitchArea() {
+    for (int k = 0; k < SwRec::ShownSwitches; ++k) {
+        ui::Oval* oval = c.Ovl_SwSw[std::size_t(k)];
+        connect(oval, &ui::Shape::mouseEntered, this, [this, k] { Ovl_SwSw_MouseEnter(k); });
+        // The press goes on to the oval's own handling; a right-click selects the
+        // switch before its menu is built.
+        connect(oval, &ui::Shape::mousePressed, this, [this, k](ui::PressEvent&) { OvalMouseDown(k); });
+        oval->setContextMenuBuilder([this, k] { return Ovl_SwSw_ConstructContextualMenu(k); });
+        connect(oval, &ui::Shape::contextItemChosen, this,
+                [this, k](const QString& item) { Ovl_SwSw_ContextualMenuAction(k, item); });
+        connect(oval, &ui::Shape::mouseExited, this, &Ctn_Sw::MouseExitHelp);
+    }
+    connect(c.TxF_SwPgTtl, &ui::TextField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+    // A change without a key release of its own (paste, drop) is stored as well.
+    connect(c.TxF_SwPgTtl, &QLineEdit::textEdited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+    connect(c.TxF_SwPgTtl, &ui::TextField::mouseExited, this, &Ctn_Sw::MouseExitHelp);
+    connect(c.TxF_SwPgTtl, &ui::TextField::mouseEntered, this, &Ctn_Sw::TxF_SwPgTtl_MouseEnter);
+    connect(c.Btn_SwPgDw, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
+    connect(c.Btn_SwPgDw, &ui::BevelButton::mouseExited, this, &Ctn_Sw::MouseExitHelp);
+    connect(c.Btn_SwPgDw, &ui::BevelButton::mouseEntered, this, &Ctn_Sw::Btn_SwPgDw_MouseEnter);
+    connect(c.Btn_SwPgUp, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
+    connect(c.Btn_SwPgUp, &ui::BevelButton::mouseExited, this, &Ctn_Sw::MouseExitHelp);
+    connect(c.Btn_SwPgUp, &ui::BevelButton::mouseEntered, this, &Ctn_Sw::Btn_SwPgUp_MouseEnter);
+    for (int k = 0; k < SwRec::ShownSwitches; ++k) {
+        ui::TextField* field = c.Txf_SwSw[std::size_t(k)];
+        connect(field, &ui::TextField::keyReleased, this, [this, k] { InSwTxf(k); });
+        connect(field, &QLineEdit::textEdited, this, [this, k] { InSwTxf(k); });
+        // The press selects the field's switch; the field still takes the click.
+        field->installEventFilter(this);
+        connect(field, &ui::TextField::mouseExited, this, &Ctn_Sw::MouseExitHelp);
+        connect(field, &ui::TextField::mouseEntered, this, &Ctn_Sw::Txf_SwSw_MouseEnter);
+    }
+    connect(c.Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
+}
+
+bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < SwRec::ShownSwitches; ++k)
+            if (watched == c.Txf_SwSw[std::size_t(k)]) OvalMouseDown(k);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The shell's calls
 
 void Ctn_Sw::resetRows() {
     NrPgOnSw = 0;
@@ -20,15 +189,261 @@ void Ctn_Sw::showFirstSwitchPage() {
 }
 
 void Ctn_Sw::stopCopyTimer() {
-    Tmr_CopySw->stop();
+    c.Tmr_CopySw->stop();
 }
 
 void Ctn_Sw::ChangeDev(qint64) {
-    SwDisplaying = 1;
-    if (TypeSw != 0) {
-        RowMidi = 0;
-        FillMidiLbx();
-        FillMidiDcb();
+    ui::Refill guard(SwDisplaying);
+    // A half without a type keeps its empty list as it is.
+    if (TypeSw == SwNone) return;
+    RowMidi = 0;
+    FillMidiLbx();
+    FillMidiDcb();
+}
+
+// ---------------------------------------------------------------------------
+// Display and switch selection
+
+std::uint8_t& Ctn_Sw::halfByte(int n) {
+    return DataSw[std::size_t(AddSw)][std::size_t(SwitchRecord::byteOf(NorHld, n))];
+}
+
+void Ctn_Sw::loadWorkingCopy() {
+    const auto w = SwitchRecord::load(DataSw[std::size_t(AddSw)], NorHld);
+    TypeSw = w.type;
+    for (std::size_t i = 0; i < DataSwAud.size(); ++i) {
+        std::copy(w.audio[i].begin(), w.audio[i].end(), DataSwAud[i].begin());
+        std::copy(w.midi[i].begin(), w.midi[i].end(), DataSwMidi[i].begin());
     }
-    SwDisplaying = 0;
+}
+
+void Ctn_Sw::showPageTexts() {
+    const auto page = std::size_t(NrPgOnSw);
+    c.Lbl_SwPgTtl->setText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
+    c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
+    for (int k = 0; k < SwRec::ShownSwitches; ++k)
+        c.Txf_SwSw[std::size_t(k)]->setText(qs(TtlSw[page][std::size_t(k)]));
+}
+
+void Ctn_Sw::displayPanels() {
+    DisplaySw(PressSw);
+    DisplayProp(PressSw);
+    DisplayAud(PressSw);
+    DisplayMidi(PressSw);
+}
+
+void Ctn_Sw::DisplayInitial() {
+    ui::Refill guard(SwDisplaying);
+    PressSw = 0;
+    NrPgOnSw = 0;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
+    loadWorkingCopy();
+
+    auto putOutOfUse = [](ui::PopupMenu* menu, ui::Label* caption) {
+        menu->removeAll();
+        ui::setTextColor(caption, ui::colour(ui::NullCaption));
+        menu->setEnabled(false);
+    };
+    for (std::size_t j = 0; j < c.Dcb_SwProp.size(); ++j)
+        putOutOfUse(c.Dcb_SwProp[j], c.Lbl_SwProp[j]);
+    for (std::size_t j = 0; j < c.Dcb_SwAud.size(); ++j)
+        putOutOfUse(c.Dcb_SwAud[j], c.Lbl_SwAud[j]);
+    for (std::size_t j = 0; j < c.Dcb_SwMidi.size(); ++j)
+        putOutOfUse(c.Dcb_SwMidi[j], c.Lbl_SwMidi[j]);
+
+    c.Lbx_SwAud->removeAll();
+    for (int k = 0; k < SwHalf::AudioCount; ++k)
+        c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
+    m_midi->addRows();
+    showPageTexts();
+    for (const auto& row : SwitchProps::HalfRows)
+        c.Dcb_SwProp[0]->addRow(qs(row));
+    c.Lbl_SwProp[0]->setText(qs(SwitchProps::PressCaption));
+    c.Lbl_SwProp[1]->setText(qs(SwitchProps::TypeCaption));
+    displayPanels();
+}
+
+void Ctn_Sw::DisplaySw(qint64 n) {
+    for (auto* oval : c.Ovl_SwSw)
+        oval->setFillColor(ui::colour(ui::Black));
+    if (n >= 0 && n < SwRec::ShownSwitches)
+        c.Ovl_SwSw[std::size_t(n)]->setFillColor(ui::colour(SwitchLayout::OvalSelected));
+    AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
+}
+
+void Ctn_Sw::ActSw(qint64 n) {
+    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    PressSw = n;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    AddSw = SwitchRecord::row(int(NrPgOnSw), int(n));
+    loadWorkingCopy();
+    ui::Refill guard(SwDisplaying);
+    displayPanels();
+    c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
+}
+
+void Ctn_Sw::OvalMouseDown(qint64 n) {
+    ActSw(n);
+}
+
+void Ctn_Sw::Ovl_SwSw_MouseEnter(qint64 n) {
+    c.Ovl_SwSw[std::size_t(n)]->setCursor(Qt::PointingHandCursor);
+    m_host.setHelp(HelpOval);
+}
+
+void Ctn_Sw::Txf_SwSw_MouseEnter() {
+    m_host.setHelp(HelpTitle);
+}
+
+void Ctn_Sw::TxF_SwPgTtl_MouseEnter() {
+    m_host.setHelp(HelpPageTitle);
+}
+
+void Ctn_Sw::Btn_SwPgDw_MouseEnter() {
+    m_host.setHelp(HelpPageDown);
+}
+
+void Ctn_Sw::Btn_SwPgUp_MouseEnter() {
+    m_host.setHelp(HelpPageUp);
+}
+
+void Ctn_Sw::MouseExitHelp() {
+    m_host.setHelp(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Titles and page stepping
+
+void Ctn_Sw::InSwTxf(qint64 n) {
+    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
+    TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)] =
+        storeTitle(switchTitle(r), c.Txf_SwSw[std::size_t(n)]->text().toStdU32String());
+    m_host.ChangeSwTtl(r);
+}
+
+void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
+    TtlPg[std::size_t(NrPgOnSw)] =
+        storeTitle(pageTitle(int(NrPgOnSw)), c.TxF_SwPgTtl->text().toStdU32String());
+    m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
+}
+
+void Ctn_Sw::Btn_SwPgDw_Action() {
+    if (NrPgOnSw > 0) showPage(NrPgOnSw - 1);
+}
+
+void Ctn_Sw::Btn_SwPgUp_Action() {
+    if (NrPgOnSw < SwRec::ShownPages - 1) showPage(NrPgOnSw + 1);
+}
+
+void Ctn_Sw::showPage(qint64 page) {
+    // Switch 1 of the new page, its press half, the first rows: what ActSw(0)
+    // does, with the page's texts shown between loading and redisplay.
+    NrPgOnSw = page;
+    PressSw = 0;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    AddSw = SwitchRecord::row(int(NrPgOnSw), 0);
+    loadWorkingCopy();
+    showPageTexts();
+    ui::Refill guard(SwDisplaying);
+    displayPanels();
+    c.Txf_SwSw[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Context menu, device read and write, copy
+
+QStringList Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(qint64 n) {
+    // The items act on the selected switch: a menu opened without a press first
+    // (from the keyboard) selects the oval's switch here.
+    if (PressSw != n) ActSw(n);
+    QStringList items;
+    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
+    items << MenuDefault << MenuCopy;
+    return items;
+}
+
+bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
+    if (item == MenuCopy) {
+        m_host.showCopyDialog(CopyWhatSwitch);
+        c.Tmr_CopySw->setInterval(CopyPeriodMs);
+        c.Tmr_CopySw->setSingleShot(false);
+        c.Tmr_CopySw->start();
+    } else if (item == MenuDefault) {
+        ui::Refill guard(SwDisplaying);
+        MakeDefault(n);
+    } else if (item == MenuRead) {
+        ActRead(AddSw);
+    } else if (item == MenuWrite) {
+        ActWrite(AddSw);
+    }
+    return true;
+}
+
+void Ctn_Sw::ActRead(qint64 row) {
+    ui::Refill guard(SwDisplaying);
+    // A read that did not complete changed nothing; the page stays as it is.
+    if (!m_host.DeviceRead(AreaSw, row)) return;
+    // The page title merge takes only a block that arrived whole.
+    if (m_host.DeviceRead(AreaPgTtl, 0)) SwitchRecord::mergeReadTitle(DataPgTtl, BufferData, int(NrPgOnSw));
+    m_host.ReadTtl();
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    loadWorkingCopy();
+    displayPanels();
+    const auto page = std::size_t(NrPgOnSw);
+    c.Txf_SwSw[std::size_t(PressSw)]->setText(qs(TtlSw[page][std::size_t(PressSw)]));
+    c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
+    c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
+    m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
+}
+
+void Ctn_Sw::ActWrite(qint64 row) {
+    // Without the device's own page titles there is nothing to merge the shown
+    // page's title into: nothing is changed and nothing is written.
+    if (!m_host.DeviceRead(AreaPgTtl, 0)) {
+        m_host.setStatus(devlink::WritingFailedText);
+        return;
+    }
+    SwitchRecord::mergeWriteTitles(DataPgTtl, BufferData, int(NrPgOnSw));
+    // The image now holds the device's titles of the other pages: the caches, and
+    // the preset page whichever switch page it shows, follow it.
+    m_host.ReadTtl();
+    for (int p = 0; p < SwRec::ShownPages; ++p)
+        m_host.ChangeSwTtl(SwitchRecord::row(p, 0));
+    // The switch write leaves the device held; the page-title write ends the exchange.
+    if (!m_host.DeviceWrite(AreaSw, row)) return;
+    m_host.DeviceWrite(AreaPgTtl, 0);
+}
+
+void Ctn_Sw::Tmr_CopySw_Action() {
+    // A verdict of a dialog another page opened is not this page's to take.
+    if (CopyWhat != CopyWhatSwitch || CopyDone == 1) {
+        if (CopyWhat == CopyWhatSwitch) CopyDone = 0;
+        c.Tmr_CopySw->stop();
+        return;
+    }
+    if (CopyDone != 2) return;
+    CopyDone = 0;
+    c.Tmr_CopySw->stop();
+    const int target = SwitchRecord::copyTargetRow(CopyAdd);
+    // A COPY with no row chosen copies nothing.
+    if (target < 0) return;
+    const int tp = SwitchRecord::copyTargetPage(CopyAdd);
+    const int ts = SwitchRecord::copyTargetSwitch(CopyAdd);
+    AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
+    DataSw[std::size_t(target)] = DataSw[std::size_t(AddSw)];
+    TtlSw[std::size_t(tp)][std::size_t(ts)] = TtlSw[std::size_t(NrPgOnSw)][std::size_t(PressSw)];
+    if (tp == NrPgOnSw) c.Txf_SwSw[std::size_t(ts)]->setText(c.Txf_SwSw[std::size_t(PressSw)]->text());
+    m_host.ChangeSwTtl(target);
+    m_host.setStatus(QStringLiteral("Copy completed"));
+    m_host.ResetConnect();
 }

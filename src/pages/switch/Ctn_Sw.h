@@ -1,39 +1,156 @@
 #pragma once
-// SWITCH page: switch pages, switch titles and the switch action editor.
-// Only the page's state and the methods the main window calls exist so far.
-#include "pages/PageHost.h"
+// SWITCH page: eight switch pages of nine footswitches, their titles and page
+// titles, selecting a switch, its context menu (device read and write, default,
+// copy), and the switch action editor below (property, audio and MIDI panels).
+// The editor's handlers and methods live in SwitchEditor.cpp.
+#include "pages/switch/SwitchRecord.h"
+#include "ui/Controls.h"
 
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
+class PageHost;
 class QTimer;
+
+namespace ui {
+class Form;
+class List;
+class MidiEditor;
+class PopupMenu;
+} // namespace ui
 
 class Ctn_Sw : public QWidget {
     Q_OBJECT
   public:
     explicit Ctn_Sw(PageHost& host, QWidget* parent = nullptr);
+    ~Ctn_Sw() override;
 
-    qint64 AddSw = 0;
-    qint64 NorHld = 0;
-    qint64 NrPgOnSw = 0;
-    qint64 PressSw = 0;
-    qint64 RowAud = 0;
-    qint64 RowMidi = 0;
-    qint64 SwDisplaying = 0;
-    qint64 TypeSw = 0;
+    // --- state (all 0 when the page is created) ---
+    qint64 PressSw = 0;                                // selected switch of the shown page, 0..8
+    qint64 NrPgOnSw = 0;                               // shown switch page, 0..7
+    qint64 RowAud = 0;                                 // selected audio action, 0..7
+    qint64 RowMidi = 0;                                // selected MIDI message, 0..7
+    qint64 NorHld = 0;                                 // edited half: 0 press ("Normal"), 1 hold
+    std::array<std::array<qint64, 3>, 10> DataSwAud{}; // (action, 0 assign / 1 polarity)
+    qint64 AddSw = 0; // DataSw row of the selected switch: NrPgOnSw * 10 + PressSw
+    std::array<std::array<qint64, 6>, 10> DataSwMidi{}; // (message, byte 0..4)
+    qint64 SwDisplaying = 0;                            // 1 while the page fills its own controls
+    qint64 TypeSw = 0;                                  // switch type of the edited half
 
-    QTimer* Tmr_CopySw = nullptr;
-    void Tmr_CopySw_Action() {}
+    // --- controls, reached through this struct only; like controls in registry order ---
+    struct Controls {
+        ui::RoundRect* Rr_SwSw1 = nullptr;
+        ui::RoundRect* Rr_SwSw2 = nullptr;
+        ui::RoundRect* Rr_SwLcd = nullptr;
+        std::array<ui::Oval*, 9> Ovl_SwSw{};      // Ovl_SwSw01 .. Ovl_SwSw09
+        std::array<ui::TextField*, 9> Txf_SwSw{}; // Txf_SwSw01 .. Txf_SwSw09
+        std::array<ui::RoundRect*, 9> Rr_Sw{};    // Rr_Sw01 .. Rr_Sw09
+        ui::TextField* TxF_SwPgTtl = nullptr;
+        ui::BevelButton* Btn_SwPgDw = nullptr;
+        ui::BevelButton* Btn_SwPgUp = nullptr;
+        ui::Label* Lbl_SwPgTtl = nullptr;
+        ui::Label* Lbl_SwBg1 = nullptr;
+        ui::RoundRect* Rr_SwMain = nullptr;
+        std::array<ui::PopupMenu*, 6> Dcb_SwProp{}; // Dcb_SwProp1 .. Dcb_SwProp6
+        std::array<ui::Label*, 6> Lbl_SwProp{};     // Lbl_SwProp1 .. Lbl_SwProp6
+        ui::RoundRect* Rr_SwAud = nullptr;
+        ui::List* Lbx_SwAud = nullptr;
+        std::array<ui::PopupMenu*, 2> Dcb_SwAud{}; // Dcb_SwAud1, Dcb_SwAud2
+        std::array<ui::Label*, 2> Lbl_SwAud{};     // Lbl_SwAud1, Lbl_SwAud2
+        ui::Label* Lbl_SwBg2 = nullptr;
+        ui::Label* Lbl_SwBg3 = nullptr;
+        ui::RoundRect* Rr_SwMidi = nullptr;
+        ui::List* Lbx_SwMidi = nullptr;
+        std::array<ui::PopupMenu*, 5> Dcb_SwMidi{}; // Dcb_SwMidi1 .. Dcb_SwMidi5
+        std::array<ui::Label*, 5> Lbl_SwMidi{};     // Lbl_SwMidi1 .. Lbl_SwMidi5
+        ui::Label* Lbl_SwBg4 = nullptr;
+        ui::Label* Lbl_SwIaOnly = nullptr;
+        QTimer* Tmr_CopySw = nullptr;
+    };
+    const Controls& controls() const { return c; }
+    // The layout table's form (positions as the table gives them).
+    const ui::Form& form() const { return *m_form; }
 
-    void DisplayInitial() {}
-    void FillMidiLbx() {}
-    void FillMidiDcb() {}
-
-    // What the shell asks of the page.
-    void resetRows();           // NEW, LOAD: first switch page, first message and audio rows
-    void showFirstSwitchPage(); // the window's open event
+    // --- the shell's calls ---
+    // NEW, OPEN, LOAD, DUMP: back to page 1 and the first rows before DisplayInitial.
+    void resetRows();
+    // The window's open event: page 1 before the first display.
+    void showFirstSwitchPage();
     void stopCopyTimer();
-    void ChangeDev(qint64 device); // device or SysEx names: the MIDI list back to its first row
+    // A device name, program-number offset or SysEx title changed: the MIDI list back
+    // to its first row, while the edited half has a type.
+    void ChangeDev(qint64 device);
+
+    // --- display and selection ---
+    void DisplayInitial();
+    void DisplaySw(qint64 n);
+    void DisplayProp(qint64 n);
+    void DisplayAud(qint64 n);
+    void DisplayMidi(qint64 n);
+    void ActSw(qint64 n);
+    void FillAudLbx();
+    void FillAudDcb(qint64 row);
+    void FillMidiDcb();
+    void FillMidiLbx();
+    void PartMidiLbx(qint64 row);
+    void InSwTxf(qint64 n);
+    void ActRead(qint64 row);
+    void ActWrite(qint64 row);
+    void MakeDefault(qint64 n);
+    qint64 CheckAud(qint64 assign) const;
+    void PartMidiDcb();
+
+    // --- handlers of the switch area ---
+    void OvalMouseDown(qint64 n); // Ovl_SwSwNN_MouseDown and Txf_SwSwNN_MouseDown
+    void Ovl_SwSw_MouseEnter(qint64 n);
+    QStringList Ovl_SwSw_ConstructContextualMenu(qint64 n);
+    bool Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item);
+    void Txf_SwSw_MouseEnter();
+    void TxF_SwPgTtl_KeyUp();
+    void TxF_SwPgTtl_MouseEnter();
+    void Btn_SwPgDw_Action();
+    void Btn_SwPgUp_Action();
+    void Btn_SwPgDw_MouseEnter();
+    void Btn_SwPgUp_MouseEnter();
+    void Tmr_CopySw_Action();
+    // The shared mouse exit: empties the help line.
+    void MouseExitHelp();
+
+    // --- handlers of the editor panels ---
+    void Dcb_SwProp1_SelectionChanged();
+    void Dcb_SwProp2_SelectionChanged();
+    void Dcb_SwProp3_SelectionChanged();
+    void Dcb_SwProp4_SelectionChanged();
+    void Dcb_SwProp5_SelectionChanged();
+    void Dcb_SwProp6_SelectionChanged();
+    void Lbx_SwAud_Change();
+    void Dcb_SwAud1_SelectionChanged();
+    void Dcb_SwAud2_SelectionChanged();
+    // The MIDI list's and pop-ups' own events are the shared MIDI editor's.
+    void Lbx_SwMidi_MouseEnter();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Layout();
+    void CreateControls();
+    void wireSwitchArea();
+    void wireEditor();
+    // Loads the edited half of AddSw into the working copy.
+    void loadWorkingCopy();
+    // The page's texts of the shown page: label, page title and nine switch titles.
+    void showPageTexts();
+    // A page step: shows `page` with its first switch selected.
+    void showPage(qint64 page);
+    // DisplaySw, DisplayProp, DisplayAud and DisplayMidi of the selected switch.
+    void displayPanels();
+    std::uint8_t& halfByte(int n);
+
     PageHost& m_host;
+    std::unique_ptr<ui::Form> m_form;
+    Controls c;
+    ui::MidiEditor* m_midi = nullptr; // the MIDI list and its five pop-ups
 };

@@ -1,0 +1,55 @@
+#pragma once
+// Checks of a layout table as a whole that every page's table must pass: each
+// control inside the area it may use and inside its frame, frames before what they
+// hold, no name twice, and no two controls on top of each other unless one holds
+// the other.
+#include "ui/Form.h"
+
+#include <QHash>
+#include <QRect>
+#include <QTest>
+
+#include <span>
+
+namespace layoutchecks {
+
+inline QRect rectOf(const ui::Row& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+// Fails the running test at the first row that breaks the rule.
+inline void controlsLieInsideTheirFrames(std::span<const ui::Row> rows, const QRect& area) {
+    QHash<QString, QRect> placed;
+    for (const auto& r : rows) {
+        if (r.kind == ui::Kind::Timer) continue;
+        QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
+        QVERIFY2(area.contains(rectOf(r)), qPrintable(r.name + " leaves the area it may use"));
+        if (!r.parent.isEmpty()) {
+            QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
+            QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
+        }
+        placed.insert(r.name, rectOf(r));
+    }
+}
+
+inline void noTwoControlsOverlap(std::span<const ui::Row> rows) {
+    QHash<QString, QString> parentOf;
+    for (const auto& r : rows)
+        parentOf.insert(r.name, r.parent);
+    auto holds = [&](const QString& frame, QString name) {
+        while (!name.isEmpty()) {
+            name = parentOf.value(name);
+            if (name == frame) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const auto &a = rows[i], &b = rows[j];
+            if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
+            if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
+            QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
+        }
+}
+
+} // namespace layoutchecks
