@@ -169,6 +169,10 @@ std::unique_ptr<DataImage> fixtureImage() {
     DataGlb[GlbRec::Loop6] = 1;         // loop 6 switched on
     DataGlb[GlbRec::OperationMode] = 1; // setlist 1
     DataGlb[GlbRec::PresetsPerSong] = 3;
+    // switch 1 of page 1, press half: a program change to device 2
+    DataSw[0][SwRec::Normal + SwHalf::Midi + SwHalf::MsgType] = MsgPc;
+    DataSw[0][SwRec::Normal + SwHalf::Midi + SwHalf::MsgB1] = 1;
+    DataSw[0][SwRec::Normal + SwHalf::Midi + SwHalf::MsgOn] = 9;
     auto fixture = std::make_unique<DataImage>(Image);
     Image = before;
     return fixture;
@@ -340,7 +344,18 @@ void TstWhole::wholeImage_data() {
         {"Ctn_Glb1", "Lbx_GlbOth", 0, 1, "Preset", "Fixture Set 1"},
         {"Ctn_Glb1", "Lbx_GlbOth", 2, 1, "4", "3"},
         {"Ctn_Glb1", "Dcb_GlbOth", -1, 0, "Preset", "Fixture Set 1"},
-        // switch page: rows to add as it lands
+        // switch page: page 1's titles, switch 1's press half
+        {"Ctn_Sw1", "TxF_SwPgTtl", -1, 0, "Page.1", "Fixture Page 1"},
+        {"Ctn_Sw1", "Txf_SwSw01", -1, 0, "Preset1", "Fixture Sw 1"},
+        {"Ctn_Sw1", "Txf_SwSw02", -1, 0, "Preset2", "Preset2"},
+        {"Ctn_Sw1", "Dcb_SwProp1", -1, 0, "Normal", "Normal"},
+        {"Ctn_Sw1", "Dcb_SwProp2", -1, 0, "Preset", "Preset"},
+        {"Ctn_Sw1", "Lbx_SwAud", 0, 0, "  Audio.1", "  Audio.1"},
+        {"Ctn_Sw1", "Lbx_SwMidi", 0, 0, "  MIDI.1", "  MIDI.1"},
+        {"Ctn_Sw1", "Lbx_SwMidi", 0, 1, "Msg (None)", "Msg (PC)"},
+        {"Ctn_Sw1", "Lbx_SwMidi", 0, 2, "", "Device (Fixture Dev 2)"},
+        {"Ctn_Sw1", "Lbx_SwMidi", 0, 4, "", "On.PC# (010)"},
+        {"Ctn_Sw1", "Dcb_SwMidi1", -1, 0, "None", "PC"},
     };
     // clang-format on
     for (const char* how : {"NEW", "OPEN", "LOAD"}) {
@@ -419,7 +434,9 @@ void TstWhole::crossPage_data() {
     QTest::newRow("device name: global MIDI list") << "device name"
                                                    << "Ctn_Glb1"
                                                    << "Lbx_GlbMidi" << 3 << 1 << "Device (Renamed Dev)";
-    // switch page (its MIDI editor): rows to add as it lands
+    QTest::newRow("device name: switch MIDI list") << "device name"
+                                                   << "Ctn_Sw1"
+                                                   << "Lbx_SwMidi" << 0 << 2 << "Device (Renamed Dev)";
     // pedal 3 renamed on the slots page
     QTest::newRow("pedal name: preset pedal pop-up") << "pedal name"
                                                      << "Ctn_Pst1"
@@ -427,6 +444,13 @@ void TstWhole::crossPage_data() {
     QTest::newRow("pedal name: preset pedal pop-up row") << "pedal name"
                                                          << "Ctn_Pst1"
                                                          << "Dcb_PstXpdl" << 2 << 0 << "Renamed Pdl";
+    // switch 3 and page 1 retitled on the switch page: the preset page's IA area shows page 1
+    QTest::newRow("switch name: preset IA switch label") << "switch name"
+                                                         << "Ctn_Pst1"
+                                                         << "Lbl_PstSw03" << -1 << 0 << "Renamed Sw";
+    QTest::newRow("page title: preset IA page title") << "page title"
+                                                      << "Ctn_Pst1"
+                                                      << "Lbl_PstPgTtl" << -1 << 0 << "Renamed Page";
     // preset 2 renamed on the preset page (the fixture's song 1 holds it in slot 1)
     QTest::newRow("preset name: available presets") << "preset name"
                                                     << "Ctn_Ss1"
@@ -502,6 +526,12 @@ void TstWhole::crossPage() {
         main->ActMainBtn(1);
         listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(1);
         typeInto(fieldNamed(*main, "Ctn_Pst1", "Txf_PstPstTtl"), "Renamed Pst");
+    } else if (change == "switch name") {
+        main->ActMainBtn(3);
+        typeInto(fieldNamed(*main, "Ctn_Sw1", "Txf_SwSw03"), "Renamed Sw");
+    } else if (change == "page title") {
+        main->ActMainBtn(3);
+        typeInto(fieldNamed(*main, "Ctn_Sw1", "TxF_SwPgTtl"), "Renamed Page");
     } else if (change == "setlist name") {
         main->ActMainBtn(2);
         typeInto(fieldNamed(*main, "Ctn_Ss1", "Txf_SsSetTtl"), "Renamed Set");
