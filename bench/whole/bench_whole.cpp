@@ -16,12 +16,12 @@
 #include "pages/slots/Ctn_Slt.h"
 #include "pages/song/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -234,7 +234,9 @@ void benchTransfer(int delayMs) {
             ui::DialogScript script;
             script.answerOk();
             auto start = Clock::now();
-            (dump ? m.Ctn_Trn1()->Btn_TransDump() : m.Ctn_Trn1()->Btn_TransLoad())->click();
+            m.findChild<QAbstractButton*>(dump ? QStringLiteral("Btn_TransDump")
+                                               : QStringLiteral("Btn_TransLoad"))
+                ->click();
             editor.push_back(msSince(start));
             reports = sim->received().size();
 

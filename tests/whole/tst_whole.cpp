@@ -15,7 +15,6 @@
 #include "model/Module1.h"
 #include "pages/Registry.h"
 #include "pages/transfer/AdminCodes.h"
-#include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -63,6 +62,12 @@ QLineEdit* fieldNamed(Main& m, const char* page, const char* control) {
     auto* field = qobject_cast<QLineEdit*>(controlNamed(m, page, control));
     if (!field) qFatal("%s is no text field", control);
     return field;
+}
+
+QAbstractButton* buttonNamed(Main& m, const char* page, const char* control) {
+    auto* button = qobject_cast<QAbstractButton*>(controlNamed(m, page, control));
+    if (!button) qFatal("%s is no button", control);
+    return button;
 }
 
 ui::PopupMenu* popupNamed(Main& m, const char* page, const char* control) {
@@ -386,11 +391,11 @@ void TstWhole::wholeImage() {
     listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
     listNamed(*main, "Ctn_Slt1", "Lbx_SltSys")->selectRow(2);
 
-    Ctn_Trn* trn = main->Ctn_Trn1();
+    const auto press = [this](const char* button) { buttonNamed(*main, "Ctn_Trn1", button)->click(); };
     if (how == "NEW") {
         Image = *fixture; // NEW must replace every byte of it
         script->answerOk();
-        trn->Btn_TransNew()->click();
+        press("Btn_TransNew");
     } else if (how == "OPEN") {
         const QString path = dir.filePath("fixture.zrd");
         QFile f(path);
@@ -398,11 +403,11 @@ void TstWhole::wholeImage() {
         f.write(fileOf(*fixture));
         f.close();
         script->answerFile(path);
-        trn->Btn_TransOpen()->click();
+        press("Btn_TransOpen");
     } else {
         unit->image() = *fixture;
         script->answerOk();
-        trn->Btn_TransLoad()->click();
+        press("Btn_TransLoad");
         QCOMPARE(main->Lbl_Status()->text(), QString("Data Load completed."));
     }
     QCOMPARE(shown(*main, page, control, row, column), expected);
@@ -553,12 +558,11 @@ void TstWhole::crossPage() {
         QCOMPARE(int(DataGlb[GlbRec::PresetsPerSong]), 5);
     } else if (change == "viewer bytes") {
         // The administrator's way in: the hidden panel, the service code, DATA.
-        Ctn_Trn* trn = main->Ctn_Trn1();
         main->ActMainBtn(0);
         main->Cvs_sec_DoubleClick(0, 0);
-        trn->Tf_TransPassword()->setText(ServiceCode);
-        trn->Btn_TransLogin()->click();
-        trn->Btn_TransData()->click();
+        fieldNamed(*main, "Ctn_Trn1", "Tf_TransPassword")->setText(ServiceCode);
+        buttonNamed(*main, "Ctn_Trn1", "Btn_TransLogin")->click();
+        buttonNamed(*main, "Ctn_Trn1", "Btn_TransData")->click();
         WindowSecret* viewer = WindowSecret::current();
         QVERIFY(viewer);
         const WindowSecret::Controls& v = viewer->controls();
