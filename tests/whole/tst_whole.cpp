@@ -642,6 +642,7 @@ void visitEverything(Main& m, ShownPresets& shown) {
         m.ActMainBtn(page);
         QWidget* container = m.Pnl_Main();
         const auto lists = container->findChildren<ui::List*>();
+        const auto popups = container->findChildren<ui::PopupMenu*>();
         for (ui::List* list : lists) {
             if (!list->isVisibleTo(&m)) continue;
             const int n = list->rowCount();
@@ -650,7 +651,7 @@ void visitEverything(Main& m, ShownPresets& shown) {
                 list->selectRow(row);
                 ++shown.rowsSelected;
                 if (list->objectName() == QLatin1String("Lbx_PstPst")) shown.presets.insert(row);
-                for (ui::PopupMenu* popup : container->findChildren<ui::PopupMenu*>()) {
+                for (ui::PopupMenu* popup : popups) {
                     if (!popup->isVisibleTo(&m) || !popup->isEnabled()) continue;
                     popup->showPopup();
                     popup->hidePopup();
