@@ -1,7 +1,10 @@
-// Writes the fuzz seed corpus: one valid data file, damaged copies of it, and
-// short inputs for the overlay mode of the fuzz target.
+// Writes the fuzz seed corpora. Data file: one valid file, damaged copies of it,
+// and short inputs for the overlay mode of its target. Firmware file: accepted
+// images, the bounds of the line count and of a line, end records and unfinished
+// tails.
 #include "FuzzImage.h"
 #include "file/DataFile.h"
+#include "file/FirmwareImage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,25 +15,61 @@
 
 namespace {
 
-void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+using Bytes = std::vector<std::uint8_t>;
+
+void write(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// `count` firmware lines of `len` bytes (F7 included); bytes 8 and 9 are "00" where the line reaches them.
+Bytes lines(int count, int len) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) {
+        Bytes line(static_cast<std::size_t>(len), 0x41);
+        line[0] = 0x3A;
+        if (len > 9) line[8] = line[9] = 0x30;
+        line.back() = file::LineEnd;
+        out.insert(out.end(), line.begin(), line.end());
+    }
+    return out;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void firmwareSeeds(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    Bytes endRecord = lines(1, 12);
+    endRecord[9] = 0x31;
+    write(dir / "end-record.zrf", lines(2, 44) + endRecord + Bytes(30, 0x55));
+    write(dir / "tail.zrf", lines(20, 44) + Bytes(60, 0x41));
+    write(dir / "line-51.zrf", lines(2, 51));
+    write(dir / "line-52.zrf", lines(1, 20) + lines(1, 52));
+    write(dir / "lone-f7.zrf", Bytes(3, file::LineEnd));
+    write(dir / "lines-18000.zrf", Bytes(18000, file::LineEnd));
+    write(dir / "lines-20002.zrf", Bytes(20002, file::LineEnd));
+    write(dir / "lines-20001-tail.zrf", Bytes(20001, file::LineEnd) + Bytes(10, 0x41));
+    write(dir / "short-end.zrf", lines(1, 20) + Bytes{0x3A, 0, 0, 0, 0, 0, 0, 0, 0x30, 0x31, file::LineEnd});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <corpus folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " <data file corpus folder> <firmware corpus folder>\n";
         return 2;
     }
+    firmwareSeeds(argv[2]);
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
 
     auto image = std::make_unique<Module1::DataImage>();
     fuzzimage::fill(*image);
-    std::vector<std::uint8_t> valid(file::FileSize);
+    Bytes valid(file::FileSize);
     file::FileMake(*image, {1, 5}, std::span<std::uint8_t, file::FileSize>(valid.data(), file::FileSize));
     write(dir / "valid.zrd", valid);
 

@@ -17,8 +17,7 @@ struct QuietHost : devlink::LinkHost {
     void processEventsExcludingUserInput() override {}
     void stopProbe() override {}
     void startProbe() override {}
-    void setTransferFlags(const devlink::TransferFlags&) override {}
-    void controlBtn() override {}
+    void showConnection(std::int64_t) override {}
 };
 
 template <bool Write> void areaExchange(benchmark::State& state) {

@@ -1,13 +1,14 @@
 // LOAD and DUMP of the whole data image against the simulated device.
-//  - *Wire/instant: the loops alone against a device that answers at once: the
+//  - *Wire/instant: the link's sequences alone against a device that answers at once: the
 //    editor's own time per report.
 //  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
 //    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait.
 #include "app/Main.h"
 #include "link/HidTransport.h"
+#include "link/Transfer.h"
 #include "model/Module1.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "pages/transfer/TransferRun.h"
+#include "pages/transfer/TransferPlan.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
 
@@ -25,8 +26,8 @@ constexpr double DumpReports =
     1 + (801 * 4 + 800 * 2 + 64 * 5 + 90 * 3 + 5 + 2 * 5 + 8 * 5 + 8 * 5 + 2) + 2; // all data
 constexpr double SettleMs = 300;
 
-transfer::RunHooks noHooks() {
-    transfer::RunHooks hooks;
+devlink::RunHooks noHooks() {
+    devlink::RunHooks hooks;
     hooks.quit = [] { return false; };
     return hooks;
 }
@@ -38,7 +39,7 @@ void BM_LoadWire_instant(benchmark::State& state) {
     auto staging = std::make_unique<Module1::DataImage>();
     for (auto _ : state) {
         sim->clearReceived();
-        benchmark::DoNotOptimize(transfer::loadEntries(*device, transfer::loadPlan(), *staging, noHooks()));
+        benchmark::DoNotOptimize(devlink::loadEntries(*device, devlink::loadPlan(), *staging, noHooks()));
     }
     state.counters["reports"] = LoadReports;
     state.counters["per_report"] = benchmark::Counter(
@@ -52,7 +53,7 @@ void BM_DumpWire_instant(benchmark::State& state) {
     const auto plan = *transfer::dumpPlan(transfer::DumpAll, -1, -1);
     for (auto _ : state) {
         sim->clearReceived();
-        benchmark::DoNotOptimize(transfer::dumpEntries(*device, plan, Module1::Image, noHooks()));
+        benchmark::DoNotOptimize(devlink::dumpEntries(*device, plan, Module1::Image, noHooks()));
     }
     state.counters["reports"] = DumpReports;
     state.counters["per_report"] = benchmark::Counter(
@@ -73,7 +74,8 @@ void pressPage(benchmark::State& state, bool dump) {
         script.answerOk();
         sim->clearReceived();
         const auto start = std::chrono::steady_clock::now();
-        (dump ? main.Ctn_Trn1()->Btn_TransDump() : main.Ctn_Trn1()->Btn_TransLoad())->click();
+        (dump ? main.Ctn_Trn1()->controls().Btn_TransDump : main.Ctn_Trn1()->controls().Btn_TransLoad)
+            ->click();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count() / 1000.0);
         state.counters["wall_ms"] = took.count();

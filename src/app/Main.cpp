@@ -173,26 +173,13 @@ class MainLinkHost final : public devlink::LinkHost {
     void setStatus(const QString& text) override { m.setStatus(text); }
     int showBox(int style, const QString& text) override { return ui::msgBox(text, style); }
     void setHidError(std::int64_t value) override { m.setHidError(value); }
-    void settleWait(int ms) override {
-        Ctn_Trn* trn = m.Ctn_Trn1();
-        ui::waitForExcludingInput(trn->Tmr_Wait, ms, trn->TimeOut);
-    }
+    void settleWait(int ms) override { m.Ctn_Trn1()->linkWait(ms); }
     void processEventsExcludingUserInput() override {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     void stopProbe() override { m.stopProbe(); }
     void startProbe() override { m.startProbe(); }
-    void setTransferFlags(const devlink::TransferFlags& f) override {
-        Ctn_Trn* trn = m.Ctn_Trn1();
-        trn->EnBtnOpenF = f.openF;
-        if (f.update) trn->EnBtnUpdate = *f.update;
-        trn->EnBtnNew = f.newFile;
-        trn->EnBtnOpen = f.open;
-        trn->EnBtnLoad = f.load;
-        trn->EnBtnSave = f.save;
-        trn->EnBtnDump = f.dump;
-    }
-    void controlBtn() override { m.Ctn_Trn1()->ControlBtn(); }
+    void showConnection(std::int64_t state) override { m.Ctn_Trn1()->showConnection(state); }
 
   private:
     Main& m;
@@ -461,9 +448,7 @@ void Main::Event_Open() {
 
     // Control registry: each array is complete before it replaces the empty one.
     SelBtn_Mn = {Btn_MainTrn(), Btn_MainPst(), Btn_MainSs(), Btn_MainSw(), Btn_MainGlb(), Btn_MainSlt()};
-    Ctn_Trn* trn = Ctn_Trn1();
-    SelBtn_Tr = {trn->Btn_TransOpenF(), trn->Btn_TransUpdate(), trn->Btn_TransNew(), trn->Btn_TransOpen(),
-                 trn->Btn_TransLoad(),  trn->Btn_TransSave(),   trn->Btn_TransDump()};
+    SelBtn_Tr = Ctn_Trn1()->controls().transferButtons();
     const Ctn_Pst::Controls& pst = Ctn_Pst1()->controls();
     SelDcb_PstAll = {pst.Dcb_PstBpm,     pst.Dcb_PstXpdl,    pst.Dcb_PstMidi[0],
                      pst.Dcb_PstMidi[1], pst.Dcb_PstMidi[2], pst.Dcb_PstMidi[3]};

@@ -2,6 +2,7 @@
 
 #include "link/Messages.h"
 #include "link/OperationGuard.h"
+#include "link/Transfer.h"
 #include "model/Module1.h"
 
 #include <algorithm>
@@ -33,16 +34,11 @@ bool validArguments(int area, int index) {
     return Module1::validEntry(area, index);
 }
 
-// The entries one call moves: each row of a slot table, or the one entry named.
-std::vector<int> entriesOf(int area, int index) {
-    std::vector<int> rows;
-    if (isWholeTable(area)) {
-        for (int r = 0; r < Module1::Areas[area].entries; ++r)
-            rows.push_back(r);
-    } else {
-        rows.push_back(index);
-    }
-    return rows;
+// The entries one call moves: every row of a slot table, or the one entry named
+// (for a single block, the number that goes on the wire).
+AreaRange rangeOf(int area, int index) {
+    if (isWholeTable(area)) return {area, 0, Module1::Areas[area].entries - 1};
+    return {area, index, index};
 }
 
 std::span<std::uint8_t> readTarget(int area, int entry) {
@@ -61,30 +57,13 @@ std::span<const std::uint8_t> writeSource(int area, int entry) {
     return Module1::entryBytes(image, area, isBlock(area) ? 0 : entry);
 }
 
-TransferFlags flagsFor(std::int64_t state) {
-    TransferFlags f;
-    switch (state) {
-    case 1:
-        f.openF = true;
-        break; // EnBtnUpdate stays as the firmware file opening left it
-    case 2:
-        f.update = false;
-        f.newFile = f.open = f.load = f.save = f.dump = true;
-        break;
-    default:
-        f.update = false;
-        f.newFile = f.open = f.save = true;
-        break;
-    }
-    return f;
-}
-
 } // namespace
 
 QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int minor) {
     const QString serial =
         QString(QChar(static_cast<char16_t>(s3 & 0xFF))) + QString::asprintf("%02d%02d%02d", s4, s5, s6);
-    if (state == 1) return QStringLiteral("Connected   SN:") + serial + QStringLiteral("  Update Mode");
+    if (state == UpdateMode)
+        return QStringLiteral("Connected   SN:") + serial + QStringLiteral("  Update Mode");
     return QStringLiteral("Connected  SN:") + serial + QStringLiteral("  FW: ") +
            QString::asprintf("%d.%02d", major, minor);
 }
@@ -96,18 +75,18 @@ void probeTick(LinkHost& host) {
         OperationGuard guard;
         if (!guard) return; // another operation owns the device; the next tick looks again
 
-        Module1::ConnectDevice = 0;
+        Module1::ConnectDevice = NotConnected;
         auto t = transport();
         const bool found = deviceFound(*t);
         auto device = t->open(VendorId, ProductId);
         if (found && device) {
             id = parseIdentify(exchange(*device, identifyRequest()));
             if (id.form == Identify::Form::Update) {
-                Module1::ConnectDevice = 1;
+                Module1::ConnectDevice = UpdateMode;
                 Module1::OutOfFw = 0;
             } else if (id.form == Identify::Form::Normal) {
                 if (firmwareCompatible(id)) {
-                    Module1::ConnectDevice = 2;
+                    Module1::ConnectDevice = NormalMode;
                     Module1::OutOfFw = 0;
                 } else if (Module1::OutOfFw == 0) {
                     Module1::OutOfFw = 1;
@@ -119,20 +98,19 @@ void probeTick(LinkHost& host) {
     }
 
     const auto state = Module1::ConnectDevice;
-    if (state == 1) {
+    if (state == UpdateMode) {
         host.setLamp(LampRed);
-        if (Module1::ConnectDeviceOld != 1)
-            host.setStatus(connectedText(1, id.s3, id.s4, id.s5, id.s6, 0, 0));
-    } else if (state == 2) {
+        if (Module1::ConnectDeviceOld != UpdateMode)
+            host.setStatus(connectedText(UpdateMode, id.s3, id.s4, id.s5, id.s6, 0, 0));
+    } else if (state == NormalMode) {
         host.setLamp(LampBlue);
-        if (Module1::ConnectDeviceOld != 2)
-            host.setStatus(connectedText(2, id.s3, id.s4, id.s5, id.s6, id.major, id.minor));
+        if (Module1::ConnectDeviceOld != NormalMode)
+            host.setStatus(connectedText(NormalMode, id.s3, id.s4, id.s5, id.s6, id.major, id.minor));
     } else {
         host.setLamp(LampBlack);
         host.setStatus(NotConnectedText);
     }
-    host.setTransferFlags(flagsFor(state));
-    host.controlBtn();
+    host.showConnection(state);
     Module1::ConnectDeviceOld = state;
 
     // Last, once the state is decided and shown: the box runs an event loop.
@@ -146,36 +124,39 @@ bool deviceRead(LinkHost& host, int area, int index) {
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
 
-    const auto rows = entriesOf(area, index);
-    const auto& info = Module1::Areas[area];
+    const AreaRange range = rangeOf(area, index);
+    const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[area].bytesPerEntry);
     // Staged so that a read missing any part changes nothing: a record is never
     // stitched from old and new bytes.
-    std::vector<std::uint8_t> staged(rows.size() * static_cast<std::size_t>(info.bytesPerEntry));
+    std::vector<std::uint8_t> staged(static_cast<std::size_t>(range.last - range.first + 1) * bytesPerEntry);
     bool complete = device != nullptr;
     if (device) {
         host.settleWait(SettleWaitMs);
-        exchange(*device, holdRequest());
-        auto out = std::span(staged);
-        for (int e : rows) {
-            complete = readEntry(*device, area, e, out.first(static_cast<std::size_t>(info.bytesPerEntry)),
-                                 [&host] { host.processEventsExcludingUserInput(); });
-            if (!complete) break;
-            out = out.subspan(static_cast<std::size_t>(info.bytesPerEntry));
-        }
+        RunHooks hooks;
+        hooks.step = [&host] { host.processEventsExcludingUserInput(); };
+        complete = readEntries(
+                       *device, std::span(&range, 1),
+                       [&](int, int entry) {
+                           return std::span(staged).subspan(
+                               static_cast<std::size_t>(entry - range.first) * bytesPerEntry, bytesPerEntry);
+                       },
+                       hooks) == RunResult::Done;
         exchange(*device, releaseRequest());
         device.reset();
     }
 
     if (complete) {
         auto in = staged.cbegin();
-        for (int e : rows) {
+        for (int e = range.first; e <= range.last; ++e) {
             auto target = readTarget(area, e);
             std::copy_n(in, target.size(), target.begin());
-            in += info.bytesPerEntry;
+            in += static_cast<std::ptrdiff_t>(bytesPerEntry);
         }
         if (area == Module1::AreaSec) {
-            Module1::DataSec[16] = static_cast<std::uint8_t>(Module1::Version[0]);
-            Module1::DataSec[17] = static_cast<std::uint8_t>(Module1::Version[1]);
+            Module1::DataSec[Module1::SecRec::EditorVersion0] =
+                static_cast<std::uint8_t>(Module1::Version[0]);
+            Module1::DataSec[Module1::SecRec::EditorVersion1] =
+                static_cast<std::uint8_t>(Module1::Version[1]);
         }
         if (area != Module1::AreaPgTtl && !(area == Module1::AreaGlb && index != 0))
             host.setStatus(ReadingCompletedText);
@@ -198,15 +179,13 @@ bool deviceWrite(LinkHost& host, int area, int index) {
     bool complete = device != nullptr;
     if (device) {
         host.settleWait(SettleWaitMs);
-        exchange(*device, holdRequest());
-        for (int e : entriesOf(area, index)) {
-            host.processEventsExcludingUserInput();
-            // Once a report goes unanswered the device may not be where the
-            // next report assumes (a data report could be taken for a command),
-            // so nothing more of the entry is sent.
-            complete = writeEntry(*device, area, e, writeSource(area, e));
-            if (!complete) break;
-        }
+        RunHooks hooks;
+        hooks.step = [&host] { host.processEventsExcludingUserInput(); };
+        // Once a report goes unanswered the device may not be where the next
+        // report assumes (a data report could be taken for a command), so nothing
+        // more of the entry is sent.
+        const AreaRange range = rangeOf(area, index);
+        complete = writeEntries(*device, std::span(&range, 1), writeSource, hooks) == RunResult::Done;
         // A switch write is closed by the page-title write that follows it; a
         // failed one is closed here, as its caller stops.
         if (area != Module1::AreaSw || !complete) {
@@ -226,7 +205,7 @@ bool deviceWrite(LinkHost& host, int area, int index) {
 void recallPst(LinkHost& host, int preset) {
     OperationGuard guard;
     if (!guard || preset < 0 || preset >= Module1::Areas[Module1::AreaPst].entries) return;
-    if (Module1::ConnectDevice != 2) return;
+    if (Module1::ConnectDevice != NormalMode) return;
     auto device = transport()->open(VendorId, ProductId);
     if (!device) return;
     if (!exchange(*device, recallRequest(preset)).received()) host.setHidError(1);

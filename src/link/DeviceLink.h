@@ -27,11 +27,10 @@ inline const QString ReadFailedBoxText =
 inline const QString WriteFailedBoxText =
     QStringLiteral("The ZQK-35M did not answer. The data may not have been written to it.");
 
-// The connection probe's tick: decides ConnectDevice (0 not connected, 1 update
-// mode, 2 normal mode), fills the lamp, writes the status line, sets the
-// transfer page's flags and calls ControlBtn, then ConnectDeviceOld =
-// ConnectDevice. Shows the incompatible-firmware box once per incompatible
-// period. Skipped entirely while another operation holds the guard.
+// The connection probe's tick: decides ConnectDevice (ConnectState), fills the
+// lamp, writes the status line, hands the state to the host for the transfer
+// page's buttons, then ConnectDeviceOld = ConnectDevice. Shows the incompatible-firmware box once per
+// incompatible period. Skipped entirely while another operation holds the guard.
 void probeTick(LinkHost& host);
 
 // The status text for an identify reply of either form.

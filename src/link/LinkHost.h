@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace devlink {
 
@@ -13,18 +12,11 @@ inline constexpr std::uint32_t LampBlack = 0x000000;
 inline constexpr std::uint32_t LampRed = 0xFF0000;
 inline constexpr std::uint32_t LampBlue = 0x0080FF;
 
-// The transfer page's seven button flags, in the order of its buttons.
-// `update` empty means "leave EnBtnUpdate as it is" (update mode keeps what the
-// opening of a firmware file gave it).
-struct TransferFlags {
-    bool openF = false;
-    std::optional<bool> update;
-    bool newFile = false;
-    bool open = false;
-    bool load = false;
-    bool save = false;
-    bool dump = false;
-    bool operator==(const TransferFlags&) const = default;
+// The connection state the probe decides (ConnectDevice).
+enum ConnectState : std::int64_t {
+    NotConnected = 0,
+    UpdateMode = 1,
+    NormalMode = 2,
 };
 
 class LinkHost {
@@ -53,9 +45,9 @@ class LinkHost {
     virtual void stopProbe() = 0;
     virtual void startProbe() = 0;
 
-    // The transfer page's flags (EnBtnOpenF ... EnBtnDump), then Ctn_Trn.ControlBtn.
-    virtual void setTransferFlags(const TransferFlags& flags) = 0;
-    virtual void controlBtn() = 0;
+    // Every tick's state (NotConnected, UpdateMode, NormalMode), once it is shown on
+    // the lamp and the status line: the transfer page paints its buttons from it.
+    virtual void showConnection(std::int64_t state) = 0;
 };
 
 } // namespace devlink

@@ -213,7 +213,7 @@ void SecDefault(DataImage& image) {
     s.fill(0);
     s[SecRec::SerialLetter] = 80; // "P"
     s[SecRec::Serial1] = 0;
-    s[SecRec::Serial2] = 14;
+    s[SecRec::Serial2] = SecRec::Serial2Fixed;
     s[SecRec::Serial3] = 0;
 }
 

@@ -417,12 +417,14 @@ inline constexpr int SerialLetter = 0; // 76..82, "L".."R"
 inline constexpr int Serial1 = 1;
 inline constexpr int Serial2 = 2;
 inline constexpr int Serial3 = 3;
+inline constexpr std::uint8_t Serial2Fixed = 14; // the middle digits of every serial number
 inline constexpr int DataVersion = 6;
 inline constexpr int Hardware = 7;
 inline constexpr int EditorVersion0 = 16;
 inline constexpr int EditorVersion1 = 17;
 inline constexpr std::uint8_t SerialLetterFirst = 76;
 inline constexpr std::uint8_t SerialLetterLast = 82;
+inline constexpr int FieldLast = 99; // serial digits, data version, hardware: 0..99, shown "00".."99"
 } // namespace SecRec
 
 } // namespace Module1

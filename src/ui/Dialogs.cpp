@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -172,20 +174,29 @@ DialogScript::Answer DialogScript::next(Kind kind, const QString& what) {
     return m_answers.takeFirst();
 }
 
+void DialogScript::whileNextShown(std::function<void()> action) {
+    m_whileShown = std::move(action);
+}
+
+void DialogScript::shownNow(const Shown& shown) {
+    m_shown.append(shown);
+    if (auto action = std::exchange(m_whileShown, {})) action();
+}
+
 int DialogScript::takeMessage(const QString& text, int style, const QString& title) {
-    m_shown.append({Kind::Message, style, text, title, {}});
+    shownNow({Kind::Message, style, text, title, {}});
     if (style != MsgWarningOkCancel) return MsgOk;
     return next(Kind::Message, text).button;
 }
 
 QString DialogScript::takeFile(Kind kind, const QString& filter, const QString& suggested) {
-    m_shown.append({kind, 0, filter, suggested, {}});
+    shownNow({kind, 0, filter, suggested, {}});
     const Answer a = next(kind, filter);
     return a.cancel ? QString() : a.value;
 }
 
 QString DialogScript::takeMenu(const QStringList& items) {
-    m_shown.append({Kind::Menu, 0, {}, {}, items});
+    shownNow({Kind::Menu, 0, {}, {}, items});
     const Answer a = next(Kind::Menu, items.join(QStringLiteral(", ")));
     if (a.cancel) return {};
     if (!items.contains(a.value)) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -75,11 +77,15 @@ class DialogScript {
     // Answers for menus: the item to pick by its text, or dismiss the menu.
     void answerMenu(const QString& itemText);
     void answerMenuDismiss();
+    // Runs `action` once, while the next dialog of any kind is open (before it is
+    // answered), where the real dialog's event loop would run timers and other events.
+    void whileNextShown(std::function<void()> action);
 
     const QList<Shown>& shown() const { return m_shown; }
     // Texts of the message boxes shown, in order.
     QStringList messages() const;
-    int unusedAnswers() const { return int(m_answers.size()); }
+    // Answers and a whileNextShown action that no dialog took.
+    int unusedAnswers() const { return int(m_answers.size()) + (m_whileShown ? 1 : 0); }
     void clearShown() { m_shown.clear(); }
 
     // Used by the functions above; not for callers.
@@ -97,8 +103,11 @@ class DialogScript {
     };
     Answer next(Kind kind, const QString& what);
 
+    void shownNow(const Shown& shown);
+
     QList<Answer> m_answers;
     QList<Shown> m_shown;
+    std::function<void()> m_whileShown;
     DialogScript* m_previous = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/PopupMenu.h"
 
+#include <QWheelEvent>
+
 namespace ui {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
@@ -40,6 +42,14 @@ void PopupMenu::setSelectedRow(int row) {
     }
     if (row < 0 || row >= count()) return;
     QComboBox::setCurrentIndex(row); // signals through onIndexChanged when it changes
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore(); // passed on to the widgets around the menu
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void PopupMenu::onIndexChanged(int index) {

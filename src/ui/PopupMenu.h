@@ -4,7 +4,10 @@
 //    addItem and signals);
 //  - removeAll() leaves no row selected and signals nothing (QComboBox signals -1);
 //  - a selection made from code signals exactly like the user's choice, at once,
-//    inside the call; `selectionChanged` is only ever emitted with a valid row.
+//    inside the call; `selectionChanged` is only ever emitted with a valid row;
+//  - the mouse wheel steps the menu only while it has the keyboard focus; over an
+//    unfocused menu it scrolls what lies around it (QComboBox steps whatever menu
+//    lies under the pointer, and every step stores a byte at once).
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
 #include <QComboBox>
 
@@ -39,6 +42,9 @@ class PopupMenu : public QComboBox {
   signals:
     // The selected row changed, by the user or by setSelectedRow; always 0..rowCount-1.
     void selectionChanged(int row);
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void onIndexChanged(int index);

@@ -286,23 +286,23 @@ class TestMain : public QObject {
         Main& m = freshMain();
         finishOpening(m);
         Ctn_Trn* trn = m.Ctn_Trn1();
-        QVERIFY(trn->Rr_Trans5()->isHidden());
-        QVERIFY(trn->Llb_TransBg5()->isHidden());
+        QVERIFY(trn->controls().Rr_Trans5->isHidden());
+        QVERIFY(trn->controls().Llb_TransBg5->isHidden());
         QVERIFY(m.Cvs_sec()->picture().isNull());
         QCOMPARE(m.Cvs_sec()->geometry(), QRect(999, 20, 16, 30));
 
         QTest::mouseDClick(m.Cvs_sec(), Qt::LeftButton, {}, QPoint(8, 15));
-        QVERIFY(!trn->Rr_Trans5()->isHidden());
-        QVERIFY(!trn->Llb_TransBg5()->isHidden());
+        QVERIFY(!trn->controls().Rr_Trans5->isHidden());
+        QVERIFY(!trn->controls().Llb_TransBg5->isHidden());
         // Nothing shows until the transfer page is chosen.
         QCOMPARE(m.Pnl_Main()->value(), 1);
-        QVERIFY(!trn->Rr_Trans5()->isVisible());
+        QVERIFY(!trn->controls().Rr_Trans5->isVisible());
         QTest::mouseClick(m.Btn_MainTrn(), Qt::LeftButton);
-        QVERIFY(trn->Rr_Trans5()->isVisible());
-        QVERIFY(trn->Btn_TransLogin()->isVisible());
+        QVERIFY(trn->controls().Rr_Trans5->isVisible());
+        QVERIFY(trn->controls().Btn_TransLogin->isVisible());
         // A second double-click changes nothing.
         QTest::mouseDClick(m.Cvs_sec(), Qt::LeftButton, {}, QPoint(8, 15));
-        QVERIFY(trn->Rr_Trans5()->isVisible());
+        QVERIFY(trn->controls().Rr_Trans5->isVisible());
     }
 
     void registryHoldsTheControlsAndPictures() {
@@ -311,8 +311,8 @@ class TestMain : public QObject {
         QCOMPARE(SelBtn_Mn[0], m.Btn_MainTrn());
         QCOMPARE(SelBtn_Mn[1], m.Btn_MainPst());
         QCOMPARE(SelBtn_Mn[5], m.Btn_MainSlt());
-        QCOMPARE(SelBtn_Tr[0], m.Ctn_Trn1()->Btn_TransOpenF());
-        QCOMPARE(SelBtn_Tr[6], m.Ctn_Trn1()->Btn_TransDump());
+        QCOMPARE(SelBtn_Tr[0], m.Ctn_Trn1()->controls().Btn_TransOpenF);
+        QCOMPARE(SelBtn_Tr[6], m.Ctn_Trn1()->controls().Btn_TransDump);
         QCOMPARE(SelWheel[0], m.Ctn_Open1()->Oval1());
         QCOMPARE(SelWheel[11], m.Ctn_Open1()->Oval12());
         QCOMPARE(SelCv_SgHi.size(), std::size_t(11));

@@ -376,5 +376,8 @@ class TestDataFile : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestDataFile)
+int runDataFileTests(int argc, char** argv) {
+    TestDataFile t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_datafile.moc"

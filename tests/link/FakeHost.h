@@ -21,8 +21,7 @@ struct FakeHost : devlink::LinkHost {
     int probeStops = 0;
     int probeStarts = 0;
     bool probeRunning = true;
-    std::optional<devlink::TransferFlags> flags;
-    int controlBtnCalls = 0;
+    std::vector<std::int64_t> connections; // every state handed over for the transfer page
     // Runs inside every settle wait and event pass.
     std::function<void()> duringWait;
 
@@ -51,6 +50,5 @@ struct FakeHost : devlink::LinkHost {
         ++probeStarts;
         probeRunning = true;
     }
-    void setTransferFlags(const devlink::TransferFlags& f) override { flags = f; }
-    void controlBtn() override { ++controlBtnCalls; }
+    void showConnection(std::int64_t state) override { connections.push_back(state); }
 };

@@ -6,6 +6,7 @@ int runProbeTests(int argc, char** argv);
 int runAreaTransferTests(int argc, char** argv);
 int runHidapiTests(int argc, char** argv);
 int runSimDeviceTests(int argc, char** argv);
+int runTransferTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     failed += runAreaTransferTests(argc, argv);
     failed += runHidapiTests(argc, argv);
     failed += runSimDeviceTests(argc, argv);
+    failed += runTransferTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The connection probe against the simulated device: what each kind of device
-// (or none) makes of the state, the lamp, the status line and the transfer
-// page's flags, and when the incompatible-firmware warning appears.
+// (or none) makes of the state, the lamp and the status line, that every tick
+// hands its state on for the transfer page's buttons, and when the
+// incompatible-firmware warning appears.
 #include "FakeHost.h"
 #include "Hex.h"
 #include "link/DeviceLink.h"
@@ -11,17 +12,6 @@
 #include <QtTest>
 
 using namespace devlink;
-
-namespace {
-
-// openF, update, new, open, load, save, dump: '1' set, '0' clear, '-' left alone.
-QString flagText(const TransferFlags& f) {
-    auto c = [](bool b) { return b ? QChar('1') : QChar('0'); };
-    return QString() + c(f.openF) + (f.update ? c(*f.update) : QChar('-')) + c(f.newFile) + c(f.open) +
-           c(f.load) + c(f.save) + c(f.dump);
-}
-
-} // namespace
 
 class TestProbe : public QObject {
     Q_OBJECT
@@ -42,50 +32,45 @@ class TestProbe : public QObject {
         QTest::addColumn<int>("state");
         QTest::addColumn<uint>("lamp");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("flags");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("sent");
 
         const QString notConnected = "Not Connected";
         QTest::newRow("normal 1.05") << ""
-                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.05"
-                                     << "0011111" << 0 << 1;
+                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.05" << 0
+                                     << 1;
         QTest::newRow("normal 1.09") << "fw 1 9"
-                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.09"
-                                     << "0011111" << 0 << 1;
+                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.09" << 0
+                                     << 1;
         QTest::newRow("firmware 1.10") << "fw 1 10"
-                                       << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 1 << 1;
+                                       << "" << 0 << uint(LampBlack) << notConnected << 1 << 1;
         QTest::newRow("firmware 2.0") << "fw 2 0"
-                                      << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 1 << 1;
+                                      << "" << 0 << uint(LampBlack) << notConnected << 1 << 1;
         QTest::newRow("update form") << "update"
-                                     << "" << 1 << uint(LampRed) << "Connected   SN:P010203  Update Mode"
-                                     << "1-00000" << 0 << 1;
-        QTest::newRow("update form, noise after F7") << ""
-                                                     << "F0 0E 00 50 01 02 03 F7 AA BB CC DD EE" << 1
-                                                     << uint(LampRed) << "Connected   SN:P010203  Update Mode"
-                                                     << "1-00000" << 0 << 1;
-        QTest::newRow("normal form without F7") << ""
-                                                << "F0 0E 01 50 01 02 03 01 05 00 00 00 00" << 0
-                                                << uint(LampBlack) << notConnected << "0011010" << 0 << 1;
-        QTest::newRow("short normal reply")
-            << "short 12"
-            << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 1;
+                                     << "" << 1 << uint(LampRed) << "Connected   SN:P010203  Update Mode" << 0
+                                     << 1;
+        QTest::newRow("update form, noise after F7")
+            << ""
+            << "F0 0E 00 50 01 02 03 F7 AA BB CC DD EE" << 1 << uint(LampRed)
+            << "Connected   SN:P010203  Update Mode" << 0 << 1;
+        QTest::newRow("normal form without F7")
+            << ""
+            << "F0 0E 01 50 01 02 03 01 05 00 00 00 00" << 0 << uint(LampBlack) << notConnected << 0 << 1;
+        QTest::newRow("short normal reply") << "short 12"
+                                            << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
         QTest::newRow("garbage reply") << "garble"
-                                       << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 1;
+                                       << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
         QTest::newRow("no reply") << "drop"
-                                  << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 1;
-        QTest::newRow("other product string")
-            << "product"
-            << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 0;
+                                  << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
+        QTest::newRow("other product string") << "product"
+                                              << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
         QTest::newRow("no device") << "unplug"
-                                   << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 0;
-        QTest::newRow("found but cannot be opened")
-            << "openfails"
-            << "" << 0 << uint(LampBlack) << notConnected << "0011010" << 0 << 0;
+                                   << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
+        QTest::newRow("found but cannot be opened") << "openfails"
+                                                    << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
         QTest::newRow("three-digit serial field")
             << "serial"
-            << "" << 2 << uint(LampBlue) << "Connected  SN:A10002255  FW: 1.05"
-            << "0011111" << 0 << 1;
+            << "" << 2 << uint(LampBlue) << "Connected  SN:A10002255  FW: 1.05" << 0 << 1;
     }
     void tick() {
         QFETCH(QString, setup);
@@ -93,7 +78,6 @@ class TestProbe : public QObject {
         QFETCH(int, state);
         QFETCH(uint, lamp);
         QFETCH(QString, status);
-        QFETCH(QString, flags);
         QFETCH(int, boxes);
         QFETCH(int, sent);
 
@@ -125,9 +109,7 @@ class TestProbe : public QObject {
         QCOMPARE(Module1::ConnectDeviceOld, state);
         QCOMPARE(host.lamp, std::optional<std::uint32_t>(lamp));
         QCOMPARE(host.statuses, QStringList{status});
-        QVERIFY(host.flags);
-        QCOMPARE(flagText(*host.flags), flags);
-        QCOMPARE(host.controlBtnCalls, 1);
+        QCOMPARE(host.connections, std::vector<std::int64_t>{state}); // once per tick
         QCOMPARE(int(host.boxes.size()), boxes);
         if (boxes) QCOMPARE(host.boxes[0], std::make_pair(48, IncompatibleFirmwareText));
         QCOMPARE(int(device->received().size()), sent);

@@ -12,7 +12,6 @@ class TstPlan : public QObject {
   private slots:
     void dumpRows_data();
     void dumpRows();
-    void loadCoversEveryEntry();
     void percent_data();
     void percent();
 };
@@ -65,21 +64,6 @@ void TstPlan::dumpRows() {
     if (!plan) return;
     QVERIFY(plan->ranges == ranges);
     QCOMPARE(plan->totalCnt, total);
-}
-
-void TstPlan::loadCoversEveryEntry() {
-    const auto plan = transfer::loadPlan();
-    QCOMPARE(plan.totalCnt, qint64(1774));
-    int entries = 0;
-    int parts = 0;
-    for (std::size_t i = 0; i < plan.ranges.size(); ++i) {
-        QCOMPARE(plan.ranges[i].area, int(i));
-        QCOMPARE(plan.ranges[i].first, 0);
-        entries += plan.ranges[i].last + 1;
-        parts += (plan.ranges[i].last + 1) * Module1::Areas[i].parts;
-    }
-    QCOMPARE(entries, 1776);
-    QCOMPARE(parts, 3717);
 }
 
 void TstPlan::percent_data() {

@@ -3,6 +3,7 @@
 // temporary folder.
 #include "app/Main.h"
 #include "file/DataFile.h"
+#include "link/OperationGuard.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"
 #include "pages/preset/Ctn_Pst.h"
@@ -10,7 +11,9 @@
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
+#include "viewer/WindowSecret.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
@@ -85,8 +89,8 @@ QString status() {
 }
 
 bool framesEnabled() {
-    return page()->Rr_Trans1()->isEnabled() && page()->Rr_Trans2()->isEnabled() &&
-           page()->Rr_Trans3()->isEnabled();
+    return page()->controls().Rr_Trans1->isEnabled() && page()->controls().Rr_Trans2->isEnabled() &&
+           page()->controls().Rr_Trans3->isEnabled();
 }
 
 } // namespace
@@ -115,6 +119,7 @@ class TstTransferPage : public QObject {
     void firmwareOpen_data();
     void firmwareOpen();
     void firmwareOpenOutsideUpdateMode();
+    void refusedFirmwareLeavesNothingToSend();
     void updateSendsImage();
     void updatePreconditions_data();
     void updatePreconditions();
@@ -126,10 +131,13 @@ class TstTransferPage : public QObject {
     void login_data();
     void login();
     void servicePopups();
+    void wheelNeedsFocus();
     void adminDumpSendsServiceBlock();
 
     void newAsksFirst_data();
     void newAsksFirst();
+    void newBoxLeavesTheProbeRunning_data();
+    void newBoxLeavesTheProbeRunning();
     void saveThenOpenRoundTrip();
     void loadThenSaveGivesDeviceMemory();
     void openRefusesBadFiles_data();
@@ -174,77 +182,83 @@ void TstTransferPage::cleanup() {
 
 void TstTransferPage::startupLook() {
     Ctn_Trn* p = page();
-    const QList<ui::BevelButton*> blue{p->Btn_TransNew(), p->Btn_TransOpen(), p->Btn_TransSave()};
-    const QList<ui::BevelButton*> grey{p->Btn_TransOpenF(), p->Btn_TransUpdate(), p->Btn_TransLoad(),
-                                       p->Btn_TransDump()};
+    const QList<ui::BevelButton*> blue{p->controls().Btn_TransNew, p->controls().Btn_TransOpen,
+                                       p->controls().Btn_TransSave};
+    const QList<ui::BevelButton*> grey{p->controls().Btn_TransOpenF, p->controls().Btn_TransUpdate,
+                                       p->controls().Btn_TransLoad, p->controls().Btn_TransDump};
     for (auto* b : blue)
         QCOMPARE(b->backColor(), QColor(0x00, 0x80, 0xFF));
     for (auto* b : grey) {
         QCOMPARE(b->backColor(), QColor(Qt::black));
         QCOMPARE(b->captionColor(), QColor(0x3F, 0x3F, 0x3F));
     }
-    QVERIFY(!p->Dcb_Dump1()->isEnabled());
-    QVERIFY(!p->Dcb_Dump2()->isEnabled());
-    QVERIFY(!p->Dcb_Dump3()->isEnabled());
-    QCOMPARE(p->Dcb_Dump1()->rowCount(), 9);
-    QCOMPARE(p->Dcb_Dump1()->selectedText(), QString("All Data"));
-    QCOMPARE(p->Dcb_Dump1()->rowText(8), QString("Global"));
-    QCOMPARE(p->Dcb_Dump2()->rowCount(), 0);
+    QVERIFY(!p->controls().Dcb_Dump1->isEnabled());
+    QVERIFY(!p->controls().Dcb_Dump2->isEnabled());
+    QVERIFY(!p->controls().Dcb_Dump3->isEnabled());
+    QCOMPARE(p->controls().Dcb_Dump1->rowCount(), 9);
+    QCOMPARE(p->controls().Dcb_Dump1->selectedText(), QString("All Data"));
+    QCOMPARE(p->controls().Dcb_Dump1->rowText(8), QString("Global"));
+    QCOMPARE(p->controls().Dcb_Dump2->rowCount(), 0);
     QVERIFY(!p->HaveFirmware);
-    QVERIFY(!p->Tmr_Wait->isActive()); // the wait timer only runs when someone waits
+    QVERIFY(!p->controls().Tmr_Wait->isActive()); // the wait timer only runs when someone waits
 }
 
 void TstTransferPage::buttonFlags_data() {
-    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("device");    // what the probe finds: "none", "update", "normal"
+    QTest::addColumn<bool>("fileAccepted"); // EnBtnUpdate as a firmware file opening left it
     QTest::addColumn<int>("dumpRow");
     QTest::addColumn<QString>("blue"); // indexes of the buttons painted available, in flag order
     QTest::addColumn<bool>("areaOn");
     QTest::addColumn<bool>("rangeOn");
-    QTest::newRow("not connected, All Data") << 0 << 0 << "235" << false << false;
-    QTest::newRow("not connected, Presets") << 0 << 1 << "235" << false << false;
-    QTest::newRow("update mode, Songs") << 1 << 2 << "0" << false << false;
-    QTest::newRow("update mode, file accepted") << 3 << 0 << "01" << false << false;
-    QTest::newRow("normal, All Data") << 2 << 0 << "23456" << true << false;
-    QTest::newRow("normal, Presets") << 2 << 1 << "23456" << true << true;
-    QTest::newRow("normal, Songs") << 2 << 2 << "23456" << true << true;
-    QTest::newRow("normal, Setlist") << 2 << 3 << "23456" << true << true;
-    QTest::newRow("normal, Switches") << 2 << 4 << "23456" << true << false;
-    QTest::newRow("normal, Global") << 2 << 8 << "23456" << true << false;
+    QTest::newRow("not connected, All Data") << "none" << false << 0 << "235" << false << false;
+    QTest::newRow("not connected, Presets, after a file") << "none" << true << 1 << "235" << false << false;
+    QTest::newRow("update mode, Songs") << "update" << false << 2 << "0" << false << false;
+    QTest::newRow("update mode, file accepted") << "update" << true << 0 << "01" << false << false;
+    QTest::newRow("normal, All Data") << "normal" << false << 0 << "23456" << true << false;
+    QTest::newRow("normal, Presets, after a file") << "normal" << true << 1 << "23456" << true << true;
+    QTest::newRow("normal, Songs") << "normal" << false << 2 << "23456" << true << true;
+    QTest::newRow("normal, Setlist") << "normal" << false << 3 << "23456" << true << true;
+    QTest::newRow("normal, Switches") << "normal" << false << 4 << "23456" << true << false;
+    QTest::newRow("normal, Global") << "normal" << false << 8 << "23456" << true << false;
 }
 
+// Every probe tick hands its state to the page, which sets its seven flags and repaints.
 void TstTransferPage::buttonFlags() {
-    QFETCH(int, state);
+    QFETCH(QString, device);
+    QFETCH(bool, fileAccepted);
     QFETCH(int, dumpRow);
     QFETCH(QString, blue);
     QFETCH(bool, areaOn);
     QFETCH(bool, rangeOn);
     Ctn_Trn* p = page();
-    p->Dcb_Dump1()->setSelectedRow(dumpRow);
-    // The flags as the connection probe sets them (state 3: update mode after an accepted file).
-    p->EnBtnOpenF = state == 1 || state == 3;
-    p->EnBtnUpdate = state == 3;
-    p->EnBtnNew = p->EnBtnOpen = p->EnBtnSave = state == 0 || state == 2;
-    p->EnBtnLoad = p->EnBtnDump = state == 2;
-    p->ControlBtn();
-    const QList<ui::BevelButton*> buttons{p->Btn_TransOpenF(), p->Btn_TransUpdate(), p->Btn_TransNew(),
-                                          p->Btn_TransOpen(),  p->Btn_TransLoad(),   p->Btn_TransSave(),
-                                          p->Btn_TransDump()};
-    for (int i = 0; i < buttons.size(); ++i) {
+    const TrnControls& c = p->controls();
+    c.Dcb_Dump1->setSelectedRow(dumpRow);
+    sim->setPlugged(device != "none");
+    sim->setUpdateMode(device == "update");
+    p->EnBtnUpdate = fileAccepted;
+    Main::instance().Tmr_Connect_Action();
+
+    QCOMPARE(Module1::ConnectDevice, qint64(device == "none" ? 0 : device == "update" ? 1 : 2));
+    const bool flags[] = {p->EnBtnOpenF, p->EnBtnUpdate, p->EnBtnNew, p->EnBtnOpen,
+                          p->EnBtnLoad,  p->EnBtnSave,   p->EnBtnDump};
+    const auto buttons = c.transferButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
         const bool on = blue.contains(QChar('0' + i));
-        QCOMPARE(buttons[i]->backColor(), on ? QColor(0x00, 0x80, 0xFF) : QColor(Qt::black));
-        QCOMPARE(buttons[i]->captionColor(), on ? QColor(Qt::white) : QColor(0x3F, 0x3F, 0x3F));
-        QVERIFY(buttons[i]->isEnabled()); // only the look changes
+        QCOMPARE(flags[i], on);
+        QCOMPARE(buttons[std::size_t(i)]->backColor(), on ? QColor(0x00, 0x80, 0xFF) : QColor(Qt::black));
+        QCOMPARE(buttons[std::size_t(i)]->captionColor(), on ? QColor(Qt::white) : QColor(0x3F, 0x3F, 0x3F));
+        QVERIFY(buttons[std::size_t(i)]->isEnabled()); // only the look changes
     }
-    QCOMPARE(p->Dcb_Dump1()->isEnabled(), areaOn);
-    QCOMPARE(p->Dcb_Dump2()->isEnabled(), rangeOn);
-    QCOMPARE(p->Dcb_Dump3()->isEnabled(), rangeOn);
+    QCOMPARE(c.Dcb_Dump1->isEnabled(), areaOn);
+    QCOMPARE(c.Dcb_Dump2->isEnabled(), rangeOn);
+    QCOMPARE(c.Dcb_Dump3->isEnabled(), rangeOn);
 }
 
 void TstTransferPage::dumpChoice() {
     Ctn_Trn* p = page();
-    auto* area = p->Dcb_Dump1();
-    auto* from = p->Dcb_Dump2();
-    auto* to = p->Dcb_Dump3();
+    auto* area = p->controls().Dcb_Dump1;
+    auto* from = p->controls().Dcb_Dump2;
+    auto* to = p->controls().Dcb_Dump3;
 
     area->setSelectedRow(1);
     QCOMPARE(from->rowCount(), 801);
@@ -295,7 +309,7 @@ void TstTransferPage::loadTakesTheWholeMemory() {
         bar << v;
         if (v == 100) entriesAt100 = page()->TxCnt;
     });
-    page()->Btn_TransLoad()->click();
+    page()->controls().Btn_TransLoad->click();
 
     QCOMPARE(script->messages(), (QStringList{"Load all data from ZQK-35M.", "Data Load completed."}));
     QCOMPARE(boxStyle(*script, 0), 49);
@@ -348,7 +362,7 @@ void TstTransferPage::transferPreconditions() {
     Main::instance().Lbl_Status()->setText("before");
     const Module1::DataImage before = Module1::Image;
 
-    (dump ? page()->Btn_TransDump() : page()->Btn_TransLoad())->click();
+    (dump ? page()->controls().Btn_TransDump : page()->controls().Btn_TransLoad)->click();
 
     QVERIFY(sim->received().empty());
     QVERIFY(Module1::Image == before);
@@ -376,7 +390,7 @@ void TstTransferPage::transferMissingReply() {
     script->answerOk();
     const Module1::DataImage before = Module1::Image;
 
-    (dump ? page()->Btn_TransDump() : page()->Btn_TransLoad())->click();
+    (dump ? page()->controls().Btn_TransDump : page()->controls().Btn_TransLoad)->click();
 
     QVERIFY(Module1::Image == before); // nothing half-loaded
     QCOMPARE(script->messages().size(), 2);
@@ -423,11 +437,11 @@ void TstTransferPage::dumpSendsChosenRange() {
     QFETCH(int, area);
     for (auto& r : Module1::Image.DataPst)
         r.fill(0x21);
-    page()->Dcb_Dump1()->setSelectedRow(row);
-    page()->Dcb_Dump3()->setSelectedRow(to);
-    page()->Dcb_Dump2()->setSelectedRow(from);
+    page()->controls().Dcb_Dump1->setSelectedRow(row);
+    page()->controls().Dcb_Dump3->setSelectedRow(to);
+    page()->controls().Dcb_Dump2->setSelectedRow(from);
     script->answerOk();
-    page()->Btn_TransDump()->click();
+    page()->controls().Btn_TransDump->click();
 
     QCOMPARE(script->messages(), (QStringList{"Dump data to ZQK-35M.", "Data Dump completed."}));
     QCOMPARE(page()->TxTotalCnt, qint64(to - from + 1));
@@ -452,16 +466,16 @@ void TstTransferPage::secondOperationIsRefused() {
     // (an unscripted dialog would abort the test).
     script->answerOk();
     QTimer::singleShot(0, this, [] {
-        page()->Btn_TransLoad()->click();
-        page()->Btn_TransDump()->click();
-        page()->Btn_TransOpen()->click();
-        page()->Btn_TransSave()->click();
-        page()->Btn_TransNew()->click();
+        page()->controls().Btn_TransLoad->click();
+        page()->controls().Btn_TransDump->click();
+        page()->controls().Btn_TransOpen->click();
+        page()->controls().Btn_TransSave->click();
+        page()->controls().Btn_TransNew->click();
         page()->EnBtnOpenF = true;
-        page()->Btn_TransOpenF()->click();
-        page()->Btn_TransUpdate()->click();
+        page()->controls().Btn_TransOpenF->click();
+        page()->controls().Btn_TransUpdate->click();
     });
-    page()->Btn_TransLoad()->click();
+    page()->controls().Btn_TransLoad->click();
     QCOMPARE(script->messages(), (QStringList{"Load all data from ZQK-35M.", "Data Load completed."}));
     QCOMPARE(countWith(*sim, 0xF1, 0x0A), 1);
     QCOMPARE(countWith(*sim, 0xF2, 0x0E), 1776);
@@ -477,6 +491,8 @@ void TstTransferPage::firmwareOpen_data() {
     QTest::newRow("three lines with an end record")
         << (firmwareLines(2) + endRecord() + "junk") << qint64(2) << true << false;
     QTest::newRow("18,000 lines") << firmwareLines(18000) << qint64(17999) << false << false;
+    QTest::newRow("500 lines and a 60-byte tail")
+        << (firmwareLines(500) + QByteArray(60, 'A')) << qint64(499) << true << false;
     QTest::newRow("a 52-byte line") << (firmwareLines(3) + firmwareLines(1, 52)) << qint64(2) << false
                                     << true;
     QTest::newRow("20,002 lines") << firmwareLines(20002, 2) << qint64(20000) << false << true;
@@ -491,12 +507,13 @@ void TstTransferPage::firmwareOpen() {
     writeFile(path, content);
     page()->EnBtnOpenF = true;
     script->answerFile(path);
-    page()->Btn_TransOpenF()->click();
+    page()->controls().Btn_TransOpenF->click();
 
     QCOMPARE(page()->FirmwareLine, lastLine);
     QCOMPARE(page()->HaveFirmware, accepted);
     QCOMPARE(page()->EnBtnUpdate, accepted);
-    QCOMPARE(page()->Btn_TransUpdate()->backColor(), accepted ? QColor(0x00, 0x80, 0xFF) : QColor(Qt::black));
+    QCOMPARE(page()->controls().Btn_TransUpdate->backColor(),
+             accepted ? QColor(0x00, 0x80, 0xFF) : QColor(Qt::black));
     QCOMPARE(status(), QString("Firmware File : image.zrf"));
     QCOMPARE(script->messages().size(), warned ? 1 : 0);
     if (warned) {
@@ -509,7 +526,7 @@ void TstTransferPage::firmwareOpen() {
 
     // An unreadable choice afterwards keeps the image and its verdict.
     script->answerFile(dir.path()); // a folder exists but is no file
-    page()->Btn_TransOpenF()->click();
+    page()->controls().Btn_TransOpenF->click();
     QCOMPARE(page()->FirmwareLine, lastLine);
     QCOMPARE(page()->HaveFirmware, accepted);
     QCOMPARE(script->shown().last().style, 48);
@@ -517,15 +534,40 @@ void TstTransferPage::firmwareOpen() {
 
 void TstTransferPage::firmwareOpenOutsideUpdateMode() {
     page()->EnBtnOpenF = false;
-    page()->Btn_TransOpenF()->click(); // no dialog: an unscripted one would abort
+    page()->controls().Btn_TransOpenF->click(); // no dialog: an unscripted one would abort
     QVERIFY(script->shown().isEmpty());
     QVERIFY(probeRunning());
+}
+
+// A refused file after an accepted one: UPDATE no longer applies, also after a
+// cancelled dialog, and sends nothing.
+void TstTransferPage::refusedFirmwareLeavesNothingToSend() {
+    sim->setUpdateMode(true);
+    Module1::ConnectDevice = 1;
+    page()->EnBtnOpenF = true;
+    const QString good = dir.filePath("good.zrf");
+    const QString bad = dir.filePath("bad.zrf");
+    writeFile(good, firmwareLines(30));
+    writeFile(bad, firmwareLines(1)); // one line: refused, without a warning
+    for (const QString& path : {good, bad, QString()}) {
+        path.isEmpty() ? script->answerFileCancel() : script->answerFile(path);
+        page()->controls().Btn_TransOpenF->click();
+        const bool accepted = path == good;
+        QCOMPARE(page()->HaveFirmware, accepted);
+        QCOMPARE(page()->EnBtnUpdate, accepted);
+        QCOMPARE(page()->FirmwareLine, qint64(accepted ? 29 : 0));
+    }
+    QVERIFY(script->messages().isEmpty());
+    page()->controls().Btn_TransUpdate->click();
+    QVERIFY(sim->received().empty());
+    QCOMPARE(script->messages().size(), 1);
+    QVERIFY(script->messages()[0].contains("firmware file"));
 }
 
 namespace {
 void giveFirmware(int lines) {
     const QByteArray content = firmwareLines(lines);
-    transfer::readFirmware(
+    file::readFirmware(
         std::span(reinterpret_cast<const std::uint8_t*>(content.constData()), std::size_t(content.size())),
         page()->Firmware);
     page()->FirmwareLine = lines - 1;
@@ -537,8 +579,10 @@ void TstTransferPage::updateSendsImage() {
     sim->setUpdateMode(true);
     Module1::ConnectDevice = 1;
     giveFirmware(101);
+    page()->EnBtnOpenF = page()->EnBtnUpdate = true; // as the probe and the file opening left them
+    page()->ControlBtn();
     script->answerOk();
-    page()->Btn_TransUpdate()->click();
+    page()->controls().Btn_TransUpdate->click();
 
     QCOMPARE(script->messages(), (QStringList{"Start Updating.", "Firmware Update completed."}));
     QCOMPARE(boxStyle(*script, 1), 64);
@@ -552,6 +596,14 @@ void TstTransferPage::updateSendsImage() {
     QVERIFY(framesEnabled());
     QVERIFY(probeRunning());
     QVERIFY(page()->HaveFirmware); // the same image can be sent again
+    // The device has left update mode: firmware OPEN and UPDATE are grey at once, not
+    // only after the next probe tick.
+    QVERIFY(!page()->EnBtnOpenF);
+    QVERIFY(!page()->EnBtnUpdate);
+    for (auto* b : {page()->controls().Btn_TransOpenF, page()->controls().Btn_TransUpdate}) {
+        QCOMPARE(b->backColor(), QColor(Qt::black));
+        QCOMPARE(b->captionColor(), QColor(0x3F, 0x3F, 0x3F));
+    }
 }
 
 void TstTransferPage::updatePreconditions_data() {
@@ -578,7 +630,7 @@ void TstTransferPage::updatePreconditions() {
     if (why != "nofile") giveFirmware(5);
     if (why == "cancel") script->answerCancel();
     Main::instance().Lbl_Status()->setText("before");
-    page()->Btn_TransUpdate()->click();
+    page()->controls().Btn_TransUpdate->click();
 
     QVERIFY(sim->received().empty());
     QCOMPARE(status(), statusAfter);
@@ -611,7 +663,7 @@ void TstTransferPage::updateWithoutAck() {
     giveFirmware(101);
     page()->EnBtnOpenF = page()->EnBtnUpdate = true;
     script->answerOk();
-    page()->Btn_TransUpdate()->click();
+    page()->controls().Btn_TransUpdate->click();
 
     QCOMPARE(sim->received().size(), std::size_t(report + 1));
     QCOMPARE(script->messages(), QStringList{"Start Updating."});
@@ -633,7 +685,7 @@ void TstTransferPage::updateStopsWhenClosing() {
     connect(Main::instance().ProgressBar1(), &QProgressBar::valueChanged, this, [](int v) {
         if (v == 5) Module1::ForceQuit = 1;
     });
-    page()->Btn_TransUpdate()->click();
+    page()->controls().Btn_TransUpdate->click();
     QCOMPARE(int(sim->firmwareLines().size()), 6); // lines 0..5, then nothing
     QCOMPARE(script->messages(), QStringList{"Start Updating."});
 }
@@ -642,16 +694,16 @@ void TstTransferPage::updateStopsWhenClosing() {
 
 void TstTransferPage::adminPanelHiddenUntilDoubleClick() {
     Ctn_Trn* p = page();
-    QVERIFY(p->Rr_Trans5()->isHidden());
-    QVERIFY(p->Llb_TransBg5()->isHidden());
+    QVERIFY(p->controls().Rr_Trans5->isHidden());
+    QVERIFY(p->controls().Llb_TransBg5->isHidden());
     Main::instance().Cvs_sec_DoubleClick(5, 5);
-    QVERIFY(!p->Rr_Trans5()->isHidden());
-    QVERIFY(!p->Llb_TransBg5()->isHidden());
-    QVERIFY(p->Tf_TransPassword()->isVisibleTo(p));
-    QVERIFY(p->Btn_TransLogin()->isVisibleTo(p));
-    QVERIFY(!p->Btn_TransData()->isVisibleTo(p));
-    QVERIFY(!p->Dcb_TransSerial1()->isVisibleTo(p));
-    QCOMPARE(p->Tf_TransPassword()->echoMode(), QLineEdit::Password);
+    QVERIFY(!p->controls().Rr_Trans5->isHidden());
+    QVERIFY(!p->controls().Llb_TransBg5->isHidden());
+    QVERIFY(p->controls().Tf_TransPassword->isVisibleTo(p));
+    QVERIFY(p->controls().Btn_TransLogin->isVisibleTo(p));
+    QVERIFY(!p->controls().Btn_TransData->isVisibleTo(p));
+    QVERIFY(!p->controls().Dcb_TransSerial1->isVisibleTo(p));
+    QCOMPARE(p->controls().Tf_TransPassword->echoMode(), QLineEdit::Password);
 }
 
 void TstTransferPage::login_data() {
@@ -694,17 +746,18 @@ void TstTransferPage::login() {
     Module1::DataSec[6] = 42;
     const auto serviceBefore = Module1::DataSec;
     for (const QString& text : typed) {
-        p->Dcb_Dump1()->setSelectedRow(1); // a range chosen before the press
-        p->Tf_TransPassword()->setText(text);
-        p->Btn_TransLogin()->click();
+        p->controls().Dcb_Dump1->setSelectedRow(1); // a range chosen before the press
+        p->controls().Tf_TransPassword->setText(text);
+        p->controls().Btn_TransLogin->click();
         if (Module1::ForceQuit) break;
-        QCOMPARE(p->Dcb_Dump1()->selectedRow(), 0);
-        QCOMPARE(p->Dcb_Dump2()->rowCount(), 0);
-        QVERIFY(!p->Dcb_Dump2()->isEnabled() && !p->Dcb_Dump3()->isEnabled());
-        QCOMPARE(p->Dcb_TransSerial1()->rowCount(), 7);
-        QCOMPARE(p->Dcb_TransSerial3()->rowCount(), 1);
-        QCOMPARE(p->Dcb_TransHardware()->rowCount(), 100);
-        for (auto* m : {p->Dcb_TransSerial1(), p->Dcb_TransSerial2(), p->Dcb_TransData()})
+        QCOMPARE(p->controls().Dcb_Dump1->selectedRow(), 0);
+        QCOMPARE(p->controls().Dcb_Dump2->rowCount(), 0);
+        QVERIFY(!p->controls().Dcb_Dump2->isEnabled() && !p->controls().Dcb_Dump3->isEnabled());
+        QCOMPARE(p->controls().Dcb_TransSerial1->rowCount(), 7);
+        QCOMPARE(p->controls().Dcb_TransSerial3->rowCount(), 1);
+        QCOMPARE(p->controls().Dcb_TransHardware->rowCount(), 100);
+        for (auto* m :
+             {p->controls().Dcb_TransSerial1, p->controls().Dcb_TransSerial2, p->controls().Dcb_TransData})
             QCOMPARE(m->selectedRow(), -1);
     }
     QCOMPARE(Module1::ForceQuit == 1, quits);
@@ -712,47 +765,86 @@ void TstTransferPage::login() {
     QCOMPARE(Module1::DataSec, serviceBefore);
     QVERIFY(script->shown().isEmpty()); // no message, never the code
     if (!quits) {
-        QCOMPARE(p->Dcb_Dump1()->rowCount(), 10);
-        QCOMPARE(p->Dcb_Dump1()->rowText(9), QString("Admin"));
+        QCOMPARE(p->controls().Dcb_Dump1->rowCount(), 10);
+        QCOMPARE(p->controls().Dcb_Dump1->rowText(9), QString("Admin"));
         QCOMPARE(Module1::Admin, qint64(1));
     }
-    QCOMPARE(p->Btn_TransData()->isVisibleTo(p), serviceShown);
-    QCOMPARE(p->Dcb_TransSerial4()->isVisibleTo(p), serviceShown);
-    QCOMPARE(p->Llb_TransHardware()->isVisibleTo(p), serviceShown);
+    QCOMPARE(p->controls().Btn_TransData->isVisibleTo(p), serviceShown);
+    QCOMPARE(p->controls().Dcb_TransSerial4->isVisibleTo(p), serviceShown);
+    QCOMPARE(p->controls().Llb_TransHardware->isVisibleTo(p), serviceShown);
 }
 
 void TstTransferPage::servicePopups() {
     transfer::storeAdminCode(transfer::AdminCode::Service, "2468");
     Ctn_Trn* p = page();
     Main::instance().Cvs_sec_DoubleClick(5, 5);
-    p->Tf_TransPassword()->setText("2468");
-    p->Btn_TransLogin()->click();
+    p->controls().Tf_TransPassword->setText("2468");
+    p->controls().Btn_TransLogin->click();
     Module1::DataSec[2] = 33;
-    p->Dcb_TransSerial1()->setSelectedRow(6); // "R"
-    p->Dcb_TransSerial2()->setSelectedRow(12);
-    p->Dcb_TransSerial3()->setSelectedRow(0); // "14": stores nothing
-    p->Dcb_TransSerial4()->setSelectedRow(99);
-    p->Dcb_TransData()->setSelectedRow(7);
-    p->Dcb_TransHardware()->setSelectedRow(3);
+    p->controls().Dcb_TransSerial1->setSelectedRow(6); // "R"
+    p->controls().Dcb_TransSerial2->setSelectedRow(12);
+    p->controls().Dcb_TransSerial3->setSelectedRow(0); // "14": stores nothing
+    p->controls().Dcb_TransSerial4->setSelectedRow(99);
+    p->controls().Dcb_TransData->setSelectedRow(7);
+    p->controls().Dcb_TransHardware->setSelectedRow(3);
     QCOMPARE(int(Module1::DataSec[0]), 82);
     QCOMPARE(int(Module1::DataSec[1]), 12);
     QCOMPARE(int(Module1::DataSec[2]), 33);
     QCOMPARE(int(Module1::DataSec[3]), 99);
     QCOMPARE(int(Module1::DataSec[6]), 7);
     QCOMPARE(int(Module1::DataSec[7]), 3);
-    p->Btn_TransData()->click(); // the data viewer is not there yet: nothing happens
+    p->controls().Btn_TransData->click();
+    QVERIFY(WindowSecret::current() && WindowSecret::current()->isVisible()); // the data viewer
+    WindowSecret::destroyIfOpen();
+}
+
+// One wheel notch over a pop-up that does not have the focus changes neither its
+// row nor the image; over the focused one it steps and stores.
+void TstTransferPage::wheelNeedsFocus() {
+    transfer::storeAdminCode(transfer::AdminCode::Service, "2468");
+    Main& m = Main::instance();
+    const TrnControls& c = page()->controls();
+    m.ActMainBtn(0);
+    m.Cvs_sec_DoubleClick(5, 5);
+    c.Tf_TransPassword->setText("2468");
+    c.Btn_TransLogin->click();
+    page()->showConnection(2); // the dump choices usable
+    c.Dcb_TransData->setSelectedRow(7);
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    auto notchDown = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
+    };
+
+    c.Tf_TransPassword->setFocus();
+    QVERIFY(c.Tf_TransPassword->hasFocus());
+    notchDown(c.Dcb_TransData);
+    notchDown(c.Dcb_Dump1);
+    QCOMPARE(c.Dcb_TransData->selectedRow(), 7);
+    QCOMPARE(int(Module1::DataSec[6]), 7);
+    QCOMPARE(c.Dcb_Dump1->selectedRow(), 0);
+    QCOMPARE(c.Dcb_Dump2->rowCount(), 0);
+
+    c.Dcb_TransData->setFocus();
+    QVERIFY(c.Dcb_TransData->hasFocus());
+    notchDown(c.Dcb_TransData);
+    QCOMPARE(c.Dcb_TransData->selectedRow(), 8);
+    QCOMPARE(int(Module1::DataSec[6]), 8);
 }
 
 void TstTransferPage::adminDumpSendsServiceBlock() {
     transfer::storeAdminCode(transfer::AdminCode::Dump, "13572468");
     Main::instance().Cvs_sec_DoubleClick(5, 5);
-    page()->Tf_TransPassword()->setText("13572468");
-    page()->Btn_TransLogin()->click();
+    page()->controls().Tf_TransPassword->setText("13572468");
+    page()->controls().Btn_TransLogin->click();
     for (int i = 0; i < 64; ++i)
         Module1::DataSec[i] = std::uint8_t(200 - i);
-    page()->Dcb_Dump1()->setSelectedRow(9);
+    page()->controls().Dcb_Dump1->setSelectedRow(9);
     script->answerOk();
-    page()->Btn_TransDump()->click();
+    page()->controls().Btn_TransDump->click();
     QCOMPARE(sim->received().size(), std::size_t(5)); // hold, header, one part, release, reset
     QCOMPARE(head(*sim, 1, 6), (Bytes{0xF3, 0x0E, 0x09, 0x00, 0x00, 0xF7}));
     QCOMPARE(sim->image().DataSec, Module1::DataSec);
@@ -775,10 +867,35 @@ void TstTransferPage::newAsksFirst() {
     Module1::DataImage defaults{};
     Module1::DataDefault(defaults);
     ok ? script->answerOk() : script->answerCancel();
-    page()->Btn_TransNew()->click();
+    page()->controls().Btn_TransNew->click();
     QCOMPARE(script->messages(), QStringList{"Start a new edit with default setting."});
     QCOMPARE(boxStyle(*script, 0), 49);
     QVERIFY(Module1::Image == (ok ? defaults : before));
+}
+
+// NEW's box holds no operation: a probe tick while it is open still finds that the
+// device was unplugged.
+void TstTransferPage::newBoxLeavesTheProbeRunning_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TstTransferPage::newBoxLeavesTheProbeRunning() {
+    QFETCH(bool, ok);
+    Main::instance().Tmr_Connect_Action(); // the device is there: normal mode
+    QCOMPARE(Module1::ConnectDevice, qint64(2));
+    sim->setPlugged(false);
+    ok ? script->answerOk() : script->answerCancel();
+    script->whileNextShown([] { Main::instance().Tmr_Connect_Action(); });
+    page()->controls().Btn_TransNew->click();
+
+    QCOMPARE(status(), QString("Not Connected"));
+    QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(Qt::black));
+    QCOMPARE(Module1::ConnectDevice, qint64(0));
+    QVERIFY(!page()->EnBtnLoad);
+    QCOMPARE(page()->controls().Btn_TransLoad->backColor(), QColor(Qt::black));
+    QVERIFY(!devlink::OperationGuard::busy());
 }
 
 void TstTransferPage::saveThenOpenRoundTrip() {
@@ -788,7 +905,7 @@ void TstTransferPage::saveThenOpenRoundTrip() {
     Module1::DataSec[16] = 9;
     Main::instance().Lbl_Status()->setText("before");
     script->answerFileCancel();
-    page()->Btn_TransSave()->click();
+    page()->controls().Btn_TransSave->click();
     QCOMPARE(status(), QString("before"));
     QCOMPARE(int(Module1::DataSec[16]), 0);
     QCOMPARE(QFileInfo(path).size(), qint64(300000));
@@ -799,7 +916,7 @@ void TstTransferPage::saveThenOpenRoundTrip() {
     Module1::DataSng[4][3] = 77;
     Module1::DataSec[16] = 0;
     script->answerFile(path);
-    page()->Btn_TransSave()->click();
+    page()->controls().Btn_TransSave->click();
     QCOMPARE(status(), QString("Data file saved successfully."));
     QCOMPARE(QFileInfo(path).size(), qint64(file::FileSize));
     QCOMPARE(int(Module1::DataSec[16]), 0);
@@ -812,7 +929,7 @@ void TstTransferPage::saveThenOpenRoundTrip() {
     Module1::DataDefault();
     Main::instance().Tmr_Connect()->stop();
     script->answerFile(path);
-    page()->Btn_TransOpen()->click();
+    page()->controls().Btn_TransOpen->click();
     QCOMPARE(status(), QString("Data file opened successfully."));
     QVERIFY(script->messages().isEmpty());
     QVERIFY(Module1::Image == saved);
@@ -825,9 +942,9 @@ void TstTransferPage::loadThenSaveGivesDeviceMemory() {
     sim->fillPattern(11);
     const QString path = dir.filePath("device.zrd");
     script->answerOk();
-    page()->Btn_TransLoad()->click();
+    page()->controls().Btn_TransLoad->click();
     script->answerFile(path);
-    page()->Btn_TransSave()->click();
+    page()->controls().Btn_TransSave->click();
 
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -885,7 +1002,7 @@ void TstTransferPage::openRefusesBadFiles() {
     kind == "cancel" ? script->answerFileCancel() : script->answerFile(path);
     Main::instance().Lbl_Status()->setText("before");
 
-    p->Btn_TransOpen()->click();
+    p->controls().Btn_TransOpen->click();
 
     QVERIFY(Module1::Image == before);
     QCOMPARE(status(), QString("before"));
@@ -914,7 +1031,7 @@ void TstTransferPage::failureTextOutlivesAGoodOpen() {
     writeFile(bad, damaged);
 
     script->answerFile(bad);
-    p->Btn_TransOpen()->click();
+    p->controls().Btn_TransOpen->click();
     QCOMPARE(Module1::ChkBitError, qint64(1));
     const QString failure = p->ErrorString;
     QVERIFY(!failure.isEmpty());
@@ -922,7 +1039,7 @@ void TstTransferPage::failureTextOutlivesAGoodOpen() {
     QCOMPARE(script->messages()[0], failure);
 
     script->answerFile(good);
-    p->Btn_TransOpen()->click();
+    p->controls().Btn_TransOpen->click();
     QCOMPARE(Module1::ChkBitError, qint64(0));
     QCOMPARE(status(), QString("Data file opened successfully."));
     QCOMPARE(p->ErrorString, failure);
@@ -944,7 +1061,7 @@ void TstTransferPage::saveFailureKeepsFile() {
     }
     Main::instance().Lbl_Status()->setText("before");
     script->answerFile(path);
-    page()->Btn_TransSave()->click();
+    page()->controls().Btn_TransSave->click();
 
     QCOMPARE(status(), QString("before"));
     QCOMPARE(script->messages().size(), 1);

@@ -21,6 +21,9 @@ class TestDialogs : public QObject {
     void defaultSuffix();
     // Scripts nest: the newest answers, the outer one is back when it goes.
     void nestedScripts();
+    // An action runs once while the next dialog is open, after it is recorded and
+    // before it is answered; one that no dialog took is left over.
+    void actionWhileNextShown();
     // Without a script, a box under the offscreen platform stops the run instead of
     // waiting for a click that never comes.
     void unscriptedFailsLoudly_data();
@@ -118,6 +121,28 @@ void TestDialogs::nestedScripts() {
     QCOMPARE(ui::DialogScript::current(), &outer);
     QCOMPARE(ui::msgBox("outer", 49), ui::MsgCancel);
     QCOMPARE(outer.messages(), QStringList{"outer"});
+}
+
+void TestDialogs::actionWhileNextShown() {
+    ui::DialogScript script;
+    script.answerCancel();
+    QStringList seen; // what the action found shown and still queued
+    script.whileNextShown(
+        [&] { seen << script.shown().last().text << QString::number(script.unusedAnswers()); });
+    QCOMPARE(script.unusedAnswers(), 2);
+    QCOMPARE(ui::msgBox("Start a new edit with default setting.", ui::MsgWarningOkCancel), ui::MsgCancel);
+    QCOMPARE(seen, (QStringList{"Start a new edit with default setting.", "1"}));
+    QCOMPARE(ui::msgBox("Data Load completed.", ui::MsgInformation), ui::MsgOk);
+    QCOMPARE(seen.size(), 2); // once only
+    QCOMPARE(script.unusedAnswers(), 0);
+
+    int menuRuns = 0;
+    script.whileNextShown([&] { ++menuRuns; });
+    QCOMPARE(script.unusedAnswers(), 1); // left over until a dialog takes it
+    script.answerMenuDismiss();
+    QCOMPARE(ui::chooseFromMenu({"Copy to"}, QPoint()), QString());
+    QCOMPARE(menuRuns, 1);
+    QCOMPARE(script.unusedAnswers(), 0);
 }
 
 void TestDialogs::unscriptedFailsLoudly_data() {

@@ -2,8 +2,12 @@
 
 #include "ui/PopupMenu.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -31,6 +35,10 @@ class TestPopupMenu : public QObject {
     void selectFromCode();
     // The user's choice signals through the same signal.
     void userChoiceSignalsOnce();
+    // The wheel steps the menu only while it has the keyboard focus; over an
+    // unfocused menu the event is left to what lies around it.
+    void wheelNeedsFocus_data();
+    void wheelNeedsFocus();
 };
 
 void TestPopupMenu::addingRowsSelectsNothing_data() {
@@ -115,6 +123,46 @@ void TestPopupMenu::userChoiceSignalsOnce() {
     QTest::keyClick(&menu, Qt::Key_Down); // the user steps to the next row
     QCOMPARE(rowsOf(spy), (QList<int>{0, 1}));
     QCOMPARE(menu.selectedText(), QString("y"));
+}
+
+void TestPopupMenu::wheelNeedsFocus_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch"); // +1 one notch up, -1 one notch down
+    QTest::addColumn<int>("rowAfter");
+    QTest::newRow("unfocused, down") << false << -1 << 1;
+    QTest::newRow("unfocused, up") << false << 1 << 1;
+    QTest::newRow("focused, down") << true << -1 << 2;
+    QTest::newRow("focused, up") << true << 1 << 0;
+}
+
+void TestPopupMenu::wheelNeedsFocus() {
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    QFETCH(int, rowAfter);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* menu = new ui::PopupMenu;
+    auto* field = new QLineEdit; // where the focus is when the menu has none
+    layout->addWidget(menu);
+    layout->addWidget(field);
+    for (const char* t : {"x", "y", "z"})
+        menu->addRow(t);
+    menu->setSelectedRow(1);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    (focused ? static_cast<QWidget*>(menu) : field)->setFocus();
+    QCOMPARE(menu->hasFocus(), focused);
+    QSignalSpy spy(menu, &ui::PopupMenu::selectionChanged);
+
+    const QPointF at(menu->width() / 2.0, menu->height() / 2.0);
+    QWheelEvent wheel(at, menu->mapToGlobal(at), QPoint(), QPoint(0, 120 * notch), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(menu, &wheel);
+
+    QCOMPARE(menu->selectedRow(), rowAfter);
+    QCOMPARE(rowsOf(spy), focused ? QList<int>{rowAfter} : QList<int>{});
+    QCOMPARE(wheel.isAccepted(), focused); // ignored: it goes on to the menu's surroundings
 }
 
 int runPopupMenuTests(int argc, char** argv) {

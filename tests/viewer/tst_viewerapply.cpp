@@ -127,10 +127,10 @@ class TestViewerApply : public QObject {
         Ctn_Trn* trn = m->Ctn_Trn1();
         m->Btn_MainTrn()->click();
         m->Cvs_sec_DoubleClick(0, 0);
-        trn->Tf_TransPassword()->setText(ServiceCode);
-        trn->Btn_TransLogin()->click();
-        QVERIFY(trn->Btn_TransData()->isVisibleTo(trn));
-        trn->Btn_TransData()->click();
+        trn->controls().Tf_TransPassword->setText(ServiceCode);
+        trn->controls().Btn_TransLogin->click();
+        QVERIFY(trn->controls().Btn_TransData->isVisibleTo(trn));
+        trn->controls().Btn_TransData->click();
     }
 
     void edit(int area, int address, int offset, int value) {
@@ -256,13 +256,13 @@ class TestViewerApply : public QObject {
         QVERIFY(!first->isModal());
         QCOMPARE(c().Dcb_SdAddress->selectedText(), QStringLiteral("Preset.001"));
         c().Dcb_SdArea->setSelectedRow(AreaSys);
-        m->Ctn_Trn1()->Btn_TransData()->click();
+        m->Ctn_Trn1()->controls().Btn_TransData->click();
         QCOMPARE(&viewer(), first);
         QCOMPARE(first->SdArea, AreaSys);
 
         if (wrongCode) {
-            m->Ctn_Trn1()->Tf_TransPassword()->setText(QStringLiteral("0000"));
-            m->Ctn_Trn1()->Btn_TransLogin()->click();
+            m->Ctn_Trn1()->controls().Tf_TransPassword->setText(QStringLiteral("0000"));
+            m->Ctn_Trn1()->controls().Btn_TransLogin->click();
         } else {
             m->close();
         }

@@ -2,11 +2,13 @@
 
 #include "file/DataFile.h"
 #include "link/HidTransport.h"
+#include "link/LinkHost.h"
+#include "link/Messages.h"
 #include "link/OperationGuard.h"
+#include "link/Transfer.h"
 #include "model/Module1.h"
 #include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/TransferPlan.h"
-#include "pages/transfer/TransferRun.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/Wait.h"
@@ -20,9 +22,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr qint64 Blue = 0x0080FF;
-constexpr qint64 Grey = 0x3F3F3F;
-constexpr int LoadWaitMs = 300;
 constexpr int UpdateWaitMs = 500;
 constexpr int LongWaitMs = 2000;
 const QString DataFileType = QStringLiteral("Zrd File (*.zrd)");
@@ -33,6 +32,7 @@ using ui::Family;
 using ui::Kind;
 using ui::Row;
 
+// The look of each kind of control on the page.
 const ui::FontSpec TitleFont{Family::System, 15, true};
 const ui::FontSpec DescFont{Family::System, 14};
 const ui::FontSpec DumpFont{Family::System, 13};
@@ -40,113 +40,65 @@ const ui::FontSpec FieldFont{Family::System, 14};
 const ui::FontSpec ButtonFont{Family::System, 13, true};
 const ui::FontSpec MenuFont{Family::Consolas, 14};
 const ui::Extra FrameLook{.border = ui::White, .borderWidth = 0.5, .corner = 16};
+const ui::Extra PasswordField{.password = true};
+const ui::Extra WaitTimer{.period = 500, .timer = ui::TimerMode::Off};
 
-Row title(const char* name, int l, int t, int w, const char* text, bool visible = true) {
-    return {Kind::Label, name,         "",        l,         t,       w,    20,
-            text,        ui::NoColour, ui::White, TitleFont, visible, true, Align::Left};
-}
-Row frame(const char* name, int l, int t, int w, int h, bool visible = true) {
-    return {Kind::RoundRect, name,         "", l,       t,    w,           h,        "",
-            ui::Black,       ui::NoColour, {}, visible, true, Align::Left, FrameLook};
-}
-Row desc(const char* name, const char* parent, int l, int t, int h, const char* text) {
-    return {Kind::Label, name,         parent,    l,        t,    300,  h,
-            text,        ui::NoColour, ui::White, DescFont, true, true, Align::Centre};
-}
-Row dumpLabel(const char* name, int l, const char* text) {
-    return {Kind::Label, name,         "Rr_Trans2", l,        124,  100,  20,
-            text,        ui::NoColour, ui::White,   DumpFont, true, true, Align::Centre};
-}
-Row field(const char* name, int l, int t, int w, const char* text, bool visible) {
-    return {Kind::Label, name,         "Rr_Trans5", l,         t,       w,    20,
-            text,        ui::NoColour, ui::White,   FieldFont, visible, true, Align::Right};
-}
-Row button(const char* name, const char* parent, int l, int t, const char* text, bool blue,
-           bool visible = true) {
-    return {Kind::BevelButton,       name,       parent, l, t, 80, 25, text, blue ? Blue : ui::Black,
-            blue ? ui::White : Grey, ButtonFont, visible};
-}
-Row menu(const char* name, const char* parent, int l, int t, int w, bool visible = true) {
-    return {Kind::PopupMenu, name, parent, l, t, w, 22, "", ui::NoColour, ui::NoColour, MenuFont, visible};
-}
-
-// The page's controls in creation order; positions are page coordinates, also inside frames.
+// The page's controls in creation order; positions are page coordinates, also inside
+// frames. Buttons start blue (available) or grey; ControlBtn repaints them from the flags.
+// clang-format off
 const Row Layout[] = {
-    title("Llb_TransBg1", 40, 10, 100, "DATA IN"),
-    frame("Rr_Trans1", 10, 35, 550, 156),
-    title("Llb_TransBg2", 630, 10, 100, "DATA OUT"),
-    frame("Rr_Trans2", 600, 35, 550, 155),
-    title("Llb_TransBg3", 40, 250, 200, "FIRMWARE UPDATE"),
-    frame("Rr_Trans3", 10, 275, 550, 130),
-    title("Llb_TransBg5", 630, 250, 134, "ADMINISTRATOR", false),
-    frame("Rr_Trans5", 600, 275, 550, 150, false),
-    {Kind::Timer,
-     "Tmr_Wait",
-     "",
-     0,
-     0,
-     0,
-     0,
-     "",
-     ui::NoColour,
-     ui::NoColour,
-     {},
-     true,
-     true,
-     Align::Left,
-     {.period = 500, .timer = ui::TimerMode::Off}},
+    {.kind = Kind::Label, .name = "Llb_TransBg1", .left = 40, .top = 10, .width = 100, .height = 20, .text = "DATA IN", .fore = ui::White, .font = TitleFont},
+    {.kind = Kind::RoundRect, .name = "Rr_Trans1", .left = 10, .top = 35, .width = 550, .height = 156, .back = ui::Black, .extra = FrameLook},
+    {.kind = Kind::Label, .name = "Llb_TransBg2", .left = 630, .top = 10, .width = 100, .height = 20, .text = "DATA OUT", .fore = ui::White, .font = TitleFont},
+    {.kind = Kind::RoundRect, .name = "Rr_Trans2", .left = 600, .top = 35, .width = 550, .height = 155, .back = ui::Black, .extra = FrameLook},
+    {.kind = Kind::Label, .name = "Llb_TransBg3", .left = 40, .top = 250, .width = 200, .height = 20, .text = "FIRMWARE UPDATE", .fore = ui::White, .font = TitleFont},
+    {.kind = Kind::RoundRect, .name = "Rr_Trans3", .left = 10, .top = 275, .width = 550, .height = 130, .back = ui::Black, .extra = FrameLook},
+    {.kind = Kind::Label, .name = "Llb_TransBg5", .left = 630, .top = 250, .width = 134, .height = 20, .text = "ADMINISTRATOR", .fore = ui::White, .font = TitleFont, .visible = false},
+    {.kind = Kind::RoundRect, .name = "Rr_Trans5", .left = 600, .top = 275, .width = 550, .height = 150, .back = ui::Black, .visible = false, .extra = FrameLook},
+    {.kind = Kind::Timer, .name = "Tmr_Wait", .extra = WaitTimer},
 
-    desc("Llb_TransMd4", "Rr_Trans1", 80, 55, 20, "Start a new edit with default setting."),
-    button("Btn_TransNew", "Rr_Trans1", 440, 55, "NEW", true),
-    desc("Llb_TransMd5", "Rr_Trans1", 80, 100, 20, "Open an existing file."),
-    button("Btn_TransOpen", "Rr_Trans1", 440, 100, "OPEN", true),
-    desc("Llb_TransMd6", "Rr_Trans1", 80, 145, 22, "Load all data from ZQK-35M."),
-    button("Btn_TransLoad", "Rr_Trans1", 440, 145, "LOAD", false),
+    {.kind = Kind::Label, .name = "Llb_TransMd4", .parent = "Rr_Trans1", .left = 80, .top = 55, .width = 300, .height = 20, .text = "Start a new edit with default setting.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransNew", .parent = "Rr_Trans1", .left = 440, .top = 55, .width = 80, .height = 25, .text = "NEW", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
+    {.kind = Kind::Label, .name = "Llb_TransMd5", .parent = "Rr_Trans1", .left = 80, .top = 100, .width = 300, .height = 20, .text = "Open an existing file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransOpen", .parent = "Rr_Trans1", .left = 440, .top = 100, .width = 80, .height = 25, .text = "OPEN", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
+    {.kind = Kind::Label, .name = "Llb_TransMd6", .parent = "Rr_Trans1", .left = 80, .top = 145, .width = 300, .height = 22, .text = "Load all data from ZQK-35M.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransLoad", .parent = "Rr_Trans1", .left = 440, .top = 145, .width = 80, .height = 25, .text = "LOAD", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
 
-    desc("Llb_TransMd7", "Rr_Trans2", 675, 55, 20, "Save the current edit to a file."),
-    button("Btn_TransSave", "Rr_Trans2", 1040, 55, "SAVE", false),
-    desc("Llb_TransMd8", "Rr_Trans2", 675, 102, 20, "Dump data to ZQK-35M."),
-    dumpLabel("Llb_TransSm1", 627, "Dump Area"),
-    dumpLabel("Llb_TransSm2", 762, "From"),
-    dumpLabel("Llb_TransSm3", 898, "To"),
-    menu("Dcb_Dump1", "Rr_Trans2", 630, 145, 110),
-    menu("Dcb_Dump2", "Rr_Trans2", 761, 145, 115),
-    menu("Dcb_Dump3", "Rr_Trans2", 897, 145, 115),
-    button("Btn_TransDump", "Rr_Trans2", 1040, 145, "DUMP", false),
+    {.kind = Kind::Label, .name = "Llb_TransMd7", .parent = "Rr_Trans2", .left = 675, .top = 55, .width = 300, .height = 20, .text = "Save the current edit to a file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransSave", .parent = "Rr_Trans2", .left = 1040, .top = 55, .width = 80, .height = 25, .text = "SAVE", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
+    {.kind = Kind::Label, .name = "Llb_TransMd8", .parent = "Rr_Trans2", .left = 675, .top = 102, .width = 300, .height = 20, .text = "Dump data to ZQK-35M.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::Label, .name = "Llb_TransSm1", .parent = "Rr_Trans2", .left = 627, .top = 124, .width = 100, .height = 20, .text = "Dump Area", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
+    {.kind = Kind::Label, .name = "Llb_TransSm2", .parent = "Rr_Trans2", .left = 762, .top = 124, .width = 100, .height = 20, .text = "From", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
+    {.kind = Kind::Label, .name = "Llb_TransSm3", .parent = "Rr_Trans2", .left = 898, .top = 124, .width = 100, .height = 20, .text = "To", .fore = ui::White, .font = DumpFont, .align = Align::Centre},
+    {.kind = Kind::PopupMenu, .name = "Dcb_Dump1", .parent = "Rr_Trans2", .left = 630, .top = 145, .width = 110, .height = 22, .font = MenuFont},
+    {.kind = Kind::PopupMenu, .name = "Dcb_Dump2", .parent = "Rr_Trans2", .left = 761, .top = 145, .width = 115, .height = 22, .font = MenuFont},
+    {.kind = Kind::PopupMenu, .name = "Dcb_Dump3", .parent = "Rr_Trans2", .left = 897, .top = 145, .width = 115, .height = 22, .font = MenuFont},
+    {.kind = Kind::BevelButton, .name = "Btn_TransDump", .parent = "Rr_Trans2", .left = 1040, .top = 145, .width = 80, .height = 25, .text = "DUMP", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
 
-    desc("Llb_TransMd2", "Rr_Trans3", 80, 305, 20, "Open the new firmware file."),
-    button("Btn_TransOpenF", "Rr_Trans3", 440, 305, "OPEN", false),
-    desc("Llb_TransMd3", "Rr_Trans3", 80, 350, 20, "Start updating."),
-    button("Btn_TransUpdate", "Rr_Trans3", 440, 350, "UPDATE", false),
+    {.kind = Kind::Label, .name = "Llb_TransMd2", .parent = "Rr_Trans3", .left = 80, .top = 305, .width = 300, .height = 20, .text = "Open the new firmware file.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransOpenF", .parent = "Rr_Trans3", .left = 440, .top = 305, .width = 80, .height = 25, .text = "OPEN", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
+    {.kind = Kind::Label, .name = "Llb_TransMd3", .parent = "Rr_Trans3", .left = 80, .top = 350, .width = 300, .height = 20, .text = "Start updating.", .fore = ui::White, .font = DescFont, .align = Align::Centre},
+    {.kind = Kind::BevelButton, .name = "Btn_TransUpdate", .parent = "Rr_Trans3", .left = 440, .top = 350, .width = 80, .height = 25, .text = "UPDATE", .back = ui::Black, .fore = ui::Unavailable, .font = ButtonFont},
 
-    field("Llb_TransPass", 621, 300, 114, "Password", true),
-    {Kind::TextField,
-     "Tf_TransPassword",
-     "Rr_Trans5",
-     757,
-     298,
-     195,
-     24,
-     "",
-     ui::White,
-     ui::Black,
-     {},
-     true,
-     true,
-     Align::Centre,
-     {.password = true}},
-    button("Btn_TransLogin", "Rr_Trans5", 1039, 295, "LOGIN", true),
-    field("Llb_TransSerial", 617, 343, 96, "Serial Number", false),
-    menu("Dcb_TransSerial1", "Rr_Trans5", 720, 340, 58, false),
-    menu("Dcb_TransSerial2", "Rr_Trans5", 790, 340, 58, false),
-    menu("Dcb_TransSerial3", "Rr_Trans5", 860, 340, 58, false),
-    menu("Dcb_TransSerial4", "Rr_Trans5", 930, 340, 58, false),
-    field("Llb_TransData", 624, 383, 88, "Data Version", false),
-    menu("Dcb_TransData", "Rr_Trans5", 720, 380, 89, false),
-    field("Llb_TransHardware", 812, 383, 78, "Hardware", false),
-    menu("Dcb_TransHardware", "Rr_Trans5", 899, 380, 89, false),
-    button("Btn_TransData", "Rr_Trans5", 1039, 370, "DATA", true, false),
+    {.kind = Kind::Label, .name = "Llb_TransPass", .parent = "Rr_Trans5", .left = 621, .top = 300, .width = 114, .height = 20, .text = "Password", .fore = ui::White, .font = FieldFont, .align = Align::Right},
+    {.kind = Kind::TextField, .name = "Tf_TransPassword", .parent = "Rr_Trans5", .left = 757, .top = 298, .width = 195, .height = 24, .back = ui::White, .fore = ui::Black, .align = Align::Centre, .extra = PasswordField},
+    {.kind = Kind::BevelButton, .name = "Btn_TransLogin", .parent = "Rr_Trans5", .left = 1039, .top = 295, .width = 80, .height = 25, .text = "LOGIN", .back = ui::Available, .fore = ui::White, .font = ButtonFont},
+    {.kind = Kind::Label, .name = "Llb_TransSerial", .parent = "Rr_Trans5", .left = 617, .top = 343, .width = 96, .height = 20, .text = "Serial Number", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial1", .parent = "Rr_Trans5", .left = 720, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial2", .parent = "Rr_Trans5", .left = 790, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial3", .parent = "Rr_Trans5", .left = 860, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransSerial4", .parent = "Rr_Trans5", .left = 930, .top = 340, .width = 58, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::Label, .name = "Llb_TransData", .parent = "Rr_Trans5", .left = 624, .top = 383, .width = 88, .height = 20, .text = "Data Version", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransData", .parent = "Rr_Trans5", .left = 720, .top = 380, .width = 89, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::Label, .name = "Llb_TransHardware", .parent = "Rr_Trans5", .left = 812, .top = 383, .width = 78, .height = 20, .text = "Hardware", .fore = ui::White, .font = FieldFont, .visible = false, .align = Align::Right},
+    {.kind = Kind::PopupMenu, .name = "Dcb_TransHardware", .parent = "Rr_Trans5", .left = 899, .top = 380, .width = 89, .height = 22, .font = MenuFont, .visible = false},
+    {.kind = Kind::BevelButton, .name = "Btn_TransData", .parent = "Rr_Trans5", .left = 1039, .top = 370, .width = 80, .height = 25, .text = "DATA", .back = ui::Available, .fore = ui::White, .font = ButtonFont, .visible = false},
 };
+// clang-format on
+
+// The dump areas of Dcb_Dump1, rows 0 to 8; the administrator login appends "Admin".
+const char* const DumpAreas[] = {"All Data", "Presets", "Songs", "Setlist", "Switches",
+                                 "Devices",  "XPDL",    "SysEx", "Global"};
 
 QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -154,94 +106,95 @@ QString twoDigits(int n) {
 
 } // namespace
 
-Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent) : QWidget(parent), host_(host), form_(std::make_unique<ui::Form>(this)) {
+void TrnControls::fill(const ui::Form& f) {
+    Llb_TransBg1 = f.get<ui::Label>(QStringLiteral("Llb_TransBg1"));
+    Rr_Trans1 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans1"));
+    Llb_TransBg2 = f.get<ui::Label>(QStringLiteral("Llb_TransBg2"));
+    Rr_Trans2 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans2"));
+    Llb_TransBg3 = f.get<ui::Label>(QStringLiteral("Llb_TransBg3"));
+    Rr_Trans3 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans3"));
+    Llb_TransBg5 = f.get<ui::Label>(QStringLiteral("Llb_TransBg5"));
+    Rr_Trans5 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans5"));
+    Tmr_Wait = f.get<QTimer>(QStringLiteral("Tmr_Wait"));
+    Llb_TransMd4 = f.get<ui::Label>(QStringLiteral("Llb_TransMd4"));
+    Btn_TransNew = f.get<ui::BevelButton>(QStringLiteral("Btn_TransNew"));
+    Llb_TransMd5 = f.get<ui::Label>(QStringLiteral("Llb_TransMd5"));
+    Btn_TransOpen = f.get<ui::BevelButton>(QStringLiteral("Btn_TransOpen"));
+    Llb_TransMd6 = f.get<ui::Label>(QStringLiteral("Llb_TransMd6"));
+    Btn_TransLoad = f.get<ui::BevelButton>(QStringLiteral("Btn_TransLoad"));
+    Llb_TransMd7 = f.get<ui::Label>(QStringLiteral("Llb_TransMd7"));
+    Btn_TransSave = f.get<ui::BevelButton>(QStringLiteral("Btn_TransSave"));
+    Llb_TransMd8 = f.get<ui::Label>(QStringLiteral("Llb_TransMd8"));
+    Llb_TransSm1 = f.get<ui::Label>(QStringLiteral("Llb_TransSm1"));
+    Llb_TransSm2 = f.get<ui::Label>(QStringLiteral("Llb_TransSm2"));
+    Llb_TransSm3 = f.get<ui::Label>(QStringLiteral("Llb_TransSm3"));
+    Dcb_Dump1 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump1"));
+    Dcb_Dump2 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump2"));
+    Dcb_Dump3 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump3"));
+    Btn_TransDump = f.get<ui::BevelButton>(QStringLiteral("Btn_TransDump"));
+    Llb_TransMd2 = f.get<ui::Label>(QStringLiteral("Llb_TransMd2"));
+    Btn_TransOpenF = f.get<ui::BevelButton>(QStringLiteral("Btn_TransOpenF"));
+    Llb_TransMd3 = f.get<ui::Label>(QStringLiteral("Llb_TransMd3"));
+    Btn_TransUpdate = f.get<ui::BevelButton>(QStringLiteral("Btn_TransUpdate"));
+    Llb_TransPass = f.get<ui::Label>(QStringLiteral("Llb_TransPass"));
+    Tf_TransPassword = f.get<ui::TextField>(QStringLiteral("Tf_TransPassword"));
+    Btn_TransLogin = f.get<ui::BevelButton>(QStringLiteral("Btn_TransLogin"));
+    Llb_TransSerial = f.get<ui::Label>(QStringLiteral("Llb_TransSerial"));
+    Dcb_TransSerial1 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial1"));
+    Dcb_TransSerial2 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial2"));
+    Dcb_TransSerial3 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial3"));
+    Dcb_TransSerial4 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial4"));
+    Llb_TransData = f.get<ui::Label>(QStringLiteral("Llb_TransData"));
+    Dcb_TransData = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransData"));
+    Llb_TransHardware = f.get<ui::Label>(QStringLiteral("Llb_TransHardware"));
+    Dcb_TransHardware = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransHardware"));
+    Btn_TransData = f.get<ui::BevelButton>(QStringLiteral("Btn_TransData"));
+}
+
+std::array<ui::BevelButton*, 7> TrnControls::transferButtons() const {
+    return {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
+            Btn_TransLoad,  Btn_TransSave,   Btn_TransDump};
+}
+
+Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), form_(std::make_unique<ui::Form>(this)) {
     setObjectName(QStringLiteral("Ctn_Trn1"));
     resize(1160, 665);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
     setFocusPolicy(Qt::NoFocus);
     form_->build(Layout);
+    c_.fill(*form_);
 
-    Tmr_Wait = form_->get<QTimer>(QStringLiteral("Tmr_Wait"));
-    Tmr_Wait->setSingleShot(true);
-    connect(Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);
-
-    buttons_ = {Btn_TransOpenF(), Btn_TransUpdate(), Btn_TransNew(), Btn_TransOpen(),
-                Btn_TransLoad(),  Btn_TransSave(),   Btn_TransDump()};
+    c_.Tmr_Wait->setSingleShot(true);
+    connect(c_.Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);
     auto onClick = [this](ui::BevelButton* b, void (Ctn_Trn::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    onClick(Btn_TransLogin(), &Ctn_Trn::Btn_TransLogin_Action);
-    onClick(Btn_TransData(), &Ctn_Trn::Btn_TransData_Action);
-    onClick(Btn_TransOpenF(), &Ctn_Trn::Btn_TransOpenF_Action);
-    onClick(Btn_TransUpdate(), &Ctn_Trn::Btn_TransUpdate_Action);
-    onClick(Btn_TransNew(), &Ctn_Trn::Btn_TransNew_Action);
-    onClick(Btn_TransOpen(), &Ctn_Trn::Btn_TransOpen_Action);
-    onClick(Btn_TransLoad(), &Ctn_Trn::Btn_TransLoad_Action);
-    onClick(Btn_TransDump(), &Ctn_Trn::Btn_TransDump_Action);
-    onClick(Btn_TransSave(), &Ctn_Trn::Btn_TransSave_Action);
+    onClick(c_.Btn_TransLogin, &Ctn_Trn::Btn_TransLogin_Action);
+    onClick(c_.Btn_TransData, &Ctn_Trn::Btn_TransData_Action);
+    onClick(c_.Btn_TransOpenF, &Ctn_Trn::Btn_TransOpenF_Action);
+    onClick(c_.Btn_TransUpdate, &Ctn_Trn::Btn_TransUpdate_Action);
+    onClick(c_.Btn_TransNew, &Ctn_Trn::Btn_TransNew_Action);
+    onClick(c_.Btn_TransOpen, &Ctn_Trn::Btn_TransOpen_Action);
+    onClick(c_.Btn_TransLoad, &Ctn_Trn::Btn_TransLoad_Action);
+    onClick(c_.Btn_TransDump, &Ctn_Trn::Btn_TransDump_Action);
+    onClick(c_.Btn_TransSave, &Ctn_Trn::Btn_TransSave_Action);
     auto onPick = [this](ui::PopupMenu* m, void (Ctn_Trn::*handler)(int)) {
         connect(m, &ui::PopupMenu::selectionChanged, this,
                 [this, handler](int row) { (this->*handler)(row); });
     };
-    onPick(Dcb_TransSerial1(), &Ctn_Trn::Dcb_TransSerial1_SelectionChanged);
-    onPick(Dcb_TransSerial2(), &Ctn_Trn::Dcb_TransSerial2_SelectionChanged);
-    onPick(Dcb_TransSerial3(), &Ctn_Trn::Dcb_TransSerial3_SelectionChanged);
-    onPick(Dcb_TransSerial4(), &Ctn_Trn::Dcb_TransSerial4_SelectionChanged);
-    onPick(Dcb_TransData(), &Ctn_Trn::Dcb_TransData_SelectionChanged);
-    onPick(Dcb_TransHardware(), &Ctn_Trn::Dcb_TransHardware_SelectionChanged);
-    onPick(Dcb_Dump1(), &Ctn_Trn::Dcb_Dump1_SelectionChanged);
-    onPick(Dcb_Dump3(), &Ctn_Trn::Dcb_Dump3_SelectionChanged);
-    onPick(Dcb_Dump2(), &Ctn_Trn::Dcb_Dump2_SelectionChanged);
+    onPick(c_.Dcb_TransSerial1, &Ctn_Trn::Dcb_TransSerial1_SelectionChanged);
+    onPick(c_.Dcb_TransSerial2, &Ctn_Trn::Dcb_TransSerial2_SelectionChanged);
+    onPick(c_.Dcb_TransSerial3, &Ctn_Trn::Dcb_TransSerial3_SelectionChanged);
+    onPick(c_.Dcb_TransSerial4, &Ctn_Trn::Dcb_TransSerial4_SelectionChanged);
+    onPick(c_.Dcb_TransData, &Ctn_Trn::Dcb_TransData_SelectionChanged);
+    onPick(c_.Dcb_TransHardware, &Ctn_Trn::Dcb_TransHardware_SelectionChanged);
+    onPick(c_.Dcb_Dump1, &Ctn_Trn::Dcb_Dump1_SelectionChanged);
+    onPick(c_.Dcb_Dump3, &Ctn_Trn::Dcb_Dump3_SelectionChanged);
+    onPick(c_.Dcb_Dump2, &Ctn_Trn::Dcb_Dump2_SelectionChanged);
 }
 
 Ctn_Trn::~Ctn_Trn() = default;
-
-#define TRN_GETTER(Type, Name)                                                                               \
-    Type* Ctn_Trn::Name() const {                                                                            \
-        return form_->get<Type>(QStringLiteral(#Name));                                                      \
-    }
-TRN_GETTER(ui::Label, Llb_TransBg1)
-TRN_GETTER(ui::RoundRect, Rr_Trans1)
-TRN_GETTER(ui::Label, Llb_TransBg2)
-TRN_GETTER(ui::RoundRect, Rr_Trans2)
-TRN_GETTER(ui::Label, Llb_TransBg3)
-TRN_GETTER(ui::RoundRect, Rr_Trans3)
-TRN_GETTER(ui::Label, Llb_TransBg5)
-TRN_GETTER(ui::RoundRect, Rr_Trans5)
-TRN_GETTER(ui::Label, Llb_TransMd4)
-TRN_GETTER(ui::BevelButton, Btn_TransNew)
-TRN_GETTER(ui::Label, Llb_TransMd5)
-TRN_GETTER(ui::BevelButton, Btn_TransOpen)
-TRN_GETTER(ui::Label, Llb_TransMd6)
-TRN_GETTER(ui::BevelButton, Btn_TransLoad)
-TRN_GETTER(ui::Label, Llb_TransMd7)
-TRN_GETTER(ui::BevelButton, Btn_TransSave)
-TRN_GETTER(ui::Label, Llb_TransMd8)
-TRN_GETTER(ui::Label, Llb_TransSm1)
-TRN_GETTER(ui::Label, Llb_TransSm2)
-TRN_GETTER(ui::Label, Llb_TransSm3)
-TRN_GETTER(ui::PopupMenu, Dcb_Dump1)
-TRN_GETTER(ui::PopupMenu, Dcb_Dump2)
-TRN_GETTER(ui::PopupMenu, Dcb_Dump3)
-TRN_GETTER(ui::BevelButton, Btn_TransDump)
-TRN_GETTER(ui::Label, Llb_TransMd2)
-TRN_GETTER(ui::BevelButton, Btn_TransOpenF)
-TRN_GETTER(ui::Label, Llb_TransMd3)
-TRN_GETTER(ui::BevelButton, Btn_TransUpdate)
-TRN_GETTER(ui::Label, Llb_TransPass)
-TRN_GETTER(ui::TextField, Tf_TransPassword)
-TRN_GETTER(ui::BevelButton, Btn_TransLogin)
-TRN_GETTER(ui::Label, Llb_TransSerial)
-TRN_GETTER(ui::PopupMenu, Dcb_TransSerial1)
-TRN_GETTER(ui::PopupMenu, Dcb_TransSerial2)
-TRN_GETTER(ui::PopupMenu, Dcb_TransSerial3)
-TRN_GETTER(ui::PopupMenu, Dcb_TransSerial4)
-TRN_GETTER(ui::Label, Llb_TransData)
-TRN_GETTER(ui::PopupMenu, Dcb_TransData)
-TRN_GETTER(ui::Label, Llb_TransHardware)
-TRN_GETTER(ui::PopupMenu, Dcb_TransHardware)
-TRN_GETTER(ui::BevelButton, Btn_TransData)
-#undef TRN_GETTER
 
 // ---- settle wait, buttons, page reset ----------------------------------------------------
 
@@ -250,27 +203,40 @@ void Ctn_Trn::Tmr_Wait_Action() {
 }
 
 void Ctn_Trn::settleWait(int ms) {
-    ui::waitFor(Tmr_Wait, ms, TimeOut);
+    ui::waitFor(c_.Tmr_Wait, ms, TimeOut);
+}
+
+void Ctn_Trn::linkWait(int ms) {
+    ui::waitForExcludingInput(c_.Tmr_Wait, ms, TimeOut);
 }
 
 void Ctn_Trn::ControlBtn() {
     const std::array<bool, 7> flags{EnBtnOpenF, EnBtnUpdate, EnBtnNew, EnBtnOpen,
                                     EnBtnLoad,  EnBtnSave,   EnBtnDump};
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setCaptionColor(ui::colour(flags[i] ? ui::White : quint32(Grey)));
-        buttons_[i]->setBackColor(ui::colour(flags[i] ? quint32(Blue) : ui::Black));
+    const auto buttons = c_.transferButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setCaptionColor(ui::colour(flags[i] ? ui::White : ui::Unavailable));
+        buttons[i]->setBackColor(ui::colour(flags[i] ? ui::Available : ui::Black));
     }
-    if (EnBtnDump) {
-        Dcb_Dump1()->setEnabled(true);
-        const int row = Dcb_Dump1()->selectedRow();
-        const bool range = row >= transfer::DumpPresets && row <= transfer::DumpSetlist;
-        Dcb_Dump2()->setEnabled(range);
-        Dcb_Dump3()->setEnabled(range);
+    const int row = c_.Dcb_Dump1->selectedRow();
+    const bool range = EnBtnDump && row >= transfer::DumpPresets && row <= transfer::DumpSetlist;
+    c_.Dcb_Dump1->setEnabled(EnBtnDump);
+    c_.Dcb_Dump2->setEnabled(range);
+    c_.Dcb_Dump3->setEnabled(range);
+}
+
+void Ctn_Trn::showConnection(qint64 state) {
+    if (state == devlink::UpdateMode) {
+        // UPDATE keeps the look the opening of a firmware file gave it.
+        EnBtnOpenF = true;
+        EnBtnNew = EnBtnOpen = EnBtnLoad = EnBtnSave = EnBtnDump = false;
     } else {
-        Dcb_Dump1()->setEnabled(false);
-        Dcb_Dump2()->setEnabled(false);
-        Dcb_Dump3()->setEnabled(false);
+        const bool normal = state == devlink::NormalMode;
+        EnBtnOpenF = EnBtnUpdate = false;
+        EnBtnNew = EnBtnOpen = EnBtnSave = true;
+        EnBtnLoad = EnBtnDump = normal;
     }
+    ControlBtn();
 }
 
 void Ctn_Trn::DisplayInitial() {
@@ -282,22 +248,21 @@ void Ctn_Trn::DisplayInitial() {
     EnBtnSave = true;
     EnBtnDump = false;
     ControlBtn();
-    for (const char* text :
-         {"All Data", "Presets", "Songs", "Setlist", "Switches", "Devices", "XPDL", "SysEx", "Global"})
-        Dcb_Dump1()->addRow(QString::fromLatin1(text));
-    Dcb_Dump1()->setSelectedRow(0);
-    Dcb_Dump2()->removeAll();
-    Dcb_Dump3()->removeAll();
+    for (const char* text : DumpAreas)
+        c_.Dcb_Dump1->addRow(QString::fromLatin1(text));
+    c_.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
+    c_.Dcb_Dump2->removeAll();
+    c_.Dcb_Dump3->removeAll();
     HaveFirmware = false;
     HaveData = false;
-    ConnectDevice = 0;
-    ConnectDeviceOld = 0;
+    ConnectDevice = devlink::NotConnected;
+    ConnectDeviceOld = devlink::NotConnected;
 }
 
 void Ctn_Trn::setFramesEnabled(bool on) {
-    Rr_Trans1()->setEnabled(on);
-    Rr_Trans2()->setEnabled(on);
-    Rr_Trans3()->setEnabled(on);
+    c_.Rr_Trans1->setEnabled(on);
+    c_.Rr_Trans2->setEnabled(on);
+    c_.Rr_Trans3->setEnabled(on);
 }
 
 void Ctn_Trn::showPercent(int percent) {
@@ -329,48 +294,48 @@ void Ctn_Trn::closeTransfer() {
 void Ctn_Trn::fillRange(const QString& prefix, int count, int digits, const QString& last) {
     for (int n = 1; n <= count; ++n) {
         const QString text = prefix + QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
-        Dcb_Dump2()->addRow(text);
-        Dcb_Dump3()->addRow(text);
+        c_.Dcb_Dump2->addRow(text);
+        c_.Dcb_Dump3->addRow(text);
     }
     if (!last.isEmpty()) {
-        Dcb_Dump2()->addRow(last);
-        Dcb_Dump3()->addRow(last);
+        c_.Dcb_Dump2->addRow(last);
+        c_.Dcb_Dump3->addRow(last);
     }
 }
 
 void Ctn_Trn::Dcb_Dump1_SelectionChanged(int row) {
-    if (row < 0 || row >= Dcb_Dump1()->rowCount()) return;
-    Dcb_Dump2()->removeAll();
-    Dcb_Dump3()->removeAll();
+    if (row < 0 || row >= c_.Dcb_Dump1->rowCount()) return;
+    c_.Dcb_Dump2->removeAll();
+    c_.Dcb_Dump3->removeAll();
     switch (row) {
     case transfer::DumpPresets:
-        fillRange(QStringLiteral("Preset "), 800, 3, QStringLiteral("Global Pst"));
+        fillRange(QStringLiteral("Preset "), PstRec::UserPresets, 3, QStringLiteral("Global Pst"));
         break;
     case transfer::DumpSongs:
-        fillRange(QStringLiteral("Song "), 800, 3, QString());
+        fillRange(QStringLiteral("Song "), SngRec::Count, 3, QString());
         break;
     case transfer::DumpSetlist:
-        fillRange(QStringLiteral("Setlist "), 64, 2, QString());
+        fillRange(QStringLiteral("Setlist "), SetRec::Count, 2, QString());
         break;
     default:
-        Dcb_Dump2()->setEnabled(false);
-        Dcb_Dump3()->setEnabled(false);
+        c_.Dcb_Dump2->setEnabled(false);
+        c_.Dcb_Dump3->setEnabled(false);
         return;
     }
-    Dcb_Dump2()->setSelectedRow(0);
-    Dcb_Dump3()->setSelectedRow(0);
-    Dcb_Dump2()->setEnabled(true);
-    Dcb_Dump3()->setEnabled(true);
+    c_.Dcb_Dump2->setSelectedRow(0);
+    c_.Dcb_Dump3->setSelectedRow(0);
+    c_.Dcb_Dump2->setEnabled(true);
+    c_.Dcb_Dump3->setEnabled(true);
 }
 
 void Ctn_Trn::Dcb_Dump2_SelectionChanged(int row) {
-    if (row < 0 || row >= Dcb_Dump2()->rowCount()) return;
-    if (Dcb_Dump3()->selectedRow() < row) Dcb_Dump3()->setSelectedRow(row);
+    if (row < 0 || row >= c_.Dcb_Dump2->rowCount()) return;
+    if (c_.Dcb_Dump3->selectedRow() < row) c_.Dcb_Dump3->setSelectedRow(row);
 }
 
 void Ctn_Trn::Dcb_Dump3_SelectionChanged(int row) {
-    if (row < 0 || row >= Dcb_Dump3()->rowCount()) return;
-    if (row < Dcb_Dump2()->selectedRow()) Dcb_Dump2()->setSelectedRow(row);
+    if (row < 0 || row >= c_.Dcb_Dump3->rowCount()) return;
+    if (row < c_.Dcb_Dump2->selectedRow()) c_.Dcb_Dump2->setSelectedRow(row);
 }
 
 // ---- LOAD and DUMP -------------------------------------------------------------------------
@@ -380,8 +345,8 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     if (!guard) return; // another transfer or file operation is running
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
     host_.stopProbe();
-    settleWait(LoadWaitMs);
-    if (!device || ConnectDevice != 2) {
+    settleWait(devlink::SettleWaitMs);
+    if (!device || ConnectDevice != devlink::NormalMode) {
         host_.startProbe();
         return;
     }
@@ -389,6 +354,7 @@ void Ctn_Trn::Btn_TransLoad_Action() {
         host_.startProbe();
         return;
     }
+    const devlink::TransferPlan plan = devlink::loadPlan();
     setFramesEnabled(false);
     host_.EnBtnRr(0);
     host_.setStatus(QStringLiteral("Loading..."));
@@ -397,17 +363,17 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     TxCnt = 0;
     PercentOld = 0;
     host_.setHidError(0);
-    TxTotalCnt = 1774;
+    TxTotalCnt = plan.totalCnt;
 
     // The device's memory lands in a copy; the data image changes only when all of it arrived.
     auto staging = std::make_unique<DataImage>(Image);
-    transfer::RunHooks hooks;
+    devlink::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.entryDone = [this] { countEntry(); };
-    const auto result = transfer::loadEntries(*device, transfer::loadPlan(), *staging, hooks);
-    if (result == transfer::RunResult::Quit) return;
-    if (result == transfer::RunResult::Failed) {
+    const auto result = devlink::loadEntries(*device, plan, *staging, hooks);
+    if (result == devlink::RunResult::Quit) return;
+    if (result == devlink::RunResult::Failed) {
         host_.setHidError(1);
         host_.setStatus(QStringLiteral("Data Load failed."));
         ui::msgBox(QStringLiteral(
@@ -427,10 +393,10 @@ void Ctn_Trn::Btn_TransDump_Action() {
     if (!guard) return;
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
     host_.stopProbe();
-    settleWait(LoadWaitMs);
-    const auto plan = transfer::dumpPlan(Dcb_Dump1()->selectedRow(), Dcb_Dump2()->selectedRow(),
-                                         Dcb_Dump3()->selectedRow());
-    if (!device || ConnectDevice != 2 || !plan) {
+    settleWait(devlink::SettleWaitMs);
+    const auto plan = transfer::dumpPlan(c_.Dcb_Dump1->selectedRow(), c_.Dcb_Dump2->selectedRow(),
+                                         c_.Dcb_Dump3->selectedRow());
+    if (!device || ConnectDevice != devlink::NormalMode || !plan) {
         host_.startProbe();
         return;
     }
@@ -448,13 +414,13 @@ void Ctn_Trn::Btn_TransDump_Action() {
     host_.setHidError(0);
     TxTotalCnt = plan->totalCnt;
 
-    transfer::RunHooks hooks;
+    devlink::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.entryDone = [this] { countEntry(); };
-    const auto result = transfer::dumpEntries(*device, *plan, Image, hooks);
-    if (result == transfer::RunResult::Quit) return;
-    if (result == transfer::RunResult::Failed) {
+    const auto result = devlink::dumpEntries(*device, *plan, Image, hooks);
+    if (result == devlink::RunResult::Quit) return;
+    if (result == devlink::RunResult::Failed) {
         host_.setHidError(1);
         host_.setStatus(QStringLiteral("Data Dump failed."));
         ui::msgBox(QStringLiteral("Data Dump failed: the ZQK-35M stopped answering.\n"
@@ -477,8 +443,43 @@ void Ctn_Trn::showNotConnected() {
     host_.setProgress(0);
     EnBtnOpenF = false;
     EnBtnUpdate = false;
-    ConnectDevice = 0;
+    ConnectDevice = devlink::NotConnected;
     ControlBtn();
+}
+
+// Reads the whole file (the bytes after its last line may be any number) into the
+// reader, which keeps the image held so far unless the file is accepted.
+void Ctn_Trn::readFirmwareFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    auto cannotRead = [&] {
+        ui::msgBox(QStringLiteral("The firmware file \"%1\" could not be read: %2\nNothing was changed.")
+                       .arg(name, file.errorString()),
+                   ui::MsgWarning);
+    };
+    if (!file.open(QIODevice::ReadOnly)) {
+        cannotRead();
+        return;
+    }
+    host_.setProgress(0);
+    file::FirmwareReader reader([this](int percent) { showPercent(percent); });
+    std::vector<char> chunk(64 * 1024);
+    for (bool more = true; more;) {
+        const qint64 n = file.read(chunk.data(), qint64(chunk.size()));
+        if (n < 0) {
+            cannotRead();
+            return;
+        }
+        if (n == 0) break;
+        more = reader.feed(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), std::size_t(n)));
+    }
+    const auto result = reader.finish(Firmware);
+    FirmwareLine = result.lastLine;
+    firmwareAccepted_ = result.accepted;
+    host_.setStatus(QStringLiteral("Firmware File : ") + name);
+    if (result.overflow != file::FirmwareOverflow::None)
+        ui::msgBox(QString::fromStdString(file::overflowText(result.overflow, name.toStdString())),
+                   ui::MsgWarning);
 }
 
 void Ctn_Trn::Btn_TransOpenF_Action() {
@@ -487,38 +488,10 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
     host_.stopProbe();
     if (EnBtnOpenF) {
         const QString path = ui::openFileDialog(FirmwareFileType, this);
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
-            const QString name = QFileInfo(path).fileName();
-            QFile file(path);
-            // More than the buffer holds can never be used: read no further than that.
-            const qint64 cap = qint64(transfer::FirmwareRows * transfer::FirmwareColumns) + 1;
-            QByteArray bytes;
-            bool readOk = file.open(QIODevice::ReadOnly);
-            if (readOk) {
-                bytes = file.read(cap);
-                readOk = file.error() == QFileDevice::NoError;
-            }
-            if (!readOk) {
-                ui::msgBox(
-                    QStringLiteral("The firmware file \"%1\" could not be read: %2\nNothing was changed.")
-                        .arg(name, file.errorString()),
-                    ui::MsgWarning);
-            } else {
-                host_.setProgress(0);
-                const auto result =
-                    transfer::readFirmware(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                     std::size_t(bytes.size())),
-                                           Firmware, [this](int c) { showPercent(c); });
-                FirmwareLine = result.lastLine;
-                firmwareAccepted_ = result.accepted;
-                host_.setStatus(QStringLiteral("Firmware File : ") + name);
-                if (result.overflow != transfer::FirmwareOverflow::None)
-                    ui::msgBox(
-                        QString::fromStdString(transfer::overflowText(result.overflow, name.toStdString())),
-                        ui::MsgWarning);
-            }
-        }
-        HaveFirmware = firmwareAccepted_ && FirmwareLine >= 1 && FirmwareLine <= transfer::FirmwareMaxLine;
+        if (!path.isEmpty() && QFileInfo::exists(path)) readFirmwareFile(path);
+        // A cancelled dialog judges the image already held again.
+        HaveFirmware = firmwareAccepted_ && FirmwareLine >= file::FirmwareMinLine &&
+                       FirmwareLine <= file::FirmwareMaxLine;
         EnBtnUpdate = HaveFirmware;
         ControlBtn();
         settleWait(LongWaitMs);
@@ -539,7 +512,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         setFramesEnabled(true);
         host_.EnBtnRr(1);
     };
-    if (!device || ConnectDevice != 1) {
+    if (!device || ConnectDevice != devlink::UpdateMode) {
         showNotConnected();
         closing();
         return;
@@ -559,7 +532,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
     host_.setStatus(QStringLiteral("Updating..."));
     host_.setPercentText(QStringLiteral("0 %"));
 
-    transfer::RunHooks hooks;
+    devlink::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.progress = [this](int p) {
@@ -567,18 +540,24 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         host_.setStatus(QStringLiteral("Updating..."));
         host_.setPercentText(QString::number(p) + QStringLiteral(" %"));
     };
-    const auto result = transfer::sendFirmware(*device, Firmware, hooks);
-    if (result == transfer::RunResult::Quit) return;
+    const auto result = devlink::sendFirmware(
+        *device, Firmware.FirmwareLine, [this](std::int64_t k) { return Firmware.line(k); }, hooks);
+    if (result == devlink::RunResult::Quit) return;
     settleWait(LongWaitMs);
-    Tmr_Wait->stop();
-    if (result == transfer::RunResult::Failed) {
+    c_.Tmr_Wait->stop();
+    if (result == devlink::RunResult::Failed) {
         showNotConnected();
     } else {
         host_.setStatus(QStringLiteral("Firmware Update completed."));
         ui::msgBox(QStringLiteral("Firmware Update completed."), ui::MsgInformation);
         host_.setPercentText(QString());
         host_.setProgress(0);
-        ConnectDevice = 0;
+        // The device has left update mode: firmware OPEN and UPDATE no longer apply,
+        // and the buttons say so now rather than at the next probe tick.
+        EnBtnOpenF = false;
+        EnBtnUpdate = false;
+        ConnectDevice = devlink::NotConnected;
+        ControlBtn();
         device.reset();
     }
     closing();
@@ -598,11 +577,14 @@ void Ctn_Trn::FileArrange() {
 }
 
 void Ctn_Trn::Btn_TransNew_Action() {
-    devlink::OperationGuard guard;
-    if (!guard) return;
+    // Refused while another operation runs, like every operation. The box itself holds
+    // nothing, so the probe goes on showing the connection while it is open.
+    if (devlink::OperationGuard::busy()) return;
     if (ui::msgBox(QStringLiteral("Start a new edit with default setting."), ui::MsgWarningOkCancel) !=
         ui::MsgOk)
         return;
+    devlink::OperationGuard guard;
+    if (!guard) return;
     host_.DisplayNew();
 }
 
@@ -682,29 +664,34 @@ void Ctn_Trn::Btn_TransSave_Action() {
 
 // ---- administrator panel ----------------------------------------------------------------
 
+void Ctn_Trn::showAdminPanel() {
+    c_.Llb_TransBg5->setVisible(true);
+    c_.Rr_Trans5->setVisible(true);
+}
+
 void Ctn_Trn::Btn_TransLogin_Action() {
-    ui::PopupMenu* const all[] = {Dcb_TransSerial1(), Dcb_TransSerial2(), Dcb_TransSerial3(),
-                                  Dcb_TransSerial4(), Dcb_TransData(),    Dcb_TransHardware()};
+    ui::PopupMenu* const all[] = {c_.Dcb_TransSerial1, c_.Dcb_TransSerial2, c_.Dcb_TransSerial3,
+                                  c_.Dcb_TransSerial4, c_.Dcb_TransData,    c_.Dcb_TransHardware};
     for (ui::PopupMenu* m : all)
         m->removeAll();
-    for (int i = 0; i <= 99; ++i) {
+    for (int i = 0; i <= SecRec::FieldLast; ++i) {
         const QString text = twoDigits(i);
-        Dcb_TransSerial2()->addRow(text);
-        Dcb_TransSerial4()->addRow(text);
-        Dcb_TransData()->addRow(text);
-        Dcb_TransHardware()->addRow(text);
+        c_.Dcb_TransSerial2->addRow(text);
+        c_.Dcb_TransSerial4->addRow(text);
+        c_.Dcb_TransData->addRow(text);
+        c_.Dcb_TransHardware->addRow(text);
     }
-    for (const char* letter : {"L", "M", "N", "O", "P", "Q", "R"})
-        Dcb_TransSerial1()->addRow(QString::fromLatin1(letter));
-    Dcb_TransSerial3()->addRow(QStringLiteral("14"));
+    for (int letter = SecRec::SerialLetterFirst; letter <= SecRec::SerialLetterLast; ++letter)
+        c_.Dcb_TransSerial1->addRow(QString(QChar(letter)));
+    c_.Dcb_TransSerial3->addRow(twoDigits(SecRec::Serial2Fixed));
 
-    const QString typed = Tf_TransPassword()->text();
+    const QString typed = c_.Tf_TransPassword->text();
     if (!transfer::adminCodeMatches(transfer::AdminCode::Dump, typed)) {
         if (transfer::adminCodeMatches(transfer::AdminCode::Service, typed)) {
-            QWidget* const shown[] = {Btn_TransData(),     Llb_TransSerial(),   Llb_TransData(),
-                                      Llb_TransHardware(), Dcb_TransHardware(), Dcb_TransData(),
-                                      Dcb_TransSerial1(),  Dcb_TransSerial2(),  Dcb_TransSerial3(),
-                                      Dcb_TransSerial4()};
+            QWidget* const shown[] = {c_.Btn_TransData,     c_.Llb_TransSerial,   c_.Llb_TransData,
+                                      c_.Llb_TransHardware, c_.Dcb_TransHardware, c_.Dcb_TransData,
+                                      c_.Dcb_TransSerial1,  c_.Dcb_TransSerial2,  c_.Dcb_TransSerial3,
+                                      c_.Dcb_TransSerial4};
             for (QWidget* w : shown)
                 w->setVisible(true);
         } else {
@@ -714,15 +701,15 @@ void Ctn_Trn::Btn_TransLogin_Action() {
             return;
         }
     }
-    Dcb_Dump2()->removeAll();
-    Dcb_Dump3()->removeAll();
-    Dcb_Dump2()->setEnabled(false);
-    Dcb_Dump3()->setEnabled(false);
+    c_.Dcb_Dump2->removeAll();
+    c_.Dcb_Dump3->removeAll();
+    c_.Dcb_Dump2->setEnabled(false);
+    c_.Dcb_Dump3->setEnabled(false);
     if (AddDumpArea == 0) {
         AddDumpArea = 1;
-        Dcb_Dump1()->addRow(QStringLiteral("Admin"));
+        c_.Dcb_Dump1->addRow(QStringLiteral("Admin"));
     }
-    Dcb_Dump1()->setSelectedRow(0);
+    c_.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
     Admin = 1;
 }
 
@@ -731,11 +718,13 @@ void Ctn_Trn::Btn_TransData_Action() {
 }
 
 void Ctn_Trn::Dcb_TransSerial1_SelectionChanged(int row) {
-    if (row >= 0 && row < Dcb_TransSerial1()->rowCount()) DataSec[0] = static_cast<std::uint8_t>(row + 76);
+    if (row >= 0 && row < c_.Dcb_TransSerial1->rowCount())
+        DataSec[SecRec::SerialLetter] = static_cast<std::uint8_t>(SecRec::SerialLetterFirst + row);
 }
 
 void Ctn_Trn::Dcb_TransSerial2_SelectionChanged(int row) {
-    if (row >= 0 && row < Dcb_TransSerial2()->rowCount()) DataSec[1] = static_cast<std::uint8_t>(row);
+    if (row >= 0 && row < c_.Dcb_TransSerial2->rowCount())
+        DataSec[SecRec::Serial1] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
@@ -743,18 +732,16 @@ void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
 }
 
 void Ctn_Trn::Dcb_TransSerial4_SelectionChanged(int row) {
-    if (row >= 0 && row < Dcb_TransSerial4()->rowCount()) DataSec[3] = static_cast<std::uint8_t>(row);
+    if (row >= 0 && row < c_.Dcb_TransSerial4->rowCount())
+        DataSec[SecRec::Serial3] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransData_SelectionChanged(int row) {
-    if (row >= 0 && row < Dcb_TransData()->rowCount()) DataSec[6] = static_cast<std::uint8_t>(row);
+    if (row >= 0 && row < c_.Dcb_TransData->rowCount())
+        DataSec[SecRec::DataVersion] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransHardware_SelectionChanged(int row) {
-    if (row >= 0 && row < Dcb_TransHardware()->rowCount()) DataSec[7] = static_cast<std::uint8_t>(row);
-}
-
-void Ctn_Trn::showAdminPanel() {
-    Llb_TransBg5()->setVisible(true);
-    Rr_Trans5()->setVisible(true);
+    if (row >= 0 && row < c_.Dcb_TransHardware->rowCount())
+        DataSec[SecRec::Hardware] = static_cast<std::uint8_t>(row);
 }

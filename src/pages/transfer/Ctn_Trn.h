@@ -1,8 +1,8 @@
 #pragma once
 // FILE/TRANSFER page: data file NEW/OPEN/SAVE, whole-image LOAD and DUMP, firmware
 // OPEN and UPDATE, and the hidden administrator panel. Page 0 of Main's page panel.
+#include "file/FirmwareImage.h"
 #include "pages/PageHost.h"
-#include "pages/transfer/FirmwareImage.h"
 #include "ui/Controls.h"
 #include "ui/PopupMenu.h"
 
@@ -18,11 +18,64 @@ namespace ui {
 class Form;
 } // namespace ui
 
+// The page's controls in creation order, filled once right after its form is built.
+struct TrnControls {
+    ui::Label* Llb_TransBg1 = nullptr;
+    ui::RoundRect* Rr_Trans1 = nullptr;
+    ui::Label* Llb_TransBg2 = nullptr;
+    ui::RoundRect* Rr_Trans2 = nullptr;
+    ui::Label* Llb_TransBg3 = nullptr;
+    ui::RoundRect* Rr_Trans3 = nullptr;
+    ui::Label* Llb_TransBg5 = nullptr;
+    ui::RoundRect* Rr_Trans5 = nullptr;
+    QTimer* Tmr_Wait = nullptr; // single-shot settle wait; its action sets TimeOut
+    ui::Label* Llb_TransMd4 = nullptr;
+    ui::BevelButton* Btn_TransNew = nullptr;
+    ui::Label* Llb_TransMd5 = nullptr;
+    ui::BevelButton* Btn_TransOpen = nullptr;
+    ui::Label* Llb_TransMd6 = nullptr;
+    ui::BevelButton* Btn_TransLoad = nullptr;
+    ui::Label* Llb_TransMd7 = nullptr;
+    ui::BevelButton* Btn_TransSave = nullptr;
+    ui::Label* Llb_TransMd8 = nullptr;
+    ui::Label* Llb_TransSm1 = nullptr;
+    ui::Label* Llb_TransSm2 = nullptr;
+    ui::Label* Llb_TransSm3 = nullptr;
+    ui::PopupMenu* Dcb_Dump1 = nullptr;
+    ui::PopupMenu* Dcb_Dump2 = nullptr;
+    ui::PopupMenu* Dcb_Dump3 = nullptr;
+    ui::BevelButton* Btn_TransDump = nullptr;
+    ui::Label* Llb_TransMd2 = nullptr;
+    ui::BevelButton* Btn_TransOpenF = nullptr;
+    ui::Label* Llb_TransMd3 = nullptr;
+    ui::BevelButton* Btn_TransUpdate = nullptr;
+    ui::Label* Llb_TransPass = nullptr;
+    ui::TextField* Tf_TransPassword = nullptr;
+    ui::BevelButton* Btn_TransLogin = nullptr;
+    ui::Label* Llb_TransSerial = nullptr;
+    ui::PopupMenu* Dcb_TransSerial1 = nullptr;
+    ui::PopupMenu* Dcb_TransSerial2 = nullptr;
+    ui::PopupMenu* Dcb_TransSerial3 = nullptr;
+    ui::PopupMenu* Dcb_TransSerial4 = nullptr;
+    ui::Label* Llb_TransData = nullptr;
+    ui::PopupMenu* Dcb_TransData = nullptr;
+    ui::Label* Llb_TransHardware = nullptr;
+    ui::PopupMenu* Dcb_TransHardware = nullptr;
+    ui::BevelButton* Btn_TransData = nullptr;
+
+    // Fatal on a control the form does not hold.
+    void fill(const ui::Form& form);
+    // The seven transfer buttons in the order of their flags (and of SelBtn_Tr).
+    std::array<ui::BevelButton*, 7> transferButtons() const;
+};
+
 class Ctn_Trn : public QWidget {
     Q_OBJECT
   public:
     explicit Ctn_Trn(PageHost& host, QWidget* parent = nullptr);
     ~Ctn_Trn() override;
+
+    const TrnControls& controls() const { return c_; }
 
     // Button flags, in the order of the transfer buttons: set means painted as available.
     bool EnBtnOpenF = false;
@@ -38,67 +91,19 @@ class Ctn_Trn : public QWidget {
     bool HaveFirmware = false;
 
     qint64 FirmwareCnt = 0;
-    qint64 FirmwareLine = 0; // last line of the firmware image; -1 after a file without F7
+    qint64 FirmwareLine = 0; // last line of the last firmware file read; -1 after a file without F7
     qint64 PercentOld = 0;
     qint64 TimeOut = 0;
     qint64 TxCnt = 0;
     qint64 TxTotalCnt = 0;
     QString ErrorString;
 
-    // The lines of the firmware image (FirmwareBuffer, FirmwareRow).
-    transfer::FirmwareImage Firmware;
-
-    QTimer* Tmr_Wait = nullptr; // single-shot settle wait; its action sets TimeOut
-    void Tmr_Wait_Action();
-
-    // Controls, in creation order.
-    ui::Label* Llb_TransBg1() const;
-    ui::RoundRect* Rr_Trans1() const;
-    ui::Label* Llb_TransBg2() const;
-    ui::RoundRect* Rr_Trans2() const;
-    ui::Label* Llb_TransBg3() const;
-    ui::RoundRect* Rr_Trans3() const;
-    ui::Label* Llb_TransBg5() const;
-    ui::RoundRect* Rr_Trans5() const;
-    ui::Label* Llb_TransMd4() const;
-    ui::BevelButton* Btn_TransNew() const;
-    ui::Label* Llb_TransMd5() const;
-    ui::BevelButton* Btn_TransOpen() const;
-    ui::Label* Llb_TransMd6() const;
-    ui::BevelButton* Btn_TransLoad() const;
-    ui::Label* Llb_TransMd7() const;
-    ui::BevelButton* Btn_TransSave() const;
-    ui::Label* Llb_TransMd8() const;
-    ui::Label* Llb_TransSm1() const;
-    ui::Label* Llb_TransSm2() const;
-    ui::Label* Llb_TransSm3() const;
-    ui::PopupMenu* Dcb_Dump1() const;
-    ui::PopupMenu* Dcb_Dump2() const;
-    ui::PopupMenu* Dcb_Dump3() const;
-    ui::BevelButton* Btn_TransDump() const;
-    ui::Label* Llb_TransMd2() const;
-    ui::BevelButton* Btn_TransOpenF() const;
-    ui::Label* Llb_TransMd3() const;
-    ui::BevelButton* Btn_TransUpdate() const;
-    ui::Label* Llb_TransPass() const;
-    ui::TextField* Tf_TransPassword() const;
-    ui::BevelButton* Btn_TransLogin() const;
-    ui::Label* Llb_TransSerial() const;
-    ui::PopupMenu* Dcb_TransSerial1() const;
-    ui::PopupMenu* Dcb_TransSerial2() const;
-    ui::PopupMenu* Dcb_TransSerial3() const;
-    ui::PopupMenu* Dcb_TransSerial4() const;
-    ui::Label* Llb_TransData() const;
-    ui::PopupMenu* Dcb_TransData() const;
-    ui::Label* Llb_TransHardware() const;
-    ui::PopupMenu* Dcb_TransHardware() const;
-    ui::BevelButton* Btn_TransData() const;
+    // The lines of the last accepted firmware image (FirmwareBuffer, FirmwareRow).
+    file::FirmwareImage Firmware;
 
     // Handlers.
     void Btn_TransLogin_Action();
     void Btn_TransData_Action();
-    // The hidden administrator panel comes into view (double-click on Main.Cvs_sec).
-    void showAdminPanel();
     void Dcb_TransSerial1_SelectionChanged(int row);
     void Dcb_TransSerial2_SelectionChanged(int row);
     void Dcb_TransSerial3_SelectionChanged(int row);
@@ -115,6 +120,7 @@ class Ctn_Trn : public QWidget {
     void Dcb_Dump3_SelectionChanged(int row);
     void Dcb_Dump2_SelectionChanged(int row);
     void Btn_TransSave_Action();
+    void Tmr_Wait_Action();
 
     // Repaints the seven transfer buttons from their flags and sets the dump menus' enabling.
     void ControlBtn();
@@ -126,6 +132,15 @@ class Ctn_Trn : public QWidget {
     // passed. Leaves ChkBitError 0 (taken) or 1 (refused, ErrorString says why).
     void FileArrange();
 
+    // The hidden administrator panel comes into view (double-click on Main.Cvs_sec).
+    void showAdminPanel();
+    // Every probe tick's connection state (devlink::ConnectState): sets the seven
+    // button flags as that state has them, then ControlBtn.
+    void showConnection(qint64 state);
+    // The settle wait of the device link's page reads and writes: user input waits
+    // until the exchange ends, so a click cannot change which record a read lands in.
+    void linkWait(int ms);
+
   private:
     void settleWait(int ms);
     void setFramesEnabled(bool on);
@@ -134,9 +149,10 @@ class Ctn_Trn : public QWidget {
     void closeTransfer();
     void showNotConnected();
     void fillRange(const QString& prefix, int count, int digits, const QString& last);
+    void readFirmwareFile(const QString& path);
 
     PageHost& host_;
     std::unique_ptr<ui::Form> form_;
-    std::array<ui::BevelButton*, 7> buttons_{};
-    bool firmwareAccepted_ = false; // the image in Firmware passed the reader's checks
+    TrnControls c_;
+    bool firmwareAccepted_ = false; // the last firmware file read was accepted
 };

@@ -5,60 +5,48 @@ namespace transfer {
 using namespace Module1;
 
 namespace {
+
 AreaRange whole(int area) {
     return {area, 0, Areas[area].entries - 1};
 }
-} // namespace
 
-TransferPlan loadPlan() {
-    TransferPlan plan;
-    for (int a = 0; a < AreaCount; ++a)
-        plan.ranges.push_back(whole(a));
-    plan.totalCnt = 1774;
+// Every row but "All Data" counts each entry it sends.
+TransferPlan counted(std::vector<AreaRange> ranges) {
+    TransferPlan plan{std::move(ranges), 0};
+    for (const AreaRange& r : plan.ranges)
+        plan.totalCnt += r.last - r.first + 1;
     return plan;
 }
 
+} // namespace
+
 std::optional<TransferPlan> dumpPlan(int row, int from, int to) {
-    TransferPlan plan;
-    auto single = [&](int area, std::int64_t total) {
-        plan.ranges.push_back(whole(area));
-        plan.totalCnt = total;
-    };
     switch (row) {
-    case DumpAll:
-        for (int a = AreaPst; a <= AreaGlb; ++a)
-            plan.ranges.push_back(whole(a));
-        plan.totalCnt = 1774;
+    case DumpAll: {
+        // The areas of a LOAD but the service block, counted as a LOAD counts.
+        TransferPlan plan = devlink::loadPlan();
+        plan.ranges.pop_back();
         return plan;
+    }
     case DumpPresets:
     case DumpSongs:
     case DumpSetlist: {
         const int area = row == DumpPresets ? AreaPst : row == DumpSongs ? AreaSng : AreaSet;
         if (!validEntry(area, from) || !validEntry(area, to) || to < from) return std::nullopt;
-        plan.ranges.push_back({area, from, to});
-        plan.totalCnt = to - from + 1;
-        return plan;
+        return counted({{area, from, to}});
     }
     case DumpSwitches:
-        plan.ranges.push_back(whole(AreaSw));
-        plan.ranges.push_back(whole(AreaPgTtl));
-        plan.totalCnt = 91;
-        return plan;
+        return counted({whole(AreaSw), whole(AreaPgTtl)});
     case DumpDevices:
-        single(AreaDev, 2);
-        return plan;
+        return counted({whole(AreaDev)});
     case DumpXpdl:
-        single(AreaXpdl, 8);
-        return plan;
+        return counted({whole(AreaXpdl)});
     case DumpSysEx:
-        single(AreaSys, 8);
-        return plan;
+        return counted({whole(AreaSys)});
     case DumpGlobal:
-        single(AreaGlb, 1);
-        return plan;
+        return counted({whole(AreaGlb)});
     case DumpAdmin:
-        single(AreaSec, 1);
-        return plan;
+        return counted({whole(AreaSec)});
     default:
         return std::nullopt;
     }

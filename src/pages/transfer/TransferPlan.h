@@ -1,26 +1,15 @@
 #pragma once
-// What LOAD and DUMP move, entry by entry, and how their progress is counted.
-// Plain C++: the rows of the dump-area menu map to area ranges here.
-#include "model/DataImage.h"
+// What DUMP sends for each row of the dump-area menu, and how LOAD and DUMP count
+// their progress. Plain C++: the rows of the menu map to the link's area ranges here.
+#include "link/Transfer.h"
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace transfer {
 
-// One area's entries first .. last, in the order they go over the wire.
-struct AreaRange {
-    int area;
-    int first;
-    int last;
-    bool operator==(const AreaRange&) const = default;
-};
-
-struct TransferPlan {
-    std::vector<AreaRange> ranges;
-    std::int64_t totalCnt = 0; // entries that count as 100 %
-};
+using devlink::AreaRange;
+using devlink::TransferPlan;
 
 // Rows of the dump-area menu.
 enum DumpRow : int {
@@ -35,9 +24,6 @@ enum DumpRow : int {
     DumpGlobal = 8,
     DumpAdmin = 9,
 };
-
-// Every entry of areas 0 .. 9; 1,774 entries count as 100 %.
-TransferPlan loadPlan();
 
 // The plan for a dump-area row; `from` and `to` are the range rows for rows 1 .. 3.
 // No plan for a row outside the menu or a range outside its area.

@@ -1,17 +1,18 @@
-// The firmware image reader: which files become an image UPDATE may send, and
-// that no file, however shaped, writes outside the line buffer.
-#include "pages/transfer/FirmwareImage.h"
+// The firmware image reader: which files become an image UPDATE may send, that a
+// refused file leaves the image held before untouched, and that no file, however
+// shaped, writes outside the line buffer.
+#include "file/FirmwareImage.h"
 
 #include <QTest>
 
 #include <vector>
 
-using transfer::FirmwareImage;
-using transfer::FirmwareOverflow;
+using file::FirmwareImage;
+using file::FirmwareOverflow;
 using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Bytes)
-Q_DECLARE_METATYPE(transfer::FirmwareOverflow)
+Q_DECLARE_METATYPE(file::FirmwareOverflow)
 
 namespace {
 
@@ -48,6 +49,26 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
+// Every line k of `file` sits in row k with its F7 at the recorded column.
+void checkLines(const FirmwareImage& image, const Bytes& file, qint64 lastLine) {
+    QCOMPARE(image.FirmwareLine, lastLine);
+    std::size_t at = 0;
+    for (qint64 k = 0; k <= lastLine; ++k) {
+        const auto len = static_cast<std::size_t>((*image.FirmwareRow)[k] + 1);
+        QVERIFY(len <= file::FirmwareColumns);
+        QCOMPARE(image.line(k).size(), len);
+        for (std::size_t p = 0; p < len; ++p)
+            QCOMPARE((*image.FirmwareBuffer)[k][p], file[at + p]);
+        QCOMPARE((*image.FirmwareBuffer)[k][len - 1], std::uint8_t(0xF7));
+        at += len;
+    }
+}
+
+bool sameImage(const FirmwareImage& a, const FirmwareImage& b) {
+    return a.FirmwareLine == b.FirmwareLine && *a.FirmwareBuffer == *b.FirmwareBuffer &&
+           *a.FirmwareRow == *b.FirmwareRow;
+}
+
 } // namespace
 
 class TstFirmware : public QObject {
@@ -55,6 +76,8 @@ class TstFirmware : public QObject {
   private slots:
     void reads_data();
     void reads();
+    void piecesReadLikeTheWhole_data();
+    void piecesReadLikeTheWhole();
     void endRecordStopsReading();
     void tailIsStoredButNotCounted();
     void rereadClearsPreviousImage();
@@ -79,7 +102,7 @@ void TstFirmware::reads_data() {
                                   << FirmwareOverflow::TooManyLines;
     QTest::newRow("no F7") << Bytes(30, 0x41) << qint64(-1) << false << FirmwareOverflow::None;
     QTest::newRow("no F7, longer than a line")
-        << Bytes(300, 0x41) << qint64(-1) << false << FirmwareOverflow::LineTooLong;
+        << Bytes(300, 0x41) << qint64(-1) << false << FirmwareOverflow::None; // a tail, not a line
     QTest::newRow("empty file") << Bytes{} << qint64(-1) << false << FirmwareOverflow::None;
     QTest::newRow("one line") << lines(1) << qint64(0) << false << FirmwareOverflow::None;
     QTest::newRow("two lone F7") << Bytes{0xF7, 0xF7} << qint64(1) << true << FirmwareOverflow::None;
@@ -89,8 +112,17 @@ void TstFirmware::reads_data() {
         << (lines(1) + dataLine(51)) << qint64(1) << true << FirmwareOverflow::None;
     QTest::newRow("52-byte line") << (lines(1) + dataLine(52) + lines(3)) << qint64(0) << false
                                   << FirmwareOverflow::LineTooLong;
-    QTest::newRow("52-byte unfinished tail")
-        << (lines(4) + Bytes(52, 0x41)) << qint64(3) << false << FirmwareOverflow::LineTooLong;
+    QTest::newRow("52-byte unfinished tail is no line")
+        << (lines(4) + Bytes(52, 0x41)) << qint64(3) << true << FirmwareOverflow::None;
+    QTest::newRow("500 lines and a 60-byte tail")
+        << (lines(500) + Bytes(60, 0x41)) << qint64(499) << true << FirmwareOverflow::None;
+    QTest::newRow("a 60-byte tail that ends in F7 is a line")
+        << (lines(500) + Bytes(59, 0x41) + Bytes{0xF7}) << qint64(499) << false
+        << FirmwareOverflow::LineTooLong;
+    QTest::newRow("20,001 lines and a tail")
+        << (lines(20001, 3) + Bytes(80, 0x41)) << qint64(20000) << false << FirmwareOverflow::None;
+    QTest::newRow("end record after a long tail-like run")
+        << (lines(2) + Bytes(70, 0x41) + endRecord()) << qint64(1) << false << FirmwareOverflow::LineTooLong;
 }
 
 void TstFirmware::reads() {
@@ -99,29 +131,56 @@ void TstFirmware::reads() {
     QFETCH(bool, accepted);
     QFETCH(FirmwareOverflow, overflow);
 
+    // The image already holds an accepted file: a refused one must leave it as it was.
+    const Bytes earlier = lines(6, 30) + endRecord();
     FirmwareImage image;
-    const auto result = transfer::readFirmware(file, image);
+    QVERIFY(file::readFirmware(earlier, image).accepted);
+    FirmwareImage before;
+    file::readFirmware(earlier, before);
+
+    const auto result = file::readFirmware(file, image);
     QCOMPARE(result.lastLine, lastLine);
-    QCOMPARE(image.FirmwareLine, lastLine);
     QCOMPARE(result.accepted, accepted);
     QCOMPARE(result.overflow, overflow);
-    if (overflow != FirmwareOverflow::None) QVERIFY(!transfer::overflowText(overflow, "x.zrf").empty());
-    // Every counted line sits in its row with its F7 at the recorded column.
-    std::size_t at = 0;
-    for (qint64 k = 0; k <= lastLine; ++k) {
-        const auto len = static_cast<std::size_t>((*image.FirmwareRow)[k] + 1);
-        QVERIFY(len <= transfer::FirmwareColumns);
-        for (std::size_t p = 0; p < len; ++p)
-            QCOMPARE((*image.FirmwareBuffer)[k][p], file[at + p]);
-        QCOMPARE((*image.FirmwareBuffer)[k][len - 1], std::uint8_t(0xF7));
-        at += len;
-    }
+    if (overflow != FirmwareOverflow::None) QVERIFY(!file::overflowText(overflow, "x.zrf").empty());
+    if (accepted)
+        checkLines(image, file, lastLine);
+    else
+        QVERIFY(sameImage(image, before));
+}
+
+// The page feeds the file in pieces as it reads it; where a piece ends changes nothing.
+void TstFirmware::piecesReadLikeTheWhole_data() {
+    QTest::addColumn<Bytes>("file");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("lines and a tail, 7-byte pieces") << (lines(40) + Bytes(70, 0x41)) << 7;
+    QTest::newRow("end record split, 5-byte pieces") << (lines(3) + endRecord() + lines(2)) << 5;
+    QTest::newRow("a long line, 1-byte pieces") << (lines(2) + dataLine(60) + lines(2)) << 1;
+    QTest::newRow("20,002 lines, 4,096-byte pieces") << lines(20002, 3) << 4096;
+}
+
+void TstFirmware::piecesReadLikeTheWhole() {
+    QFETCH(Bytes, file);
+    QFETCH(int, piece);
+    FirmwareImage whole;
+    const auto expected = file::readFirmware(file, whole);
+
+    FirmwareImage pieces;
+    file::FirmwareReader reader;
+    bool more = true;
+    for (std::size_t at = 0; at < file.size() && more; at += std::size_t(piece))
+        more = reader.feed(std::span(file).subspan(at, std::min(std::size_t(piece), file.size() - at)));
+    const auto result = reader.finish(pieces);
+    QCOMPARE(result.lastLine, expected.lastLine);
+    QCOMPARE(result.accepted, expected.accepted);
+    QCOMPARE(result.overflow, expected.overflow);
+    QVERIFY(sameImage(pieces, whole));
 }
 
 void TstFirmware::endRecordStopsReading() {
     // Bytes after the end record are garbage that would not even fit the buffer.
     FirmwareImage image;
-    const auto result = transfer::readFirmware(lines(2) + endRecord() + Bytes(200, 0x55), image);
+    const auto result = file::readFirmware(lines(2) + endRecord() + Bytes(200, 0x55), image);
     QVERIFY(result.accepted);
     QCOMPARE(result.lastLine, qint64(2));
     QCOMPARE((*image.FirmwareBuffer)[3][0], std::uint8_t(0));
@@ -129,7 +188,7 @@ void TstFirmware::endRecordStopsReading() {
 
 void TstFirmware::tailIsStoredButNotCounted() {
     FirmwareImage image;
-    const auto result = transfer::readFirmware(lines(2) + Bytes{0x3A, 0x42}, image);
+    const auto result = file::readFirmware(lines(2) + Bytes{0x3A, 0x42}, image);
     QCOMPARE(result.lastLine, qint64(1));
     QCOMPARE((*image.FirmwareBuffer)[2][0], std::uint8_t(0x3A));
     QCOMPARE((*image.FirmwareBuffer)[2][1], std::uint8_t(0x42));
@@ -137,9 +196,9 @@ void TstFirmware::tailIsStoredButNotCounted() {
 
 void TstFirmware::rereadClearsPreviousImage() {
     FirmwareImage image;
-    transfer::readFirmware(lines(2) + endRecord(), image);
+    file::readFirmware(lines(2) + endRecord(), image);
     // A later file of lone F7 lines must not inherit the earlier "01" at positions 8 and 9.
-    const auto result = transfer::readFirmware(Bytes(5, 0xF7), image);
+    const auto result = file::readFirmware(Bytes(5, 0xF7), image);
     QCOMPARE(result.lastLine, qint64(4));
     QCOMPARE((*image.FirmwareBuffer)[2][8], std::uint8_t(0));
     QCOMPARE((*image.FirmwareRow)[2], qint64(0));
@@ -163,9 +222,12 @@ void TstFirmware::progressSteps() {
     QFETCH(QList<int>, shown);
     QList<int> seen;
     FirmwareImage image;
-    transfer::readFirmware(lines(lineCount, 11), image, [&](int c) { seen << c; });
+    file::readFirmware(lines(lineCount, 11), image, [&](int c) { seen << c; });
     QCOMPARE(seen, shown);
 }
 
-QTEST_APPLESS_MAIN(TstFirmware)
+int runFirmwareTests(int argc, char** argv) {
+    TstFirmware t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_firmware.moc"

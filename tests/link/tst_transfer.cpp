@@ -1,13 +1,15 @@
-// The wire loops of LOAD, DUMP and UPDATE against the simulated device: the exact
-// reports, where they stop when a reply goes missing, and what they hand back.
+// The wire sequences of LOAD, DUMP and UPDATE against the simulated device: the
+// exact reports, where they stop when a reply goes missing, and what they hand back.
 #include "link/Messages.h"
-#include "pages/transfer/TransferRun.h"
+#include "link/Transfer.h"
 #include "support/SimDevice.h"
 
 #include <QTest>
 
-using namespace transfer;
+using namespace devlink;
 using Bytes = std::vector<std::uint8_t>;
+using Ranges = std::vector<AreaRange>;
+Q_DECLARE_METATYPE(Ranges)
 
 namespace {
 
@@ -45,19 +47,22 @@ struct Rig {
     std::size_t count() const { return sim->received().size(); }
 };
 
-// A firmware image of `count` lines of 11 bytes, as the reader leaves it.
-FirmwareImage firmwareOf(int count) {
-    Bytes file;
-    for (int i = 0; i < count; ++i) {
-        Bytes line(11, static_cast<std::uint8_t>(0x30 + i % 10));
-        line[0] = 0x3A;
-        line.back() = 0xF7;
-        file.insert(file.end(), line.begin(), line.end());
+// A firmware image of `count` lines of 11 bytes.
+struct Firmware {
+    std::vector<Bytes> lines;
+    explicit Firmware(int count) {
+        for (int i = 0; i < count; ++i) {
+            Bytes line(11, static_cast<std::uint8_t>(0x30 + i % 10));
+            line[0] = 0x3A;
+            line.back() = 0xF7;
+            lines.push_back(line);
+        }
     }
-    FirmwareImage image;
-    readFirmware(file, image);
-    return image;
-}
+    std::int64_t lastLine() const { return std::int64_t(lines.size()) - 1; }
+    std::function<std::span<const std::uint8_t>(std::int64_t)> line() const {
+        return [this](std::int64_t k) { return std::span<const std::uint8_t>(lines.at(std::size_t(k))); };
+    }
+};
 
 const Bytes Hold = bytes({0xF1, 0x0A, 0xF7});
 const Bytes Release = bytes({0xF1, 0x0B, 0xF7});
@@ -66,9 +71,10 @@ const Bytes ReadNext = bytes({0xF2, 0x06, 0xF7});
 
 } // namespace
 
-class TstTransferRun : public QObject {
+class TstTransfer : public QObject {
     Q_OBJECT
   private slots:
+    void loadCoversEveryEntry();
     void loadSendsEveryRequestInOrder();
     void loadStopsAtMissingReply_data();
     void loadStopsAtMissingReply();
@@ -83,7 +89,22 @@ class TstTransferRun : public QObject {
     void firmwareStopsWithoutAck();
 };
 
-void TstTransferRun::loadSendsEveryRequestInOrder() {
+void TstTransfer::loadCoversEveryEntry() {
+    const auto plan = loadPlan();
+    QCOMPARE(plan.totalCnt, qint64(1774));
+    int entries = 0;
+    int parts = 0;
+    for (std::size_t i = 0; i < plan.ranges.size(); ++i) {
+        QCOMPARE(plan.ranges[i].area, int(i));
+        QCOMPARE(plan.ranges[i].first, 0);
+        entries += plan.ranges[i].last + 1;
+        parts += (plan.ranges[i].last + 1) * Module1::Areas[i].parts;
+    }
+    QCOMPARE(entries, 1776);
+    QCOMPARE(parts, 3717);
+}
+
+void TstTransfer::loadSendsEveryRequestInOrder() {
     Rig rig;
     rig.sim->fillPattern(7);
     Module1::DataImage staging{};
@@ -115,7 +136,7 @@ void TstTransferRun::loadSendsEveryRequestInOrder() {
     QCOMPARE(rig.payload(preset300, 6), bytes({0xF2, 0x0E, 0x00, 0x01, 0x2C, 0xF7}));
 }
 
-void TstTransferRun::loadStopsAtMissingReply_data() {
+void TstTransfer::loadStopsAtMissingReply_data() {
     QTest::addColumn<int>("report"); // report index whose reply goes wrong
     QTest::addColumn<bool>("shortReply");
     QTest::newRow("first part dropped") << 1 << false;
@@ -125,7 +146,7 @@ void TstTransferRun::loadStopsAtMissingReply_data() {
     QTest::newRow("short reply") << 1 + 1000 << true;
 }
 
-void TstTransferRun::loadStopsAtMissingReply() {
+void TstTransfer::loadStopsAtMissingReply() {
     QFETCH(int, report);
     QFETCH(bool, shortReply);
     Rig rig;
@@ -142,7 +163,7 @@ void TstTransferRun::loadStopsAtMissingReply() {
     QVERIFY(rig.entries < 1776);
 }
 
-void TstTransferRun::loadReturnsOnQuit() {
+void TstTransfer::loadReturnsOnQuit() {
     Rig rig;
     rig.quitAfter = 10;
     Module1::DataImage staging{};
@@ -151,26 +172,27 @@ void TstTransferRun::loadReturnsOnQuit() {
     QVERIFY(rig.payload(rig.count() - 1) != Release);
 }
 
-void TstTransferRun::dumpSendsPlan_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::newRow("All Data") << int(DumpAll) << -1 << -1;
-    QTest::newRow("Presets 790 to Global") << int(DumpPresets) << 790 << 800;
-    QTest::newRow("one song") << int(DumpSongs) << 799 << 799;
-    QTest::newRow("Setlist 2..5") << int(DumpSetlist) << 2 << 5;
-    QTest::newRow("Switches") << int(DumpSwitches) << -1 << -1;
-    QTest::newRow("Devices") << int(DumpDevices) << -1 << -1;
-    QTest::newRow("XPDL") << int(DumpXpdl) << -1 << -1;
-    QTest::newRow("SysEx") << int(DumpSysEx) << -1 << -1;
-    QTest::newRow("Global") << int(DumpGlobal) << -1 << -1;
-    QTest::newRow("Admin") << int(DumpAdmin) << -1 << -1;
+// The ranges of each dump-area row (which row gives which ranges is the page's test).
+void TstTransfer::dumpSendsPlan_data() {
+    QTest::addColumn<Ranges>("ranges");
+    QTest::addColumn<bool>("service");
+    QTest::newRow("All Data") << Ranges{{0, 0, 800}, {1, 0, 799}, {2, 0, 63}, {3, 0, 89}, {4, 0, 0},
+                                        {5, 0, 1},   {6, 0, 7},   {7, 0, 7},  {8, 0, 0}}
+                              << false;
+    QTest::newRow("Presets 790 to Global") << Ranges{{0, 790, 800}} << false;
+    QTest::newRow("one song") << Ranges{{1, 799, 799}} << false;
+    QTest::newRow("Setlist 2..5") << Ranges{{2, 2, 5}} << false;
+    QTest::newRow("Switches") << Ranges{{3, 0, 89}, {4, 0, 0}} << false;
+    QTest::newRow("Devices") << Ranges{{5, 0, 1}} << false;
+    QTest::newRow("XPDL") << Ranges{{6, 0, 7}} << false;
+    QTest::newRow("SysEx") << Ranges{{7, 0, 7}} << false;
+    QTest::newRow("Global") << Ranges{{8, 0, 0}} << false;
+    QTest::newRow("Admin") << Ranges{{9, 0, 0}} << true;
 }
 
-void TstTransferRun::dumpSendsPlan() {
-    QFETCH(int, row);
-    QFETCH(int, from);
-    QFETCH(int, to);
+void TstTransfer::dumpSendsPlan() {
+    QFETCH(Ranges, ranges);
+    QFETCH(bool, service);
     Rig rig;
     Module1::DataImage image{};
     // A pattern of our own in the image: the device must end up with exactly these bytes.
@@ -180,15 +202,14 @@ void TstTransferRun::dumpSendsPlan() {
             for (std::size_t i = 0; i < span.size(); ++i)
                 span[i] = static_cast<std::uint8_t>(a * 31 + e * 7 + i);
         }
-    const auto plan = dumpPlan(row, from, to);
-    QVERIFY(plan);
-    QCOMPARE(dumpEntries(rig.dev(), *plan, image, rig.hooks), RunResult::Done);
+    const TransferPlan plan{ranges, 1};
+    QCOMPARE(dumpEntries(rig.dev(), plan, image, rig.hooks), RunResult::Done);
 
     QCOMPARE(rig.payload(0), Hold);
     std::size_t n = 1;
     int sent = 0;
     bool serviceSent = false;
-    for (const AreaRange& r : plan->ranges)
+    for (const AreaRange& r : plan.ranges)
         for (int e = r.first; e <= r.last; ++e, ++sent) {
             QCOMPARE(rig.payload(n++, 6), bytes({0xF3, 0x0E, r.area, e / 256, e % 256, 0xF7}));
             for (int j = 0; j < Module1::Areas[r.area].parts; ++j) {
@@ -204,9 +225,9 @@ void TstTransferRun::dumpSendsPlan() {
     QCOMPARE(rig.payload(n++), Release);
     QCOMPARE(rig.payload(n++), Reset);
     QCOMPARE(rig.count(), n);
-    QCOMPARE(serviceSent, row == DumpAdmin);
+    QCOMPARE(serviceSent, service);
     // The device's memory now holds what was sent.
-    for (const AreaRange& r : plan->ranges)
+    for (const AreaRange& r : plan.ranges)
         for (int e = r.first; e <= r.last; ++e) {
             const auto want = Module1::entryBytes(image, r.area, e);
             const auto got = Module1::entryBytes(rig.sim->image(), r.area, e);
@@ -214,7 +235,7 @@ void TstTransferRun::dumpSendsPlan() {
         }
 }
 
-void TstTransferRun::dumpStopsAtMissingReply_data() {
+void TstTransfer::dumpStopsAtMissingReply_data() {
     QTest::addColumn<int>("report");
     QTest::newRow("first header") << 1;
     QTest::newRow("a middle data report") << 1 + 4 * 400 + 2;
@@ -223,18 +244,21 @@ void TstTransferRun::dumpStopsAtMissingReply_data() {
         << 1 + 4 * 801 + 2 * 800 + 5 * 64 + 3 * 90 + 5 + 5 * 2 + 5 * 8 + 5 * 8 + 1;
 }
 
-void TstTransferRun::dumpStopsAtMissingReply() {
+void TstTransfer::dumpStopsAtMissingReply() {
     QFETCH(int, report);
     Rig rig;
     rig.sim->dropReply(report);
     Module1::DataImage image{};
-    QCOMPARE(dumpEntries(rig.dev(), *dumpPlan(DumpAll, -1, -1), image, rig.hooks), RunResult::Failed);
+    TransferPlan all;
+    for (int a = Module1::AreaPst; a <= Module1::AreaGlb; ++a)
+        all.ranges.push_back({a, 0, Module1::Areas[a].entries - 1});
+    QCOMPARE(dumpEntries(rig.dev(), all, image, rig.hooks), RunResult::Failed);
     QCOMPARE(rig.count(), std::size_t(report + 3));
     QCOMPARE(rig.payload(report + 1), Release);
     QCOMPARE(rig.payload(report + 2), Reset);
 }
 
-void TstTransferRun::firmwareProgress_data() {
+void TstTransfer::firmwareProgress_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("step");
     QTest::newRow("2 lines, no step") << 2 << 0;
@@ -243,13 +267,13 @@ void TstTransferRun::firmwareProgress_data() {
     QTest::newRow("14,000 lines") << 14000 << 139;
 }
 
-void TstTransferRun::firmwareProgress() {
+void TstTransfer::firmwareProgress() {
     QFETCH(int, lines);
     QFETCH(int, step);
     Rig rig;
     rig.sim->setUpdateMode(true);
-    const FirmwareImage image = firmwareOf(lines);
-    QCOMPARE(sendFirmware(rig.dev(), image, rig.hooks), RunResult::Done);
+    const Firmware image(lines);
+    QCOMPARE(sendFirmware(rig.dev(), image.lastLine(), image.line(), rig.hooks), RunResult::Done);
     QCOMPARE(int(rig.sim->firmwareLines().size()), lines);
     QCOMPARE(rig.steps, lines);
     std::vector<int> expected;
@@ -274,7 +298,7 @@ void TstTransferRun::firmwareProgress() {
     QCOMPARE(rig.count(), n);
 }
 
-void TstTransferRun::firmwareStopsWithoutAck_data() {
+void TstTransfer::firmwareStopsWithoutAck_data() {
     QTest::addColumn<int>("report");
     QTest::addColumn<Bytes>("reply"); // empty: no reply at all
     QTest::newRow("no ack for line 0") << 0 << Bytes{};
@@ -282,7 +306,7 @@ void TstTransferRun::firmwareStopsWithoutAck_data() {
     QTest::newRow("no ack for a progress report") << 2 << Bytes{}; // line 0, line 1, progress 1
 }
 
-void TstTransferRun::firmwareStopsWithoutAck() {
+void TstTransfer::firmwareStopsWithoutAck() {
     QFETCH(int, report);
     QFETCH(Bytes, reply);
     Rig rig;
@@ -291,9 +315,14 @@ void TstTransferRun::firmwareStopsWithoutAck() {
         rig.sim->dropReply(report);
     else
         rig.sim->replaceReply(report, reply);
-    QCOMPARE(sendFirmware(rig.dev(), firmwareOf(101), rig.hooks), RunResult::Failed);
+    const Firmware image(101);
+    QCOMPARE(sendFirmware(rig.dev(), image.lastLine(), image.line(), rig.hooks), RunResult::Failed);
     QCOMPARE(rig.count(), std::size_t(report + 1)); // nothing after the unanswered report
 }
 
-QTEST_GUILESS_MAIN(TstTransferRun)
-#include "tst_transferrun.moc"
+int runTransferTests(int argc, char** argv) {
+    TstTransfer t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_transfer.moc"
