@@ -137,6 +137,18 @@ void List::addRow(const QStringList& cells) {
     insertRowAt(rowCount(), cells);
 }
 
+void List::addRows(const QList<QStringList>& rows) {
+    if (rows.isEmpty()) return;
+    const int first = rowCount();
+    m_quiet = true;
+    setRowCount(first + int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(first + r, c, makeItem(c, rows[r].value(c)));
+    }
+    m_quiet = false;
+}
+
 void List::insertRowAt(int row, const QStringList& cells) {
     row = std::clamp(row, 0, rowCount());
     m_quiet = true;

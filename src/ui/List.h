@@ -50,6 +50,8 @@ class List : public QTableWidget {
 
     // --- rows ---
     void addRow(const QStringList& cells); // missing cells stay empty
+    // Many rows at the end at once (one row-count change for a whole fill).
+    void addRows(const QList<QStringList>& rows);
     void insertRowAt(int row, const QStringList& cells);
     void removeRowAt(int row); // out of range ignored; no selection signal
     void removeAll();          // no rows, no selection, no signal

@@ -54,9 +54,11 @@ void MidiEditor::setCaption(int j, std::string_view text, bool applies) {
 }
 
 void MidiEditor::fill(int j, const std::vector<std::string>& rows) {
-    PopupMenu* menu = m_c.popups[std::size_t(j)];
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
     for (const auto& r : rows)
-        menu->addRow(QString::fromStdString(r));
+        texts.append(QString::fromStdString(r));
+    m_c.popups[std::size_t(j)]->addRows(texts);
 }
 
 // A stored byte no row stands for leaves the pop-up with nothing selected; the byte

@@ -19,6 +19,15 @@ void PopupMenu::addRow(const QString& text) {
     m_quiet = false;
 }
 
+void PopupMenu::addRows(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    const int before = currentIndex();
+    m_quiet = true;
+    QComboBox::insertItems(count(), texts);
+    if (currentIndex() != before) QComboBox::setCurrentIndex(before);
+    m_quiet = false;
+}
+
 void PopupMenu::removeAll() {
     m_quiet = true;
     QComboBox::clear();

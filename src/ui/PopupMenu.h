@@ -19,6 +19,9 @@ class PopupMenu : public QComboBox {
     explicit PopupMenu(QWidget* parent = nullptr);
 
     void addRow(const QString& text);
+    // Many rows at once (a whole fill is one model insert rather than one per row);
+    // like addRow, it selects nothing by itself.
+    void addRows(const QStringList& texts);
     void removeAll();
     int rowCount() const { return count(); }
     QString rowText(int row) const; // empty when out of range

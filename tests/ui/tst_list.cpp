@@ -132,6 +132,11 @@ void TestList::selectionSignals() {
     QCOMPARE(selectedInHandler, (QList<int>{2, 0}));
 
     list->addRow({"new"});
+    list->addRows({{"more", "cells"}, {"last"}}); // a whole fill at once: no signal either
+    QCOMPARE(list->rowCount(), 6);
+    QCOMPARE(list->cell(4, 0), QStringLiteral("more"));
+    QCOMPARE(list->cell(5, 0), QStringLiteral("last"));
+    QCOMPARE(list->selectedRow(), 0);
     list->removeRowAt(0); // the selected row goes: no signal, nothing selected
     QCOMPARE(list->selectedRow(), -1);
     list->selectRow(1);

@@ -43,17 +43,26 @@ class TestPopupMenu : public QObject {
 
 void TestPopupMenu::addingRowsSelectsNothing_data() {
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("one row") << QStringList{"  Preset"};
-    QTest::newRow("three rows") << QStringList{"a", "b", "c"};
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("one row") << QStringList{"  Preset"} << false;
+    QTest::newRow("three rows") << QStringList{"a", "b", "c"} << false;
+    QTest::newRow("one row at once") << QStringList{"  Preset"} << true;
+    QTest::newRow("three rows at once") << QStringList{"a", "b", "c"} << true;
 }
 
 void TestPopupMenu::addingRowsSelectsNothing() {
     QFETCH(QStringList, rows);
+    QFETCH(bool, atOnce);
     ui::PopupMenu menu;
     QSignalSpy spy(&menu, &ui::PopupMenu::selectionChanged);
-    for (const QString& r : rows)
-        menu.addRow(r);
+    if (atOnce) {
+        menu.addRows(rows);
+    } else {
+        for (const QString& r : rows)
+            menu.addRow(r);
+    }
     QCOMPARE(menu.rowCount(), rows.size());
+    QCOMPARE(menu.rowText(int(rows.size()) - 1), rows.last());
     QCOMPARE(menu.selectedRow(), -1);
     QCOMPARE(menu.selectedText(), QString());
     QCOMPARE(spy.count(), 0);
@@ -78,6 +87,9 @@ void TestPopupMenu::removeAllIsSilent() {
     menu.setSelectedRow(0);
     menu.addRow("d");
     QCOMPARE(menu.selectedRow(), 0);
+    menu.addRows({"e", "f"});
+    QCOMPARE(menu.selectedRow(), 0);
+    QCOMPARE(menu.rowCount(), 4);
     QCOMPARE(rowsOf(spy), QList<int>{0});
 }
 

@@ -48,8 +48,7 @@ bool setlistMode() {
 }
 
 void fill(ui::PopupMenu* menu, const QStringList& rows) {
-    for (const QString& r : rows)
-        menu->addRow(r);
+    menu->addRows(rows);
 }
 
 // Selects the entry that stands for a stored value; a value no entry stands for

@@ -167,9 +167,11 @@ void Ctn_Pst::MouseExitHelp() {
 // The pedal pop-up's rows: the 64 cached pedal titles, then "None".
 void Ctn_Pst::fillPedals() {
     m_c.Dcb_PstXpdl->removeAll();
+    QStringList rows;
     for (const std::string& title : TtlXpdl)
-        m_c.Dcb_PstXpdl->addRow(qs(title));
-    m_c.Dcb_PstXpdl->addRow(QStringLiteral("None"));
+        rows.append(qs(title));
+    rows.append(QStringLiteral("None"));
+    m_c.Dcb_PstXpdl->addRows(rows);
 }
 
 // Whoever loads the selected preset's order puts the routing cursor on line 0,
@@ -194,10 +196,12 @@ void Ctn_Pst::DisplayInitial(qint64 preset) {
     m_c.Lbx_PstPst->removeAll();
     m_c.Dcb_PstBpm->removeAll();
     m_midi->addRows();
+    QList<QStringList> presets;
+    presets.reserve(PstRec::Count);
     for (int r = 0; r < PstRec::Count; ++r)
-        m_c.Lbx_PstPst->addRow({PresetText::presetLabel(r)});
-    for (const QString& row : PresetText::bpmRows())
-        m_c.Dcb_PstBpm->addRow(row);
+        presets.append({PresetText::presetLabel(r)});
+    m_c.Lbx_PstPst->addRows(presets);
+    m_c.Dcb_PstBpm->addRows(PresetText::bpmRows());
     fillPedals();
 
     m_c.Cbx_PstHldSw->setChecked(false);

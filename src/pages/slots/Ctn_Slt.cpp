@@ -34,8 +34,11 @@ QString qs(std::string_view s) {
 }
 
 void fill(ui::PopupMenu* menu, const SlotText::Rows& rows) {
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
     for (const std::string& r : rows)
-        menu->addRow(qs(r));
+        texts.append(qs(r));
+    menu->addRows(texts);
 }
 
 bool inRange(qint64 n, int count) {

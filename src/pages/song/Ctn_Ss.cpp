@@ -298,16 +298,20 @@ int Ctn_Ss::shownSlots() const {
 }
 
 void Ctn_Ss::fillSongs() {
-    for (int r = 0; r < SngRec::Count; ++r) {
-        const QStringList cells{qs(Text::songLabel(r)), songTitle(r)};
-        c.Lbx_SsSng->addRow(cells);
-        c.Lbx_SsAvSng->addRow(cells);
-    }
+    QList<QStringList> rows;
+    rows.reserve(SngRec::Count);
+    for (int r = 0; r < SngRec::Count; ++r)
+        rows.append({qs(Text::songLabel(r)), songTitle(r)});
+    c.Lbx_SsSng->addRows(rows);
+    c.Lbx_SsAvSng->addRows(rows);
 }
 
 void Ctn_Ss::fillAvailablePresets() {
+    QList<QStringList> rows;
+    rows.reserve(PstRec::UserPresets);
     for (int r = 0; r < PstRec::UserPresets; ++r)
-        c.Lbx_SsAvPst->addRow({qs(Text::presetLabel(r)), presetTitle(r)});
+        rows.append({qs(Text::presetLabel(r)), presetTitle(r)});
+    c.Lbx_SsAvPst->addRows(rows);
 }
 
 void Ctn_Ss::fillPresetSlots(qint64 song) {
@@ -320,21 +324,29 @@ void Ctn_Ss::fillPresetSlots(qint64 song) {
 }
 
 void Ctn_Ss::fillSetlists() {
+    QList<QStringList> rows;
+    rows.reserve(SetRec::Count);
     for (int r = 0; r < SetRec::Count; ++r)
-        c.Lbx_SsSet->addRow({qs(Text::setlistLabel(r)), setlistTitle(r)});
+        rows.append({qs(Text::setlistLabel(r)), setlistTitle(r)});
+    c.Lbx_SsSet->addRows(rows);
 }
 
 void Ctn_Ss::fillSongSlots(qint64 setlist) {
+    QList<QStringList> rows;
+    rows.reserve(SetRec::Slots);
     for (int k = 0; k < SetRec::Slots; ++k) {
         const int q = SongRecord::slotSong(Image, int(setlist), k);
         NrSngInSet[std::size_t(k)] = q;
-        c.Lbx_SsSngInSet->addRow({qs(Text::songSlotLabel(k)), songSlotText(q, songTitle(q))});
+        rows.append({qs(Text::songSlotLabel(k)), songSlotText(q, songTitle(q))});
     }
+    c.Lbx_SsSngInSet->addRows(rows);
 }
 
 void Ctn_Ss::fillBpm() {
+    QStringList rows;
     for (const std::string& row : Text::bpmRows())
-        c.Dcb_SngBpm->addRow(qs(row));
+        rows.append(qs(row));
+    c.Dcb_SngBpm->addRows(rows);
 }
 
 // A code no row stands for leaves the pop-up without a selection; the byte keeps its

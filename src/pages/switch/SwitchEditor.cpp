@@ -111,9 +111,12 @@ void Ctn_Sw::DisplayProp(qint64) {
         const auto& p = panel[std::size_t(k)];
         ui::PopupMenu* menu = c.Dcb_SwProp[std::size_t(k)];
         // The half selector keeps its two rows for the page's life.
-        if (k > 0)
+        if (k > 0) {
+            QStringList rows;
             for (const auto& row : p.rows)
-                menu->addRow(qs(row));
+                rows.append(qs(row));
+            menu->addRows(rows);
+        }
         menu->setSelectedRow(p.selected);
         // "Press" and "Type" never change; the other captions follow the type.
         if (k > 1) c.Lbl_SwProp[std::size_t(k)]->setText(qs(p.caption));
