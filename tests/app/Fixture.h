@@ -23,6 +23,19 @@ inline void finishOpening(Main& m) {
         m.Tmr_Open_Action();
 }
 
+// A page test's window: no device drawn yet (so the first probe tick redraws), a
+// fresh window past its opening screen, shown, and switched to the page of `button`
+// (none: the preset page, where the opening screen ends).
+inline Main& openOn(ui::BevelButton* (Main::*button)() const = nullptr) {
+    Module1::ConnectDevice = 0;
+    Module1::ConnectDeviceOld = 0;
+    Main& m = freshMain();
+    finishOpening(m);
+    m.show();
+    if (button) (m.*button)()->click();
+    return m;
+}
+
 inline QRgb rgb(const QColor& c) {
     return c.rgb() & 0xFFFFFF;
 }

@@ -89,12 +89,7 @@ struct Page {
         Page p;
         p.script = std::make_unique<ui::DialogScript>();
         p.unit = sim::SimDevice::install();
-        Module1::ConnectDevice = 0;
-        Module1::ConnectDeviceOld = 0;
-        Main& m = apptest::freshMain();
-        apptest::finishOpening(m);
-        m.show();
-        m.Btn_MainGlb()->click();
+        Main& m = apptest::openOn(&Main::Btn_MainGlb);
         p.main = &m;
         p.page = m.Ctn_Glb1();
         p.probe();

@@ -124,11 +124,7 @@ struct Page {
         Page p;
         p.script = std::make_unique<ui::DialogScript>();
         p.unit = sim::SimDevice::install();
-        Module1::ConnectDevice = 0;
-        Module1::ConnectDeviceOld = 0;
-        Main& m = apptest::freshMain();
-        apptest::finishOpening(m);
-        m.show();
+        Main& m = apptest::openOn();
         p.main = &m;
         p.page = m.Ctn_Pst1();
         p.probe();

@@ -85,12 +85,7 @@ struct Page {
         Page p;
         p.script = std::make_unique<ui::DialogScript>();
         p.unit = sim::SimDevice::install();
-        Module1::ConnectDevice = 0;
-        Module1::ConnectDeviceOld = 0;
-        Main& m = apptest::freshMain();
-        apptest::finishOpening(m);
-        m.show();
-        m.Btn_MainSs()->click();
+        Main& m = apptest::openOn(&Main::Btn_MainSs);
         p.main = &m;
         p.page = m.Ctn_Ss1();
         p.probe();

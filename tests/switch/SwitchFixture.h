@@ -115,13 +115,8 @@ struct Page {
         Page p;
         p.script = std::make_unique<ui::DialogScript>();
         p.unit = sim::SimDevice::install();
-        Module1::ConnectDevice = 0;
-        Module1::ConnectDeviceOld = 0;
-        Main& m = apptest::freshMain();
-        apptest::finishOpening(m);
-        m.show();
+        Main& m = apptest::openOn(&Main::Btn_MainSw);
         m.activateWindow();
-        m.Btn_MainSw()->click();
         p.main = &m;
         p.page = m.Ctn_Sw1();
         p.probe();
