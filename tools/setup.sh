@@ -14,7 +14,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core fonts-liberation2)
+          libgl-dev fonts-dejavu-core fonts-liberation2
+          binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

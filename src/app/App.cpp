@@ -17,9 +17,9 @@ App* App::instance() {
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // What the desktop shows of the program: its name, maker and version, and the
-    // .desktop file that carries its icon.
+    // .desktop file that carries its name and icon. No display name: Qt would append it
+    // to every window title on Linux, and the titles are to read exactly as set.
     setApplicationName(QStringLiteral("zqk35m-editor"));
-    setApplicationDisplayName(QStringLiteral("ZQK-35M Editor"));
     setOrganizationName(QString::fromLatin1(LongVersion));
     setApplicationVersion(QString::fromLatin1(ShortVersion));
     setDesktopFileName(QStringLiteral("zqk35m-editor"));

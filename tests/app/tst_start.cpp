@@ -20,7 +20,8 @@ class TestStart : public QObject {
         App app(argc, argv);
         QCOMPARE(App::instance(), &app);
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.05"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ZQK-35M Editor"));
+        // Unset, so the window system is given the window titles as they are.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("VELQUOR LAB"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("zqk35m-editor"));
 
