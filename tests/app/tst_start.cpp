@@ -11,6 +11,19 @@ class TestStart : public QObject {
     Q_OBJECT
 
   private slots:
+    // The version data the application object holds; nothing in the program reads
+    // them back, so only this check sees a wrong one.
+    void versionData() {
+        QCOMPARE(App::MajorVersion, 1);
+        QCOMPARE(App::MinorVersion, 0);
+        QCOMPARE(App::BugVersion, 5);
+        QCOMPARE(App::StageCode, 0); // development
+        QCOMPARE(App::NonReleaseVersion, 0);
+        QCOMPARE(QString::fromLatin1(App::LongVersion), QStringLiteral("VELQUOR LAB"));
+        QCOMPARE(QString::fromLatin1(App::ShortVersion), QStringLiteral("1.05"));
+        QCOMPARE(QString::fromLatin1(App::PackageInfo), QString());
+    }
+
     void programStartsAndEndsWithItsWindow() {
         int argc = 2;
         char name[] = "zqk35m-editor";
