@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -14,14 +15,18 @@
 
 namespace listdriver {
 
-// The centre of a row, after scrolling it into view.
-inline QPoint rowCentre(ui::List* list, int row) {
-    list->scrollToItem(list->item(row, 0));
-    return list->visualRect(list->model()->index(row, 0)).center();
+// The centre of a cell, after scrolling it into view.
+inline QPoint rowCentre(ui::List* list, int row, int column = 0) {
+    list->scrollToItem(list->item(row, column));
+    return list->visualRect(list->model()->index(row, column)).center();
+}
+
+inline void clickCell(ui::List* list, int row, int column) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(list, row, column));
 }
 
 inline void clickRow(ui::List* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(list, row));
+    clickCell(list, row, 0);
 }
 
 inline void doubleClickRow(ui::List* list, int row) {
@@ -30,31 +35,53 @@ inline void doubleClickRow(ui::List* list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Right-click on a row and pick `item` by its text (empty: dismiss the menu); the
-// items the menu held.
-inline QStringList menuPick(ui::DialogScript& script, ui::List* list, int row, const QString& item) {
-    const QPoint at = rowCentre(list, row);
+// The editor open in a list now, if any (a closed one is hidden until it is deleted).
+inline QLineEdit* editor(ui::List* list) {
+    for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+// Answers the next menu with `item` (empty: dismisses it) and runs `open`, which
+// asks for the menu; the items of the menu it showed, none when it showed none, so
+// an earlier menu's items never pass for this one's.
+inline QStringList pickFromMenu(ui::DialogScript& script, const QString& item,
+                                const std::function<void()>& open) {
+    const qsizetype before = script.shown().size();
     if (item.isEmpty())
         script.answerMenuDismiss();
     else
         script.answerMenu(item);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &e);
-    for (auto it = script.shown().crbegin(); it != script.shown().crend(); ++it)
-        if (it->kind == ui::DialogScript::Kind::Menu) return it->items;
+    open();
+    for (qsizetype i = script.shown().size() - 1; i >= before; --i)
+        if (script.shown()[i].kind == ui::DialogScript::Kind::Menu) return script.shown()[i].items;
     return {};
 }
 
-// Drags row `from` of `list`: the drag enters the list at that row, as a drag does,
-// then `steps` are delivered while it runs: "enter R", "move R", "leave", "drop R".
-// `during` runs after the steps, before the drag ends.
-inline void drag(ui::List* list, int from, const QStringList& steps,
-                 const std::function<void()>& during = {}) {
-    list->setDragExecutor([list, from, steps, during](QDrag* d) {
+// Right-click on a row and pick `item` by its text (empty: dismiss the menu); the
+// items the menu held.
+inline QStringList menuPick(ui::DialogScript& script, ui::List* list, int row, const QString& item) {
+    const QPoint at = rowCentre(list, row);
+    return pickFromMenu(script, item, [list, at] {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &e);
+    });
+}
+
+// Drags row `from` of `list`; `steps` are delivered while the drag runs: "enter R",
+// "move R", "leave", "drop R". Unless they begin with an "enter", the drag first
+// enters the list at row `from`, as a drag does. `during` runs after the steps,
+// before the drag ends with `result`.
+inline void drag(ui::List* list, int from, const QStringList& steps, const std::function<void()>& during = {},
+                 Qt::DropAction result = Qt::MoveAction) {
+    const bool entersItself = !steps.isEmpty() && steps.first().startsWith(QStringLiteral("enter"));
+    const QStringList all = entersItself ? steps : QStringList{QStringLiteral("enter %1").arg(from)} + steps;
+    list->setDragExecutor([list, all, during, result](QDrag* d) {
         QWidget* vp = list->viewport();
-        for (const QString& step : QStringList{QStringLiteral("enter %1").arg(from)} + steps) {
+        for (const QString& step : all) {
             const QStringList parts = step.split(' ');
-            const QPoint at = rowCentre(list, parts.size() > 1 ? parts.last().toInt() : 0);
+            // A leave has no row, so it scrolls nothing.
+            const QPoint at = parts.size() > 1 ? rowCentre(list, parts.last().toInt()) : QPoint();
             if (parts.first() == "enter") {
                 QDragEnterEvent e(at, Qt::MoveAction, d->mimeData(), Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(vp, &e);
@@ -70,7 +97,7 @@ inline void drag(ui::List* list, int from, const QStringList& steps,
             }
         }
         if (during) during();
-        return Qt::MoveAction;
+        return result;
     });
     list->startRowDrag(from);
 }
