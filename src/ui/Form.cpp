@@ -26,6 +26,28 @@ QColor rowColour(qint64 c) {
 
 Form::Form(QWidget* host) : m_host(host) {}
 
+QString Form::bindInto(void* controls, std::type_index owner, std::size_t pointers) const {
+    const QString host = m_host ? m_host->objectName() : QString();
+    std::size_t filled = 0;
+    for (const QString& name : m_order) {
+        auto it = m_binds.constFind(name);
+        if (it == m_binds.cend() || it->owner() != owner) continue;
+        if (!it->into(controls, m_controls.value(name))) {
+            return QStringLiteral(
+                       "form of %1: \"%2\" is not of its member's kind, or its member is filled twice")
+                .arg(host, name);
+        }
+        ++filled;
+    }
+    if (filled != pointers) {
+        return QStringLiteral("form of %1: rows bind %2 of the control struct's %3 pointers")
+            .arg(host)
+            .arg(filled)
+            .arg(pointers);
+    }
+    return {};
+}
+
 void Form::missing(const QString& name) const {
     qFatal("form of %s: no control \"%s\" of the asked kind",
            qPrintable(m_host ? m_host->objectName() : QString()), qPrintable(name));
@@ -52,6 +74,7 @@ QObject* Form::add(const Row& row, QWidget* existing) {
         if (row.extra.timer != TimerMode::Off) timer->start();
         m_controls.insert(row.name, timer);
         m_order.append(row.name);
+        if (row.bind.bound()) m_binds.insert(row.name, row.bind);
         return timer;
     }
 
@@ -86,6 +109,7 @@ QObject* Form::add(const Row& row, QWidget* existing) {
     m_controls.insert(row.name, w);
     m_tablePos.insert(row.name, QPoint(row.left, row.top));
     m_order.append(row.name);
+    if (row.bind.bound()) m_binds.insert(row.name, row.bind);
     return w;
 }
 

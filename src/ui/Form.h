@@ -26,9 +26,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <typeindex>
+#include <typeinfo>
 
 namespace ui {
 
@@ -92,6 +95,47 @@ struct Extra {
     QString toolTip = {};
 };
 
+// Where a row's control goes in its page's struct of typed pointers: a member, or
+// one element of an array member. The row that creates a control names the member
+// it fills, so a control's name and its binding stand on one line; `Form::bind`
+// fills the struct and fails at once on a kind mismatch, a member filled twice or
+// a member no row fills.
+class Bind {
+  public:
+    Bind() = default;
+    template <class S, class T> Bind(T* S::*member) : m_owner(typeid(S)) {
+        m_set = [member](void* s, QObject* o) -> QObject** {
+            T*& slot = static_cast<S*>(s)->*member;
+            return fill(slot, o);
+        };
+    }
+    template <class S, class T, std::size_t N>
+    Bind(std::array<T*, N> S::*member, std::size_t index) : m_owner(typeid(S)) {
+        if (index >= N) qFatal("form: binding index %zu past an array of %zu", index, N);
+        m_set = [member, index](void* s, QObject* o) -> QObject** {
+            T*& slot = (static_cast<S*>(s)->*member)[index];
+            return fill(slot, o);
+        };
+    }
+
+    bool bound() const { return bool(m_set); }
+    std::type_index owner() const { return m_owner; }
+    // Stores `control` into the struct at `controls`; false when it is not of the
+    // member's kind or the member was already filled.
+    bool into(void* controls, QObject* control) const { return m_set(controls, control) != nullptr; }
+
+  private:
+    template <class T> static QObject** fill(T*& slot, QObject* o) {
+        T* t = qobject_cast<T*>(o);
+        if (!t || slot) return nullptr;
+        slot = t;
+        return reinterpret_cast<QObject**>(&slot);
+    }
+
+    std::function<QObject**(void*, QObject*)> m_set;
+    std::type_index m_owner = typeid(void);
+};
+
 struct Row {
     Kind kind = Kind::Label;
     QString name = {};
@@ -108,6 +152,7 @@ struct Row {
     bool enabled = true;
     Align align = Align::Left;
     Extra extra = {};
+    Bind bind = {}; // the control-struct member this row's control fills
 };
 
 class Form {
@@ -126,6 +171,20 @@ class Form {
     }
     // Creates one row (or, with `existing`, places that widget as the row says).
     QObject* add(const Row& row, QWidget* existing = nullptr);
+
+    // Fills `controls`, a struct of nothing but control pointers, from the rows built
+    // so far that bind into it. Fatal unless every pointer in it is filled exactly once
+    // by a control of its kind (a broken layout table).
+    template <class S> void bind(S& controls) const {
+        const QString why = tryBind(controls);
+        if (!why.isEmpty()) qFatal("%s", qPrintable(why));
+    }
+    // The same, saying what is wrong instead of stopping ("" when all is bound).
+    template <class S> QString tryBind(S& controls) const {
+        static_assert(sizeof(S) % sizeof(void*) == 0, "a control struct holds only pointers");
+        controls = S{};
+        return bindInto(&controls, typeid(S), sizeof(S) / sizeof(void*));
+    }
 
     // The control named `name`; fatal when there is none or it is not a T.
     template <class T> T* get(const QString& name) const {
@@ -146,6 +205,7 @@ class Form {
 
   private:
     [[noreturn]] void missing(const QString& name) const;
+    QString bindInto(void* controls, std::type_index owner, std::size_t pointers) const;
     QWidget* create(const Row& row, QWidget* parent);
     void apply(const Row& row, QWidget* w);
 
@@ -153,6 +213,7 @@ class Form {
     QHash<QString, QObject*> m_controls;
     QHash<QString, QPoint> m_tablePos;
     QStringList m_order;
+    QHash<QString, Bind> m_binds;
 };
 
 } // namespace ui

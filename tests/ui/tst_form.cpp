@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using ui::Align;
 using ui::Family;
@@ -242,6 +245,10 @@ class TestForm : public QObject {
     void progressAndTimers();
     // Page containers made by the caller's factory land on their page of the panel.
     void pagePanelContainers();
+    // Rows fill a page's struct of control pointers; a broken binding is refused.
+    void bindFillsTheStruct();
+    void bindRefuses_data();
+    void bindRefuses();
 };
 
 void TestForm::geometry_data() {
@@ -500,6 +507,67 @@ void TestForm::pagePanelContainers() {
 int runFormTests(int argc, char** argv) {
     TestForm t;
     return QTest::qExec(&t, argc, argv);
+}
+
+
+namespace {
+
+struct Bound {
+    ui::RoundRect* Rr_Frame = nullptr;
+    std::array<ui::Label*, 2> Lbl_Line{};
+    QTimer* Tmr_Tick = nullptr;
+};
+
+// A small form whose rows bind into `Bound`; `change` breaks one row.
+std::vector<ui::Row> boundRows(const std::function<void(std::vector<ui::Row>&)>& change = {}) {
+    std::vector<ui::Row> rows = {
+        {.kind = Kind::RoundRect, .name = "Rr_Frame", .width = 200, .height = 100, .bind = &Bound::Rr_Frame},
+        {.kind = Kind::Label, .name = "Lbl_Line1", .parent = "Rr_Frame", .width = 90, .height = 20,
+         .bind = {&Bound::Lbl_Line, 0}},
+        {.kind = Kind::Label, .name = "Lbl_Line2", .parent = "Rr_Frame", .top = 20, .width = 90, .height = 20,
+         .bind = {&Bound::Lbl_Line, 1}},
+        {.kind = Kind::Label, .name = "Lbl_Unbound", .width = 90, .height = 20},
+        {.kind = Kind::Timer, .name = "Tmr_Tick", .extra = {.period = 50}, .bind = &Bound::Tmr_Tick},
+    };
+    if (change) change(rows);
+    return rows;
+}
+
+} // namespace
+
+void TestForm::bindFillsTheStruct() {
+    QWidget host;
+    ui::Form form(&host);
+    const auto rows = boundRows();
+    form.build(std::span<const ui::Row>(rows));
+    Bound c;
+    c.Tmr_Tick = reinterpret_cast<QTimer*>(&host); // stale contents are cleared first
+    QCOMPARE(form.tryBind(c), QString());
+    QCOMPARE(c.Rr_Frame, form.get<ui::RoundRect>("Rr_Frame"));
+    QCOMPARE(c.Lbl_Line[0], form.get<ui::Label>("Lbl_Line1"));
+    QCOMPARE(c.Lbl_Line[1], form.get<ui::Label>("Lbl_Line2"));
+    QCOMPARE(c.Tmr_Tick, form.get<QTimer>("Tmr_Tick"));
+}
+
+void TestForm::bindRefuses_data() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("wrong kind") << 0;
+    QTest::newRow("member filled twice") << 1;
+    QTest::newRow("member left empty") << 2;
+}
+
+void TestForm::bindRefuses() {
+    QFETCH(int, fault);
+    QWidget host;
+    ui::Form form(&host);
+    const auto rows = boundRows([fault](std::vector<ui::Row>& r) {
+        if (fault == 0) r[0].kind = Kind::Rect;
+        if (fault == 1) r[2].bind = {&Bound::Lbl_Line, 0};
+        if (fault == 2) r[4].bind = {};
+    });
+    form.build(std::span<const ui::Row>(rows));
+    Bound c;
+    QVERIFY(!form.tryBind(c).isEmpty());
 }
 
 #include "tst_form.moc"

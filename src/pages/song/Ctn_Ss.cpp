@@ -134,33 +134,7 @@ void Ctn_Ss::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SongLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    const ui::Form& f = *m_form;
-    c.Llb_SsBg1 = f.get<ui::Label>("Llb_SsBg1");
-    c.Llb_SsBg2 = f.get<ui::Label>("Llb_SsBg2");
-    c.Rr_Comm1 = f.get<ui::RoundRect>("Rr_Comm1");
-    c.Llb_SsMd1 = f.get<ui::Label>("Llb_SsMd1");
-    c.Llb_SsMd2 = f.get<ui::Label>("Llb_SsMd2");
-    c.Llb_SsMd3 = f.get<ui::Label>("Llb_SsMd3");
-    c.Llb_SsSm1 = f.get<ui::Label>("Llb_SsSm1");
-    c.Llb_SsSm2 = f.get<ui::Label>("Llb_SsSm2");
-    c.Lbx_SsSng = f.get<ui::List>("Lbx_SsSng");
-    c.Lbx_SsPstInSng = f.get<ui::List>("Lbx_SsPstInSng");
-    c.Lbx_SsAvPst = f.get<ui::List>("Lbx_SsAvPst");
-    c.Dcb_SngBpm = f.get<ui::PopupMenu>("Dcb_SngBpm");
-    c.Label1 = f.get<ui::Label>("Label1");
-    c.Txf_SsSngTtl = f.get<ui::TextField>("Txf_SsSngTtl");
-    c.Rr_Comm2 = f.get<ui::RoundRect>("Rr_Comm2");
-    c.Llb_SsMd4 = f.get<ui::Label>("Llb_SsMd4");
-    c.Llb_SsMd5 = f.get<ui::Label>("Llb_SsMd5");
-    c.Llb_SsMd6 = f.get<ui::Label>("Llb_SsMd6");
-    c.Llb_SsSm3 = f.get<ui::Label>("Llb_SsSm3");
-    c.Lbx_SsSet = f.get<ui::List>("Lbx_SsSet");
-    c.Lbx_SsSngInSet = f.get<ui::List>("Lbx_SsSngInSet");
-    c.Lbx_SsAvSng = f.get<ui::List>("Lbx_SsAvSng");
-    c.Label2 = f.get<ui::Label>("Label2");
-    c.Txf_SsSetTtl = f.get<ui::TextField>("Txf_SsSetTtl");
-    c.Tmr_CopySng = f.get<QTimer>("Tmr_CopySng");
-    c.Tmr_CopySet = f.get<QTimer>("Tmr_CopySet");
+    m_form->bind(c);
 
     // The caption ends in a line break: keep its text on the label's one line.
     c.Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);

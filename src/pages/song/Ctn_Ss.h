@@ -2,6 +2,7 @@
 // SONG/SETLIST page: the songs and the presets in them with each slot's tempo, the
 // setlists and the songs in them, their titles, copy, defaults, device read and
 // write, and reordering by drag and drop. Page 2 of Main's page panel.
+#include "pages/song/SongLayout.h"
 #include "ui/Controls.h"
 
 #include <QWidget>
@@ -44,34 +45,7 @@ class Ctn_Ss : public QWidget {
     qint64 DragSisIng = 0, DragSisRow = 0, DropSisRow = 0;
 
     // --- controls, in creation order ---
-    struct Controls {
-        ui::Label* Llb_SsBg1 = nullptr;
-        ui::Label* Llb_SsBg2 = nullptr;
-        ui::RoundRect* Rr_Comm1 = nullptr;
-        ui::Label* Llb_SsMd1 = nullptr;
-        ui::Label* Llb_SsMd2 = nullptr;
-        ui::Label* Llb_SsMd3 = nullptr;
-        ui::Label* Llb_SsSm1 = nullptr;
-        ui::Label* Llb_SsSm2 = nullptr;
-        ui::List* Lbx_SsSng = nullptr;
-        ui::List* Lbx_SsPstInSng = nullptr;
-        ui::List* Lbx_SsAvPst = nullptr;
-        ui::PopupMenu* Dcb_SngBpm = nullptr;
-        ui::Label* Label1 = nullptr;
-        ui::TextField* Txf_SsSngTtl = nullptr;
-        ui::RoundRect* Rr_Comm2 = nullptr;
-        ui::Label* Llb_SsMd4 = nullptr;
-        ui::Label* Llb_SsMd5 = nullptr;
-        ui::Label* Llb_SsMd6 = nullptr;
-        ui::Label* Llb_SsSm3 = nullptr;
-        ui::List* Lbx_SsSet = nullptr;
-        ui::List* Lbx_SsSngInSet = nullptr;
-        ui::List* Lbx_SsAvSng = nullptr;
-        ui::Label* Label2 = nullptr;
-        ui::TextField* Txf_SsSetTtl = nullptr;
-        QTimer* Tmr_CopySng = nullptr;
-        QTimer* Tmr_CopySet = nullptr;
-    };
+    using Controls = SongLayout::Controls;
     const Controls& controls() const { return c; }
     ui::Form& form() const { return *m_form; }
 

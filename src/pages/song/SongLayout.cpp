@@ -24,39 +24,39 @@ std::vector<Row> rows() {
     // One row per control, in creation order.
     // clang-format off
     return {
-        {.kind = Kind::Label, .name = "Llb_SsBg1", .left = 40, .top = 10, .width = 100, .height = 20, .text = "SONG", .fore = ui::White, .font = Heading},
-        {.kind = Kind::Label, .name = "Llb_SsBg2", .left = 40, .top = 346, .width = 100, .height = 20, .text = "SETLIST", .fore = ui::White, .font = Heading},
+        {.kind = Kind::Label, .name = "Llb_SsBg1", .left = 40, .top = 10, .width = 100, .height = 20, .text = "SONG", .fore = ui::White, .font = Heading, .bind = &Controls::Llb_SsBg1},
+        {.kind = Kind::Label, .name = "Llb_SsBg2", .left = 40, .top = 346, .width = 100, .height = 20, .text = "SETLIST", .fore = ui::White, .font = Heading, .bind = &Controls::Llb_SsBg2},
 
         // The song half.
-        {.kind = Kind::RoundRect, .name = "Rr_Comm1", .left = 10, .top = 35, .width = 1140, .height = 290, .back = ui::Black, .extra = Frame},
-        {.kind = Kind::Label, .name = "Llb_SsMd1", .parent = "Rr_Comm1", .left = 70, .top = 45, .width = 100, .height = 20, .text = "Song List", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsMd2", .parent = "Rr_Comm1", .left = 440, .top = 45, .width = 141, .height = 20, .text = "Presets In Song", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsMd3", .parent = "Rr_Comm1", .left = 810, .top = 45, .width = 149, .height = 20, .text = "Avaiable Presets\r\n", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsSm1", .parent = "Rr_Comm1", .left = 446, .top = 210, .width = 130, .height = 20, .text = "Preset BPM In Song", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsSm2", .parent = "Rr_Comm1", .left = 428, .top = 271, .width = 80, .height = 20, .text = "Song Title", .fore = ui::White, .font = Caption, .align = Align::Right},
-        {.kind = Kind::List, .name = "Lbx_SsSng", .parent = "Rr_Comm1", .left = 40, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .dragRows = true}},
-        {.kind = Kind::List, .name = "Lbx_SsPstInSng", .parent = "Rr_Comm1", .left = 410, .top = 70, .width = 340, .height = 121, .font = Fixed, .extra = {.columns = 2, .columnWidths = "60", .dragRows = true}},
-        {.kind = Kind::List, .name = "Lbx_SsAvPst", .parent = "Rr_Comm1", .left = 780, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100"}},
-        {.kind = Kind::PopupMenu, .name = "Dcb_SngBpm", .parent = "Rr_Comm1", .left = 607, .top = 210, .width = 100, .height = 18, .text = BpmPlaceholder, .font = Fixed},
-        {.kind = Kind::Label, .name = "Label1", .parent = "Rr_Comm1", .left = 1004, .top = 46, .width = 100, .height = 20, .text = "Double-click", .fore = ui::White, .font = Note, .align = Align::Right},
-        {.kind = Kind::TextField, .name = "Txf_SsSngTtl", .parent = "Rr_Comm1", .left = 527, .top = 271, .width = 184, .height = 22, .back = ui::White, .fore = ui::Black, .font = Fixed, .align = Align::Centre, .extra = Title},
+        {.kind = Kind::RoundRect, .name = "Rr_Comm1", .left = 10, .top = 35, .width = 1140, .height = 290, .back = ui::Black, .extra = Frame, .bind = &Controls::Rr_Comm1},
+        {.kind = Kind::Label, .name = "Llb_SsMd1", .parent = "Rr_Comm1", .left = 70, .top = 45, .width = 100, .height = 20, .text = "Song List", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd1},
+        {.kind = Kind::Label, .name = "Llb_SsMd2", .parent = "Rr_Comm1", .left = 440, .top = 45, .width = 141, .height = 20, .text = "Presets In Song", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd2},
+        {.kind = Kind::Label, .name = "Llb_SsMd3", .parent = "Rr_Comm1", .left = 810, .top = 45, .width = 149, .height = 20, .text = "Avaiable Presets\r\n", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd3},
+        {.kind = Kind::Label, .name = "Llb_SsSm1", .parent = "Rr_Comm1", .left = 446, .top = 210, .width = 130, .height = 20, .text = "Preset BPM In Song", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsSm1},
+        {.kind = Kind::Label, .name = "Llb_SsSm2", .parent = "Rr_Comm1", .left = 428, .top = 271, .width = 80, .height = 20, .text = "Song Title", .fore = ui::White, .font = Caption, .align = Align::Right, .bind = &Controls::Llb_SsSm2},
+        {.kind = Kind::List, .name = "Lbx_SsSng", .parent = "Rr_Comm1", .left = 40, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .dragRows = true}, .bind = &Controls::Lbx_SsSng},
+        {.kind = Kind::List, .name = "Lbx_SsPstInSng", .parent = "Rr_Comm1", .left = 410, .top = 70, .width = 340, .height = 121, .font = Fixed, .extra = {.columns = 2, .columnWidths = "60", .dragRows = true}, .bind = &Controls::Lbx_SsPstInSng},
+        {.kind = Kind::List, .name = "Lbx_SsAvPst", .parent = "Rr_Comm1", .left = 780, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100"}, .bind = &Controls::Lbx_SsAvPst},
+        {.kind = Kind::PopupMenu, .name = "Dcb_SngBpm", .parent = "Rr_Comm1", .left = 607, .top = 210, .width = 100, .height = 18, .text = BpmPlaceholder, .font = Fixed, .bind = &Controls::Dcb_SngBpm},
+        {.kind = Kind::Label, .name = "Label1", .parent = "Rr_Comm1", .left = 1004, .top = 46, .width = 100, .height = 20, .text = "Double-click", .fore = ui::White, .font = Note, .align = Align::Right, .bind = &Controls::Label1},
+        {.kind = Kind::TextField, .name = "Txf_SsSngTtl", .parent = "Rr_Comm1", .left = 527, .top = 271, .width = 184, .height = 22, .back = ui::White, .fore = ui::Black, .font = Fixed, .align = Align::Centre, .extra = Title, .bind = &Controls::Txf_SsSngTtl},
 
         // The setlist half.
-        {.kind = Kind::RoundRect, .name = "Rr_Comm2", .left = 10, .top = 370, .width = 1140, .height = 290, .back = ui::Black, .extra = Frame},
-        {.kind = Kind::Label, .name = "Llb_SsMd4", .parent = "Rr_Comm2", .left = 70, .top = 380, .width = 100, .height = 20, .text = "Setlists", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsMd5", .parent = "Rr_Comm2", .left = 440, .top = 380, .width = 154, .height = 20, .text = "Songs In Setlist", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsMd6", .parent = "Rr_Comm2", .left = 810, .top = 380, .width = 148, .height = 20, .text = "Available Songs", .fore = ui::White, .font = Caption},
-        {.kind = Kind::Label, .name = "Llb_SsSm3", .parent = "Rr_Comm2", .left = 428, .top = 606, .width = 80, .height = 20, .text = "Setlist Title", .fore = ui::White, .font = Caption, .align = Align::Right},
-        {.kind = Kind::List, .name = "Lbx_SsSet", .parent = "Rr_Comm2", .left = 40, .top = 405, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .dragRows = true}},
-        {.kind = Kind::List, .name = "Lbx_SsSngInSet", .parent = "Rr_Comm2", .left = 410, .top = 405, .width = 340, .height = 174, .font = Fixed, .extra = {.columns = 2, .columnWidths = "75", .dragRows = true}},
-        {.kind = Kind::List, .name = "Lbx_SsAvSng", .parent = "Rr_Comm2", .left = 780, .top = 405, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100"}},
-        {.kind = Kind::Label, .name = "Label2", .parent = "Rr_Comm2", .left = 1004, .top = 380, .width = 100, .height = 20, .text = "Double-click", .fore = ui::White, .font = Note, .align = Align::Right},
-        {.kind = Kind::TextField, .name = "Txf_SsSetTtl", .parent = "Rr_Comm2", .left = 527, .top = 606, .width = 184, .height = 22, .back = ui::White, .fore = ui::Black, .font = Fixed, .align = Align::Centre, .extra = Title},
+        {.kind = Kind::RoundRect, .name = "Rr_Comm2", .left = 10, .top = 370, .width = 1140, .height = 290, .back = ui::Black, .extra = Frame, .bind = &Controls::Rr_Comm2},
+        {.kind = Kind::Label, .name = "Llb_SsMd4", .parent = "Rr_Comm2", .left = 70, .top = 380, .width = 100, .height = 20, .text = "Setlists", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd4},
+        {.kind = Kind::Label, .name = "Llb_SsMd5", .parent = "Rr_Comm2", .left = 440, .top = 380, .width = 154, .height = 20, .text = "Songs In Setlist", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd5},
+        {.kind = Kind::Label, .name = "Llb_SsMd6", .parent = "Rr_Comm2", .left = 810, .top = 380, .width = 148, .height = 20, .text = "Available Songs", .fore = ui::White, .font = Caption, .bind = &Controls::Llb_SsMd6},
+        {.kind = Kind::Label, .name = "Llb_SsSm3", .parent = "Rr_Comm2", .left = 428, .top = 606, .width = 80, .height = 20, .text = "Setlist Title", .fore = ui::White, .font = Caption, .align = Align::Right, .bind = &Controls::Llb_SsSm3},
+        {.kind = Kind::List, .name = "Lbx_SsSet", .parent = "Rr_Comm2", .left = 40, .top = 405, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .dragRows = true}, .bind = &Controls::Lbx_SsSet},
+        {.kind = Kind::List, .name = "Lbx_SsSngInSet", .parent = "Rr_Comm2", .left = 410, .top = 405, .width = 340, .height = 174, .font = Fixed, .extra = {.columns = 2, .columnWidths = "75", .dragRows = true}, .bind = &Controls::Lbx_SsSngInSet},
+        {.kind = Kind::List, .name = "Lbx_SsAvSng", .parent = "Rr_Comm2", .left = 780, .top = 405, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100"}, .bind = &Controls::Lbx_SsAvSng},
+        {.kind = Kind::Label, .name = "Label2", .parent = "Rr_Comm2", .left = 1004, .top = 380, .width = 100, .height = 20, .text = "Double-click", .fore = ui::White, .font = Note, .align = Align::Right, .bind = &Controls::Label2},
+        {.kind = Kind::TextField, .name = "Txf_SsSetTtl", .parent = "Rr_Comm2", .left = 527, .top = 606, .width = 184, .height = 22, .back = ui::White, .fore = ui::Black, .font = Fixed, .align = Align::Centre, .extra = Title, .bind = &Controls::Txf_SsSetTtl},
 
         // Created off: the main window switches them off before anything shows, and a
         // running copy timer must not wait on a copy nobody asked for.
-        {.kind = Kind::Timer, .name = "Tmr_CopySng", .extra = {.period = 50, .timer = ui::TimerMode::Off}},
-        {.kind = Kind::Timer, .name = "Tmr_CopySet", .extra = {.period = 50, .timer = ui::TimerMode::Off}},
+        {.kind = Kind::Timer, .name = "Tmr_CopySng", .extra = {.period = 50, .timer = ui::TimerMode::Off}, .bind = &Controls::Tmr_CopySng},
+        {.kind = Kind::Timer, .name = "Tmr_CopySet", .extra = {.period = 50, .timer = ui::TimerMode::Off}, .bind = &Controls::Tmr_CopySet},
     };
     // clang-format on
 }
