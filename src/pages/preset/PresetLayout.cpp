@@ -116,7 +116,7 @@ std::vector<Row> rows() {
         // running copy timer would take another page's confirmed copy as a preset copy.
         {.kind = Kind::Timer,    .name = "Tmr_CopyPst",   .extra = {.period = CopyTimerMs, .timer = ui::TimerMode::Off}},
         {.kind = Kind::CheckBox, .name = "Cbx_PstHldSw",  .parent = "", .left = 670, .top = 455, .width = 20,  .height = 15},
-        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly2", .parent = "", .left = 691, .top = 452, .width = 170, .height = 20,  .text = "Display the HOLD switches.", .fore = ui::White, .font = System14},
+        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly2", .parent = "", .left = 691, .top = 452, .width = 176, .height = 20,  .text = "Display the HOLD switches.", .fore = ui::White, .font = System14},
     });
     // clang-format on
     return r;

@@ -1,0 +1,139 @@
+// Every caption the editor draws shows its whole text: each label, button, check box
+// and radio button of every page, the opening screen, the copy dialog and the data
+// viewer, measured in the font it is drawn with against the room its control gives
+// the text. The room of a push button, check box or radio button is what the style
+// leaves after its frame, indicator and spacing; a bevel button loses its bevel.
+#include "Fixture.h"
+
+#include "app/WindowCopy.h"
+#include "model/Module1.h"
+#include "ui/Controls.h"
+#include "viewer/WindowSecret.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+namespace {
+
+// The lines a control shows of its text (a trailing line break shows nothing).
+QStringList shownLines(QString text) {
+    text.remove(QLatin1Char('\r'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+int widestLine(const QWidget* w, const QString& text) {
+    const QFontMetrics fm(w->font());
+    int widest = 0;
+    for (const QString& line : shownLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The width a control gives its caption, or -1 for a control that shows no caption.
+int captionRoom(const QWidget* w, QString* text) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        *text = l->text();
+        return l->contentsRect().width() - 2 * std::max(0, l->indent());
+    }
+    if (auto* b = qobject_cast<const ui::BevelButton*>(w)) {
+        *text = b->text();
+        return b->width() - 2; // the one-pixel bevel on either side
+    }
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return -1;
+    *text = b->text();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(b)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else if (auto* p = qobject_cast<const QPushButton*>(b); p && p->autoDefault()) {
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return b->style()->subElementRect(contents, &opt, b).width();
+}
+
+// Every caption of `form` that its control cuts, as "name: text (needs N, has M)".
+QStringList cutCaptions(const QWidget* form) {
+    QStringList cut;
+    auto check = [&](const QString& name, const QString& text, int needs, int has) {
+        if (needs > has)
+            cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(name, text).arg(needs).arg(has);
+    };
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty()) continue;
+        QString text;
+        const int room = captionRoom(w, &text);
+        if (room >= 0 && !text.isEmpty()) check(w->objectName(), text, widestLine(w, text), room);
+    }
+    // A list header that shows is a caption too.
+    for (const QHeaderView* h : form->findChildren<QHeaderView*>()) {
+        if (h->isHidden() || !h->model()) continue;
+        for (int s = 0; s < h->count(); ++s) {
+            const QString text = h->model()->headerData(s, h->orientation()).toString();
+            const QFontMetrics fm(h->font());
+            check(h->parentWidget()->objectName() + " header", text, fm.horizontalAdvance(text) + 8,
+                  h->sectionSize(s));
+        }
+    }
+    return cut;
+}
+
+enum class FormKind { Main, Copy, Viewer };
+
+} // namespace
+
+Q_DECLARE_METATYPE(FormKind)
+
+class TestCaptions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        WindowSecret::destroyIfOpen();
+        while (WindowCopy::exists())
+            WindowCopy::instance().done(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Main::destroyInstance();
+    }
+
+    // The main window holds the opening screen and all six pages; the copy dialog
+    // takes its texts from what is copied.
+    void everyCaptionFits_data() {
+        QTest::addColumn<FormKind>("form");
+        QTest::addColumn<int>("copyWhat");
+        QTest::newRow("main window, opening screen and pages") << FormKind::Main << 0;
+        QTest::newRow("copy dialog, presets") << FormKind::Copy << 0;
+        QTest::newRow("copy dialog, songs") << FormKind::Copy << 1;
+        QTest::newRow("copy dialog, setlists") << FormKind::Copy << 2;
+        QTest::newRow("copy dialog, switches") << FormKind::Copy << 3;
+        QTest::newRow("data viewer") << FormKind::Viewer << 0;
+    }
+    void everyCaptionFits() {
+        QFETCH(FormKind, form);
+        QFETCH(int, copyWhat);
+        Main& m = apptest::freshMain();
+        const QWidget* host = &m;
+        if (form == FormKind::Copy) {
+            Module1::CopyWhat = copyWhat;
+            host = &WindowCopy::instance();
+        } else if (form == FormKind::Viewer) {
+            m.openDataViewer();
+            host = WindowSecret::current();
+        }
+        QVERIFY(host);
+        const QStringList cut = cutCaptions(host);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestCaptions)
+#include "tst_captions.moc"
