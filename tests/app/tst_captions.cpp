@@ -7,7 +7,10 @@
 
 #include "app/WindowCopy.h"
 #include "model/Module1.h"
+#include "support/ListDriver.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/PopupMenu.h"
 #include "viewer/WindowSecret.h"
 
 #include <QHeaderView>
@@ -89,9 +92,12 @@ QStringList cutCaptions(const QWidget* form) {
 
 enum class FormKind { Main, Copy, Viewer };
 
+using PageButton = ui::BevelButton* (Main::*)() const;
+
 } // namespace
 
 Q_DECLARE_METATYPE(FormKind)
+Q_DECLARE_METATYPE(PageButton)
 
 class TestCaptions : public QObject {
     Q_OBJECT
@@ -131,6 +137,51 @@ class TestCaptions : public QObject {
         }
         QVERIFY(host);
         const QStringList cut = cutCaptions(host);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // Captions that follow a choice: the pop-up captions of a list row or of a MIDI
+    // message type, the switch properties of a switch type. Every row is chosen in
+    // turn, as a user would, and the page's captions measured after each.
+    void captionsFitAfterEveryChoice_data() {
+        QTest::addColumn<PageButton>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("global MIDI rows") << &Main::Btn_MainGlb << "Lbx_GlbMidi";
+        QTest::newRow("global audio rows") << &Main::Btn_MainGlb << "Lbx_GlbAud";
+        QTest::newRow("global other rows") << &Main::Btn_MainGlb << "Lbx_GlbOth";
+        QTest::newRow("preset MIDI message types") << &Main::Btn_MainPst << "Dcb_PstMidi1";
+        QTest::newRow("switch types") << &Main::Btn_MainSw << "Dcb_SwProp2";
+        QTest::newRow("switch MIDI message types") << &Main::Btn_MainSw << "Dcb_SwMidi1";
+    }
+    void captionsFitAfterEveryChoice() {
+        QFETCH(PageButton, page);
+        QFETCH(QString, control);
+        ui::DialogScript script; // a choice that warns is answered, never blocks
+        Main& m = apptest::openOn(page);
+        QWidget* chooser = m.findChild<QWidget*>(control);
+        QVERIFY(chooser);
+        QWidget* form = chooser->parentWidget();
+        while (form && !form->objectName().startsWith(QLatin1String("Ctn_")))
+            form = form->parentWidget();
+        QVERIFY(form);
+        QStringList cut;
+        auto measure = [&] {
+            for (const QString& c : cutCaptions(form))
+                if (!cut.contains(c)) cut << c;
+        };
+        if (auto* list = qobject_cast<ui::List*>(chooser)) {
+            for (int row = 0; row < list->rowCount(); ++row) {
+                listdriver::clickRow(list, row);
+                measure();
+            }
+        } else {
+            auto* popup = qobject_cast<ui::PopupMenu*>(chooser);
+            QVERIFY(popup && popup->rowCount() > 1);
+            for (int row = 0; row < popup->rowCount(); ++row) {
+                popup->setSelectedRow(row);
+                measure();
+            }
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 };
