@@ -5,6 +5,8 @@
 // leaves after its frame, indicator and spacing; a bevel button loses its bevel.
 #include "Fixture.h"
 
+#include "pages/preset/Ctn_Pst.h"
+
 #include "app/WindowCopy.h"
 #include "model/Module1.h"
 #include "support/ListDriver.h"
@@ -183,6 +185,26 @@ class TestCaptions : public QObject {
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // Titles of the full sixteen characters, typed on the switch page, fit wherever
+    // a label shows them: the switch titles and the page title on the preset page.
+    void fullLengthTitlesFit() {
+        Main& m = apptest::openOn(&Main::Btn_MainSw);
+        QStringList fields{QStringLiteral("TxF_SwPgTtl")};
+        for (int k = 1; k <= 9; ++k)
+            fields << QStringLiteral("Txf_SwSw%1").arg(k, 2, 10, QLatin1Char('0'));
+        for (const QString& name : fields) {
+            auto* field = m.findChild<QLineEdit*>(name);
+            QVERIFY2(field, qPrintable(name));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString(16, QLatin1Char('W')));
+        }
+        m.Btn_MainPst()->click();
+        QStringList cut = cutCaptions(m.Ctn_Pst1());
+        QVERIFY2(cut.filter(QStringLiteral("WWWW")).isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        QVERIFY(!m.findChild<QLabel*>(QStringLiteral("Lbl_PstSw01"))->text().isEmpty());
     }
 };
 
