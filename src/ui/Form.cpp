@@ -236,6 +236,11 @@ void Form::apply(const Row& row, QWidget* w) {
         break;
     }
 
+    if (x.transparent) {
+        w->setAutoFillBackground(false);
+        w->setAttribute(Qt::WA_NoSystemBackground);
+    }
+
     w->setEnabled(row.enabled);
     // Only the control's own flag: one shown inside a hidden frame appears with it.
     w->setVisible(row.visible);

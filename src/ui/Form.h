@@ -93,6 +93,9 @@ struct Extra {
     TimerMode timer = TimerMode::Off;
     // Any control
     QString toolTip = {};
+    // Draws nothing behind the control's own face, so what lies under it shows
+    // (a pop-up or label on a frame); a control is as Qt draws it otherwise.
+    bool transparent = false;
 };
 
 // Where a row's control goes in its page's struct of typed pointers: a member, or

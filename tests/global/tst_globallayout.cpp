@@ -1,6 +1,7 @@
 // The GLOBAL page's layout table as a whole: every control inside its frame and the
 // page, no two controls on top of each other, each caption over its pop-up.
 #include "pages/global/GlobalLayout.h"
+#include "support/LayoutChecks.h"
 
 #include <QHash>
 #include <QRect>
@@ -52,6 +53,20 @@ class TestGlobalLayout : public QObject {
             QCOMPARE(caption.parent, popup.parent);
         }
     }
+
+    // The frame titles, one caption and one pop-up of each kind of row.
+    void looks_data() {
+        using ui::Align;
+        layoutchecks::lookColumns();
+        for (const char* title : {"Lbl_PstBg6", "Lbl_PstBg4", "Lbl_PstBg5"})
+            layoutchecks::look(title, 15, true, false, Align::Left, true);
+        for (const char* caption : {"Lbl_GlbMidi1", "Lbl_GlbAud", "Lbl_GlbOth"})
+            layoutchecks::look(caption, 13, false, false, Align::Left, false);
+        for (const char* popup :
+             {"Dcb_GlbMidi1", "Dcb_GlbMidi2", "Dcb_GlbMidi3", "Dcb_GlbMidi4", "Dcb_GlbAud", "Dcb_GlbOth"})
+            layoutchecks::look(popup, 14, false, false, Align::Left, true);
+    }
+    void looks() { layoutchecks::rowLooksAsGiven(GlobalLayout::rows()); }
 };
 
 QTEST_MAIN(TestGlobalLayout)

@@ -1,6 +1,7 @@
 // The PRESET page's layout table as a whole: every control inside its frame and the
 // page, no two controls on top of each other, frames before what they hold.
 #include "pages/preset/PresetLayout.h"
+#include "support/LayoutChecks.h"
 
 #include <QHash>
 #include <QRect>
@@ -53,6 +54,23 @@ class TestPresetLayout : public QObject {
                 QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
             }
     }
+
+    // Frame captions, the page and switch titles, the note, and one button of each kind.
+    void looks_data() {
+        using ui::Align;
+        layoutchecks::lookColumns();
+        layoutchecks::look("Lbl_PstBg1", 15, true, false, Align::Left, false);
+        layoutchecks::look("Lbl_PstBg6", 15, true, false, Align::Left, false);
+        layoutchecks::look("Lbl_PstPg", 16, true, false, Align::Centre, false);
+        layoutchecks::look("Lbl_PstPgTtl", 16, true, false, Align::Centre, false);
+        layoutchecks::look("Lbl_PstSw01", 13, false, false, Align::Centre, false);
+        layoutchecks::look("Lbl_SwIaOnly1", 13, false, true, Align::Right, false);
+        layoutchecks::look("Lbl_PstMidi1", 13, false, false, Align::Left, false);
+        layoutchecks::look("Txf_PstPstTtl", 14, false, false, Align::Centre, false);
+        layoutchecks::look("Btn_PstRtLeft", 12, true, false, Align::Left, false);
+        layoutchecks::look("Btn_PstPgDw", 17, true, false, Align::Left, false);
+    }
+    void looks() { layoutchecks::rowLooksAsGiven(PresetLayout::rows()); }
 
     void controlsOfEachKind_data() {
         QTest::addColumn<int>("kind");

@@ -1,6 +1,7 @@
 // The SONG/SETLIST page's layout table as a whole: every control inside its frame and
 // the page, no two controls on top of each other, frames before what they hold.
 #include "pages/song/SongLayout.h"
+#include "support/LayoutChecks.h"
 
 #include <QHash>
 #include <QRect>
@@ -77,6 +78,23 @@ class TestSongLayout : public QObject {
             }
         QFAIL("no such list");
     }
+
+    // Every row whose look differs from the page's plain 15-pixel caption.
+    void looks_data() {
+        using ui::Align;
+        layoutchecks::lookColumns();
+        layoutchecks::look("Llb_SsBg1", 15, true, false, Align::Left, false);
+        layoutchecks::look("Llb_SsBg2", 15, true, false, Align::Left, false);
+        layoutchecks::look("Llb_SsSm1", 15, false, false, Align::Left, false);
+        layoutchecks::look("Llb_SsSm2", 15, false, false, Align::Right, false);
+        layoutchecks::look("Llb_SsSm3", 15, false, false, Align::Right, false);
+        layoutchecks::look("Dcb_SngBpm", 14, false, false, Align::Left, true);
+        layoutchecks::look("Label1", 14, false, true, Align::Right, false);
+        layoutchecks::look("Label2", 14, false, true, Align::Right, false);
+        layoutchecks::look("Txf_SsSngTtl", 14, false, false, Align::Centre, false);
+        layoutchecks::look("Txf_SsSetTtl", 14, false, false, Align::Centre, false);
+    }
+    void looks() { layoutchecks::rowLooksAsGiven(SongLayout::rows()); }
 
     void titleFieldsTakeSixteenCharactersAndNoTab() {
         int fields = 0;

@@ -2,7 +2,8 @@
 // Checks of a layout table as a whole that every page's table must pass: each
 // control inside the area it may use and inside its frame, frames before what they
 // hold, no name twice, and no two controls on top of each other unless one holds
-// the other.
+// the other; and the look attributes (font size and style, alignment, transparency)
+// a table gives its rows.
 #include "ui/Form.h"
 
 #include <QHash>
@@ -50,6 +51,41 @@ inline void noTwoControlsOverlap(std::span<const ui::Row> rows) {
             if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
             QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
         }
+}
+
+// The look columns of a `_data` table: one row per control, with what the table
+// gives it (size 0: the family's default size).
+inline void lookColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("transparent");
+}
+
+inline void look(const char* name, int size, bool bold, bool italic, ui::Align align, bool transparent) {
+    QTest::newRow(name) << QString::fromLatin1(name) << size << bold << italic << int(align) << transparent;
+}
+
+// Compares the current `_data` row with the row of that name in `rows`.
+inline void rowLooksAsGiven(std::span<const ui::Row> rows) {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(int, align);
+    QFETCH(bool, transparent);
+    for (const auto& r : rows) {
+        if (r.name != name) continue;
+        QCOMPARE(r.font.size, size);
+        QCOMPARE(r.font.bold, bold);
+        QCOMPARE(r.font.italic, italic);
+        QCOMPARE(int(r.align), align);
+        QCOMPARE(r.extra.transparent, transparent);
+        return;
+    }
+    QFAIL(qPrintable(name + " is not in the table"));
 }
 
 } // namespace layoutchecks

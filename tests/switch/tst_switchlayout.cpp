@@ -37,6 +37,31 @@ class TestSwitchLayout : public QObject {
         QVERIFY(rows[81].extra.timer == ui::TimerMode::Repeating);
     }
 
+    // The headings, number and note labels, a caption and pop-up of each panel, and
+    // the page display.
+    void looks_data() {
+        using ui::Align;
+        layoutchecks::lookColumns();
+        layoutchecks::look("Lbl_SwBg1", 15, true, false, Align::Left, false);
+        for (const char* heading : {"Lbl_SwBg2", "Lbl_SwBg3", "Lbl_SwBg4"})
+            layoutchecks::look(heading, 15, true, false, Align::Left, true);
+        layoutchecks::look("Lbl_SwPgTtl", 18, true, false, Align::Centre, true);
+        layoutchecks::look("Lbl_SwIaOnly", 14, false, true, Align::Right, false);
+        layoutchecks::look("Label01", 13, false, false, Align::Right, false);
+        layoutchecks::look("Label10", 13, false, false, Align::Left, false);
+        layoutchecks::look("Label11", 13, false, false, Align::Left, false);
+        layoutchecks::look("Rr_Sw01", 0, false, false, Align::Left, true);
+        layoutchecks::look("Rr_Sw09", 0, false, false, Align::Left, true);
+        layoutchecks::look("Lbl_SwProp1", 13, false, false, Align::Right, false);
+        layoutchecks::look("Lbl_SwAud2", 13, false, false, Align::Right, false);
+        layoutchecks::look("Lbl_SwMidi5", 13, false, false, Align::Left, false);
+        for (const char* popup :
+             {"Dcb_SwProp1", "Dcb_SwProp6", "Dcb_SwAud1", "Dcb_SwAud2", "Dcb_SwMidi1", "Dcb_SwMidi5"})
+            layoutchecks::look(popup, 14, false, false, Align::Left, true);
+        layoutchecks::look("Btn_SwPgUp", 17, true, false, Align::Centre, false);
+    }
+    void looks() { layoutchecks::rowLooksAsGiven(SwitchLayout::rows()); }
+
     void controlsOfEachKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("count");

@@ -59,6 +59,21 @@ class TestTransferLayout : public QObject {
             }
         }
     }
+
+    // One label of each kind: frame title, description, dump caption, panel field.
+    void looks_data() {
+        using ui::Align;
+        layoutchecks::lookColumns();
+        layoutchecks::look("Llb_TransBg1", 15, true, false, Align::Left, false);
+        layoutchecks::look("Llb_TransBg5", 15, true, false, Align::Left, false);
+        layoutchecks::look("Llb_TransMd4", 14, false, false, Align::Centre, false);
+        layoutchecks::look("Llb_TransMd3", 14, false, false, Align::Centre, false);
+        layoutchecks::look("Llb_TransSm1", 13, false, false, Align::Centre, false);
+        layoutchecks::look("Llb_TransPass", 14, false, false, Align::Right, false);
+        layoutchecks::look("Llb_TransHardware", 14, false, false, Align::Right, false);
+        layoutchecks::look("Tf_TransPassword", 0, false, false, Align::Centre, false);
+    }
+    void looks() { layoutchecks::rowLooksAsGiven(TransferLayout::rows()); }
 };
 
 QTEST_APPLESS_MAIN(TestTransferLayout)

@@ -243,6 +243,9 @@ class TestForm : public QObject {
     void colourFontAndAlignment();
     void radioGroupsByFrame();
     void progressAndTimers();
+    // A transparent control shows its host's colour around its own face.
+    void transparentShowsWhatLiesUnder_data();
+    void transparentShowsWhatLiesUnder();
     // Page containers made by the caller's factory land on their page of the panel.
     void pagePanelContainers();
     // Rows fill a page's struct of control pointers; a broken binding is refused.
@@ -379,6 +382,37 @@ void TestForm::colourFontAndAlignment() {
     QCOMPARE(list->columnCount(), 5);
     QCOMPARE(list->columnWidth(1), 140);
     QCOMPARE(page.form.get<ui::PopupMenu>("Dcb_TransData")->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestForm::transparentShowsWhatLiesUnder_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("label") << int(Kind::Label) << "Caption";
+    QTest::newRow("pop-up menu") << int(Kind::PopupMenu) << "";
+    QTest::newRow("check box") << int(Kind::CheckBox) << "";
+    QTest::newRow("radio button") << int(Kind::RadioButton) << "";
+}
+
+void TestForm::transparentShowsWhatLiesUnder() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QWidget host;
+    host.resize(200, 60);
+    ui::setBackgroundColor(&host, QColor(0xC0, 0x20, 0x20));
+    ui::Form form(&host);
+    auto* w = qobject_cast<QWidget*>(form.add({.kind = Kind(kind),
+                                               .name = "Ctl",
+                                               .left = 10,
+                                               .top = 10,
+                                               .width = 100,
+                                               .height = 18,
+                                               .text = text,
+                                               .fore = ui::White,
+                                               .extra = {.transparent = true}}));
+    QVERIFY(!w->autoFillBackground());
+    const QImage image = host.grab().toImage();
+    QCOMPARE(image.pixelColor(10, 10), QColor(0xC0, 0x20, 0x20));
+    QCOMPARE(image.pixelColor(109, 27), QColor(0xC0, 0x20, 0x20));
 }
 
 void TestForm::radioGroupsByFrame() {

@@ -48,20 +48,20 @@ std::vector<Row> rows() {
         {.kind = Kind::Label,       .name = "Lbl_PstPg",    .parent = "Rr_PstSw1", .left = 330,  .top = 490, .width = 70,  .height = 20,  .text = "PAGE 1", .fore = ui::White, .font = Fixed16Bold, .align = Align::Centre},
         {.kind = Kind::BevelButton, .name = "Btn_PstPgDw",  .parent = "Rr_PstSw1", .left = 288,  .top = 489, .width = 30,  .height = 20,  .text = "-", .back = ui::Available, .fore = ui::White, .font = PageStep},
         {.kind = Kind::BevelButton, .name = "Btn_PstPgUp",  .parent = "Rr_PstSw1", .left = 414,  .top = 489, .width = 30,  .height = 20,  .text = "+", .back = ui::Available, .fore = ui::White, .font = PageStep},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw01",  .parent = "Rr_PstSw1", .left = 291,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw02",  .parent = "Rr_PstSw1", .left = 469,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw03",  .parent = "Rr_PstSw1", .left = 647,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw04",  .parent = "Rr_PstSw1", .left = 825,  .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw05",  .parent = "Rr_PstSw1", .left = 469,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw06",  .parent = "Rr_PstSw1", .left = 647,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw07",  .parent = "Rr_PstSw1", .left = 825,  .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw01",  .parent = "Rr_PstSw1", .left = 284,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw02",  .parent = "Rr_PstSw1", .left = 462,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw03",  .parent = "Rr_PstSw1", .left = 640,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw04",  .parent = "Rr_PstSw1", .left = 818,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw05",  .parent = "Rr_PstSw1", .left = 462,  .top = 486, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw06",  .parent = "Rr_PstSw1", .left = 640,  .top = 486, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw07",  .parent = "Rr_PstSw1", .left = 818,  .top = 486, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
 
         // Switches 8 and 9.
         {.kind = Kind::RoundRect,   .name = "Rr_PstSw2",    .parent = "",          .left = 984,  .top = 475, .width = 166, .height = 185, .back = ui::Black, .extra = Frame},
         {.kind = Kind::Oval,        .name = "Ovl_PstSw08",  .parent = "Rr_PstSw2", .left = 1041, .top = 605, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw08",  .parent = "Rr_PstSw2", .left = 1003, .top = 576, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw08",  .parent = "Rr_PstSw2", .left = 996, .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
         {.kind = Kind::Oval,        .name = "Ovl_PstSw09",  .parent = "Rr_PstSw2", .left = 1041, .top = 515, .width = 40,  .height = 40,  .back = ui::Black, .extra = Lamp},
-        {.kind = Kind::Label,       .name = "Lbl_PstSw09",  .parent = "Rr_PstSw2", .left = 1003, .top = 486, .width = 116, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
+        {.kind = Kind::Label,       .name = "Lbl_PstSw09",  .parent = "Rr_PstSw2", .left = 996, .top = 486, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value},
 
         // ROUTING: the frame; its 24 cells and 22 connectors follow below.
         {.kind = Kind::RoundRect,   .name = "Rr_Rout",      .parent = "",          .left = 260,  .top = 35,  .width = 890, .height = 190, .back = ui::Black, .extra = Frame},
@@ -116,7 +116,7 @@ std::vector<Row> rows() {
         // running copy timer would take another page's confirmed copy as a preset copy.
         {.kind = Kind::Timer,    .name = "Tmr_CopyPst",   .extra = {.period = CopyTimerMs, .timer = ui::TimerMode::Off}},
         {.kind = Kind::CheckBox, .name = "Cbx_PstHldSw",  .parent = "", .left = 670, .top = 455, .width = 20,  .height = 15},
-        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly2", .parent = "", .left = 691, .top = 452, .width = 170, .height = 20,  .text = "Display the HOLD switches.", .fore = ui::White, .font = System14},
+        {.kind = Kind::Label,    .name = "Lbl_SwIaOnly2", .parent = "", .left = 691, .top = 452, .width = 176, .height = 20,  .text = "Display the HOLD switches.", .fore = ui::White, .font = System14},
     });
     // clang-format on
     return r;
