@@ -760,11 +760,20 @@ void Main::startProbe() {
     d->c.Tmr_Connect->start();
 }
 
-void Main::showCopyDialog(qint64 what) {
+CopyVerdict Main::showCopyDialog(qint64 what) {
     Module1::CopyWhat = what;
     Module1::CopyDone = 0;
     Module1::CopyArea = 0;
     WindowCopy::instance().showModal();
+    // The dialog's hand-over is read here, once, and emptied for the next dialog.
+    CopyVerdict verdict;
+    verdict.confirmed = Module1::CopyDone == 2;
+    if (verdict.confirmed) {
+        verdict.target = Module1::CopyAdd;
+        verdict.part = Module1::CopyArea;
+    }
+    Module1::CopyDone = 0;
+    return verdict;
 }
 
 void Main::openDataViewer() {

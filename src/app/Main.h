@@ -126,7 +126,7 @@ class Main : public QWidget, public PageHost {
     void setHidError(qint64 value) override;
     void stopProbe() override;
     void startProbe() override;
-    void showCopyDialog(qint64 what) override;
+    CopyVerdict showCopyDialog(qint64 what) override;
     void openDataViewer() override;
     void closeMain() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The copy dialog: asks where a preset, song, setlist or switch is to be copied
 // and, for a preset, which part. It copies nothing itself: it leaves its answer in
-// Module1::CopyDone, CopyAdd and CopyArea, and the copy timer of the page that
-// opened it does the copy once the dialog has closed.
+// Module1::CopyDone, CopyAdd and CopyArea, which Main hands back to the page that
+// asked once the dialog has closed.
 #include "ui/Controls.h"
 
 #include <QDialog>

@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <QtGlobal>
 
+// What the copy dialog decided. Anything but a COPY with a target row chosen
+// (Cancel, closing the dialog, COPY with no row) copies nothing.
+struct CopyVerdict {
+    bool confirmed = false;
+    qint64 target = -1; // CopyAdd: the chosen row of the dialog's list
+    qint64 part = 0;    // CopyArea: for a preset, 0 all, 1 audio, 2 MIDI, 3 title
+};
+
 class PageHost {
   public:
     virtual ~PageHost() = default;
@@ -40,11 +48,9 @@ class PageHost {
     virtual void RecallPst(qint64 preset) = 0;
 
     // ---- copy dialog ----
-    // Sets CopyWhat to `what` (0 preset, 1 song, 2 setlist, 3 switch), clears
-    // CopyDone and CopyArea and shows the copy dialog modally; returns when it has
-    // closed. The verdict is left in Module1::CopyDone, CopyAdd and CopyArea for the
-    // copy timer of the page that asked, and only that page's timer may take it.
-    virtual void showCopyDialog(qint64 what) = 0;
+    // Sets CopyWhat to `what` (0 preset, 1 song, 2 setlist, 3 switch) and shows the
+    // copy dialog modally; returns what the user decided once it has closed.
+    virtual CopyVerdict showCopyDialog(qint64 what) = 0;
 
     // ---- the shell's refreshes of other pages ----
     virtual void ReadTtl() = 0;                      // every title cache and DevOffSet

@@ -4,16 +4,11 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 namespace ui {
 
 using MidiText::Items;
-
-namespace {
-QString qs(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-} // namespace
 
 MidiEditor::MidiEditor(const MidiText::MessageLayout& layout, Controls controls, Binding binding,
                        QObject* parent)

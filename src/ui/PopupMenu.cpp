@@ -1,5 +1,7 @@
 #include "ui/PopupMenu.h"
 
+#include "ui/Text.h"
+
 #include <QWheelEvent>
 
 namespace ui {
@@ -64,6 +66,18 @@ void PopupMenu::wheelEvent(QWheelEvent* event) {
 void PopupMenu::onIndexChanged(int index) {
     if (m_quiet || index < 0 || index >= count()) return;
     emit selectionChanged(index);
+}
+
+void fill(PopupMenu* menu, const QStringList& rows) {
+    menu->addRows(rows);
+}
+
+void fill(PopupMenu* menu, const std::vector<std::string>& rows) {
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
+    for (const std::string& r : rows)
+        texts.append(qs(r));
+    menu->addRows(texts);
 }
 
 } // namespace ui

@@ -11,6 +11,9 @@
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
 #include <QComboBox>
 
+#include <string>
+#include <vector>
+
 namespace ui {
 
 class PopupMenu : public QComboBox {
@@ -53,5 +56,9 @@ class PopupMenu : public QComboBox {
     void onIndexChanged(int index);
     bool m_quiet = false;
 };
+
+// A whole fill in one go, after whatever rows the menu holds; selects nothing.
+void fill(PopupMenu* menu, const QStringList& rows);
+void fill(PopupMenu* menu, const std::vector<std::string>& rows);
 
 } // namespace ui

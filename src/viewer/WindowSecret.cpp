@@ -6,6 +6,7 @@
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
+#include "ui/Text.h"
 #include "viewer/ViewerLayout.h"
 #include "viewer/ViewerRecord.h"
 
@@ -14,13 +15,11 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+using ui::qs;
+
 namespace {
 
 WindowSecret* theViewer = nullptr;
-
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 // Paints a read-only list's cells in the list's own row colours with the text centred
 // in its column; the viewer's columns show one byte each.

@@ -26,7 +26,7 @@ struct RecordingHost : PageHost {
     bool DeviceRead(qint64 area, qint64 index) override { return shell.DeviceRead(area, index); }
     bool DeviceWrite(qint64 area, qint64 index) override { return shell.DeviceWrite(area, index); }
     void RecallPst(qint64 preset) override { shell.RecallPst(preset); }
-    void showCopyDialog(qint64) override {}
+    CopyVerdict showCopyDialog(qint64) override { return {}; }
     void ReadTtl() override { shell.ReadTtl(); }
     void ChangePstTtl(qint64) override {}
     void ChangeSetTtl(qint64) override {}

@@ -711,7 +711,9 @@ class TestPresetPage : public QObject {
     // timer stops without copying and leaves the verdict to its owner.
     void copyTimerLeavesAnotherPagesVerdict() {
         Page::clickRow(p.presets(), 5);
-        p.copyTo(9, "Rb_All");
+        Module1::CopyDone = 2;
+        Module1::CopyAdd = 9;
+        p.page->controls().Tmr_CopyPst->start();
         QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
         Module1::CopyWhat = 1; // a song copy confirmed before the preset timer ticked
         const auto before = DataPst;

@@ -843,7 +843,7 @@ class TestSongPage : public QObject {
         QVERIFY(!p.page->controls().Tmr_CopySng->isActive());
         QCOMPARE(CopyDone, 2);
         QVERIFY(Image == before);
-        p.page->controls().Tmr_CopySet->start();
+        p.copyTo(p.setlists(), 5);
         p.page->Tmr_CopySet_Action();
         QCOMPARE(CopyDone, 0);
         QVERIFY(Image.DataSet[5] == before.DataSet[0]);

@@ -339,6 +339,28 @@ class TestSwitchEditor : public QObject {
         QCOMPARE(int(DataSw[3][11]), 0);
     }
 
+    // An audio pick stores its own byte and leaves every other byte of the switch as it
+    // was, whatever they hold: assigns no row stands for, MIDI bytes above 127.
+    void pickStoresOnlyItsByte_data() {
+        QTest::addColumn<int>("seed");
+        for (int seed : {1, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void pickStoresOnlyItsByte() {
+        QFETCH(int, seed);
+        std::mt19937 gen{std::uint32_t(seed)};
+        for (auto& b : DataSw[20])
+            b = std::uint8_t(gen());
+        DataSw[20][0] = SwIa;
+        select(2, 0);
+        auto expected = DataSw[20];
+        p.audio()->selectRow(3);
+        const int polarity = p.popup("Dcb_SwAud2")->selectedRow() == 1 ? 0 : 1;
+        p.pick("Dcb_SwAud2", polarity);
+        expected[11] = std::uint8_t((expected[11] & 0x7F) | (polarity == 1 ? 0x80 : 0));
+        QVERIFY(DataSw[20] == expected);
+    }
+
     // A stored assign no row stands for shows nothing and is not written back.
     void outOfRangeAssign() {
         DataSw[20][0] = SwIa;

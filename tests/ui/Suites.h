@@ -9,6 +9,7 @@ int runControlTests(int argc, char** argv);
 int runDialogTests(int argc, char** argv);
 int runWaitTests(int argc, char** argv);
 int runHelpLineTests(int argc, char** argv);
+int runRefillTests(int argc, char** argv);
 int runMidiEditorTests(int argc, char** argv);
 // Child mode of the dialog suite: shows a box the way a forgotten script would.
 int showBoxForParent(const QString& what);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (!showBox.isEmpty()) return showBoxForParent(showBox);
     int failed = 0;
     for (auto run : {runPopupMenuTests, runListTests, runListDragTests, runFormTests, runControlTests,
-                     runDialogTests, runWaitTests, runHelpLineTests, runMidiEditorTests}) {
+                     runDialogTests, runWaitTests, runHelpLineTests, runRefillTests, runMidiEditorTests}) {
         failed += run(argc, argv);
     }
     return failed == 0 ? 0 : 1;

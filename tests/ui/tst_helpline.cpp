@@ -32,6 +32,9 @@ class TestHelpLine : public QObject {
     void moveBetweenControls();
     // Attaching again replaces the hint instead of stacking a second one.
     void reattachReplaces();
+    // A page's help line is its host's: the hint goes wherever the page says, and a
+    // control attached both ways keeps one hint, the latest.
+    void hintToAHostLine();
 };
 
 void TestHelpLine::hintFollowsMouse_data() {
@@ -90,6 +93,20 @@ void TestHelpLine::reattachReplaces() {
     enter(oval);
     leave(oval);
     QCOMPARE(help.text(), QString("second"));
+}
+
+void TestHelpLine::hintToAHostLine() {
+    QWidget host;
+    QLabel help(&host);
+    QStringList shown;
+    auto* bevel = new ui::BevelButton(&host);
+    ui::attachHint(bevel, &help, "label hint");
+    ui::attachHint(
+        bevel, [&shown](const QString& text) { shown << text; }, "host hint");
+    enter(bevel);
+    leave(bevel);
+    QCOMPARE(shown, (QStringList{"host hint", QString()}));
+    QCOMPARE(help.text(), QString());
 }
 
 int runHelpLineTests(int argc, char** argv) {

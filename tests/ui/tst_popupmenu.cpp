@@ -39,6 +39,9 @@ class TestPopupMenu : public QObject {
     // unfocused menu the event is left to what lies around it.
     void wheelNeedsFocus_data();
     void wheelNeedsFocus();
+    // The model's texts go in byte for byte, after the rows already there, and a
+    // fill selects nothing.
+    void fillWithModelTexts();
 };
 
 void TestPopupMenu::addingRowsSelectsNothing_data() {
@@ -135,6 +138,19 @@ void TestPopupMenu::userChoiceSignalsOnce() {
     QTest::keyClick(&menu, Qt::Key_Down); // the user steps to the next row
     QCOMPARE(rowsOf(spy), (QList<int>{0, 1}));
     QCOMPARE(menu.selectedText(), QString("y"));
+}
+
+void TestPopupMenu::fillWithModelTexts() {
+    ui::PopupMenu menu;
+    QSignalSpy spy(&menu, &ui::PopupMenu::selectionChanged);
+    menu.addRow("first");
+    ui::fill(&menu, std::vector<std::string>{"Loop.1", "Caf\xe9", ""});
+    QCOMPARE(menu.rowCount(), 4);
+    QCOMPARE(menu.rowText(1), QString("Loop.1"));
+    QCOMPARE(menu.rowText(2), QString::fromLatin1("Caf\xe9"));
+    QCOMPARE(menu.rowText(3), QString());
+    QCOMPARE(menu.selectedRow(), -1);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestPopupMenu::wheelNeedsFocus_data() {

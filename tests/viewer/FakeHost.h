@@ -20,7 +20,7 @@ class FakeHost final : public PageHost {
     bool DeviceRead(qint64, qint64) override { return false; }
     bool DeviceWrite(qint64, qint64) override { return false; }
     void RecallPst(qint64) override {}
-    void showCopyDialog(qint64) override {}
+    CopyVerdict showCopyDialog(qint64) override { return {}; }
     void ReadTtl() override {}
     void ChangePstTtl(qint64) override {}
     void ChangeSetTtl(qint64) override {}

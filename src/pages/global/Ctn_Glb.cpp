@@ -6,6 +6,7 @@
 #include "pages/global/GlobalText.h"
 #include "ui/Form.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 #include <QHeaderView>
 
@@ -13,6 +14,8 @@
 #include <initializer_list>
 
 using namespace Module1;
+using ui::fill;
+using ui::qs;
 
 namespace {
 
@@ -30,10 +33,6 @@ const std::array<QString, 3> MenuWrite{QStringLiteral("Write MIDI to ZQK-35M"),
                                        QStringLiteral("Write AUDIO to ZQK-35M"),
                                        QStringLiteral("Write OTHERS to ZQK-35M")};
 
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 QString deviceName(int device) {
     return qs(DevTtlRtn(device));
 }
@@ -45,10 +44,6 @@ QString setlistTitle(int setlist) {
 
 bool setlistMode() {
     return DataGlb[GlbRec::OperationMode] != GlbRec::OperationPreset;
-}
-
-void fill(ui::PopupMenu* menu, const QStringList& rows) {
-    menu->addRows(rows);
 }
 
 // Selects the entry that stands for a stored value; a value no entry stands for

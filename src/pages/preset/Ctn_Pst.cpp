@@ -7,11 +7,14 @@
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
+#include "ui/HelpLine.h"
 #include "ui/MidiEditor.h"
+#include "ui/Text.h"
 
 #include <QTimer>
 
 using namespace Module1;
+using ui::qs;
 
 namespace {
 
@@ -29,10 +32,6 @@ const QString MenuDefault = QStringLiteral("Set to Default");
 const QString MenuCopy = QStringLiteral("Copy to");
 
 constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
-
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 } // namespace
 
@@ -65,6 +64,7 @@ void Ctn_Pst::CreateControls() {
     m_c.Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
 
     wire();
+    wireHints();
     m_midi = new ui::MidiEditor(
         MidiText::PresetMessages,
         {m_c.Lbx_PstMidi,
@@ -109,44 +109,42 @@ void Ctn_Pst::wire() {
         else
             endDrag();
     });
-    connect(pst, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstPst_MouseEnter);
-    connect(pst, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
 
+    m_copy = PendingCopy(m_c.Tmr_CopyPst);
     connect(m_c.Tmr_CopyPst, &QTimer::timeout, this, &Ctn_Pst::Tmr_CopyPst_Action);
 
     // A title is stored at every key release, and also at every change the user makes
     // without one (paste, drop, a key held while the focus moves on), so no edit is lost.
     connect(m_c.Txf_PstPstTtl, &ui::TextField::keyReleased, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
     connect(m_c.Txf_PstPstTtl, &QLineEdit::textEdited, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
-    connect(m_c.Txf_PstPstTtl, &ui::TextField::mouseEntered, this, &Ctn_Pst::Txf_PstPstTtl_MouseEnter);
-    connect(m_c.Txf_PstPstTtl, &ui::TextField::mouseExited, this, &Ctn_Pst::MouseExitHelp);
 
     connect(m_c.Dcb_PstBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
     connect(m_c.Dcb_PstXpdl, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstXpdl_SelectionChanged);
 
-    connect(m_c.Lbx_PstMidi, &ui::List::mouseEntered, this, &Ctn_Pst::Lbx_PstMidi_MouseEnter);
-    connect(m_c.Lbx_PstMidi, &ui::List::mouseExited, this, &Ctn_Pst::MouseExitHelp);
-
     for (int s = 0; s < PstRec::IaSwitches; ++s) {
         auto* lamp = m_c.Ovl_PstSw[std::size_t(s)];
-        connect(lamp, &ui::Shape::mouseEntered, this, [this, s] {
-            MouseEnterSw(s);
-            setHelp(HelpLamp);
-        });
+        connect(lamp, &ui::Shape::mouseEntered, this, [this, s] { MouseEnterSw(s); });
         connect(lamp, &ui::Shape::mousePressed, this, [this, s](ui::PressEvent& e) {
             e.consumed = true;
             MouseDownSw(s);
         });
-        connect(lamp, &ui::Shape::mouseExited, this, &Ctn_Pst::MouseExitHelp);
     }
     connect(m_c.Btn_PstPgDw, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgDw_Action);
     connect(m_c.Btn_PstPgUp, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgUp_Action);
-    connect(m_c.Btn_PstPgDw, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageDown); });
-    connect(m_c.Btn_PstPgUp, &ui::BevelButton::mouseEntered, this, [this] { setHelp(HelpPageUp); });
-    connect(m_c.Btn_PstPgDw, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
-    connect(m_c.Btn_PstPgUp, &ui::BevelButton::mouseExited, this, &Ctn_Pst::MouseExitHelp);
     // Only the user's click toggles the layer; code that unticks the box refills itself.
     connect(m_c.Cbx_PstHldSw, &QAbstractButton::clicked, this, &Ctn_Pst::Cbx_PstHldSw_Action);
+}
+
+// The help line's text while the mouse is over a control.
+void Ctn_Pst::wireHints() {
+    const auto help = [this](const QString& text) { m_host.setHelp(text); };
+    ui::attachHint(m_c.Lbx_PstPst, help, HelpPresetList);
+    ui::attachHint(m_c.Txf_PstPstTtl, help, HelpTitle);
+    ui::attachHint(m_c.Lbx_PstMidi, help, HelpMidi);
+    for (ui::Oval* lamp : m_c.Ovl_PstSw)
+        ui::attachHint(lamp, help, HelpLamp);
+    ui::attachHint(m_c.Btn_PstPgDw, help, HelpPageDown);
+    ui::attachHint(m_c.Btn_PstPgUp, help, HelpPageUp);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,14 +152,6 @@ void Ctn_Pst::wire() {
 
 int Ctn_Pst::shownLayer() const {
     return m_c.Cbx_PstHldSw->isChecked() ? 1 : 0;
-}
-
-void Ctn_Pst::setHelp(const QString& text) {
-    m_host.setHelp(text);
-}
-
-void Ctn_Pst::MouseExitHelp() {
-    setHelp(QString());
 }
 
 // The pedal pop-up's rows: the 64 cached pedal titles, then "None".
@@ -272,10 +262,7 @@ QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        m_host.showCopyDialog(CopyPreset);
-        m_c.Tmr_CopyPst->setInterval(PresetLayout::CopyTimerMs);
-        m_c.Tmr_CopyPst->setSingleShot(false);
-        m_c.Tmr_CopyPst->start();
+        m_copy.ask(m_host, CopyPreset);
     } else if (item == MenuDefault) {
         ui::Refill guard(PstDisplaying);
         MakeDefault(RowPst);
@@ -297,21 +284,14 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action() {
-    // A verdict of a dialog another page opened is not this page's to take.
-    if (CopyWhat != CopyPreset || CopyDone == 1) {
-        if (CopyWhat == CopyPreset) CopyDone = 0;
-        m_c.Tmr_CopyPst->stop();
-        return;
-    }
-    if (CopyDone != 2) return;
-    CopyDone = 0;
-    m_c.Tmr_CopyPst->stop();
+    const auto verdict = m_copy.take();
+    if (!verdict) return;
     auto* list = m_c.Lbx_PstPst;
     const int source = list->selectedRow() >= 0 ? list->selectedRow() : int(RowPst);
-    const int part = int(CopyArea);
-    const int first = CopyAdd <= PstRec::GlobalPreset ? int(CopyAdd) : 0;
-    const int last = CopyAdd <= PstRec::GlobalPreset ? int(CopyAdd) : PstRec::GlobalPreset;
-    if (first < 0) return;
+    const int part = int(verdict->part);
+    const qint64 target = verdict->target;
+    const int first = target <= PstRec::GlobalPreset ? int(target) : 0;
+    const int last = target <= PstRec::GlobalPreset ? int(target) : PstRec::GlobalPreset;
     for (int t = first; t <= last; ++t) {
         PresetRecord::copyPart(Image, source, t, part);
         if (PresetRecord::copyCarriesTitle(part)) {
@@ -332,7 +312,7 @@ void Ctn_Pst::repaintPresetList() {
 // passes never count as a choice of preset.
 bool Ctn_Pst::Lbx_PstPst_DragRow(int row) {
     DragPstIng = 1;
-    if (!m_dragRefill) m_dragRefill.emplace(PstDisplaying);
+    m_dragRefill.hold();
     DragPstRow = row;
     m_dropPending = false;
     repaintPresetList();
@@ -342,14 +322,14 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row) {
 bool Ctn_Pst::Lbx_PstPst_DragEnter() {
     // Back over the list the drag is still on: its placing must not count as a choice.
     DragPstIng = 1;
-    if (!m_dragRefill) m_dragRefill.emplace(PstDisplaying);
+    m_dragRefill.hold();
     repaintPresetList();
     return false;
 }
 
 void Ctn_Pst::Lbx_PstPst_DragExit() {
     DragPstIng = 0;
-    m_dragRefill.reset();
+    m_dragRefill.release();
     repaintPresetList();
 }
 
@@ -369,7 +349,7 @@ void Ctn_Pst::endDrag() {
         ui::Refill guard(PstDisplaying);
         m_c.Lbx_PstPst->selectRow(int(RowPst));
     }
-    m_dragRefill.reset();
+    m_dragRefill.release();
     m_dropPending = false;
     repaintPresetList();
 }
@@ -391,10 +371,6 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow() {
     endDrag();
 }
 
-void Ctn_Pst::Lbx_PstPst_MouseEnter() {
-    setHelp(HelpPresetList);
-}
-
 // ---------------------------------------------------------------------------
 // Title, tempo and pedal
 
@@ -406,10 +382,6 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp() {
     m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(title));
     TtlPst[preset] = title;
     m_host.ChangePstTtl(RowPst);
-}
-
-void Ctn_Pst::Txf_PstPstTtl_MouseEnter() {
-    setHelp(HelpTitle);
 }
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged() {
@@ -510,10 +482,6 @@ void Ctn_Pst::Part2MidiDcb() {
     m_midi->refreshPrograms();
 }
 
-void Ctn_Pst::Lbx_PstMidi_MouseEnter() {
-    setHelp(HelpMidi);
-}
-
 // ---------------------------------------------------------------------------
 // Defaults
 
@@ -549,7 +517,7 @@ void Ctn_Pst::showFirstSwitchPage() {
 }
 
 void Ctn_Pst::stopCopyTimer() {
-    m_c.Tmr_CopyPst->stop();
+    m_copy.drop();
 }
 
 void Ctn_Pst::ChangeDev(qint64) {

@@ -2,6 +2,7 @@
 // PRESET page: preset list, title, tempo, pedal, IA combination, MIDI messages,
 // and the loop-routing grid.
 #include "pages/PageHost.h"
+#include "pages/PendingCopy.h"
 #include "pages/preset/PresetLayout.h"
 #include "pages/preset/routing/LoopOrder.h"
 #include "ui/Refill.h"
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 namespace ui {
 class MidiEditor;
@@ -70,18 +70,13 @@ class Ctn_Pst : public QWidget {
     void Lbx_PstPst_DragExit();
     bool Lbx_PstPst_DragReorderRows(int position);
     void Lbx_PstPst_DropObjectOnRow();
-    void Lbx_PstPst_MouseEnter();
     void Tmr_CopyPst_Action();
     void Txf_PstPstTtl_KeyUp();
-    void Txf_PstPstTtl_MouseEnter();
     void Dcb_PstBpm_SelectionChanged();
     void Dcb_PstXpdl_SelectionChanged();
-    void Lbx_PstMidi_MouseEnter();
     void Btn_PstPgDw_Action();
     void Btn_PstPgUp_Action();
     void Cbx_PstHldSw_Action();
-    // The mouse-leave handler of every control with a hint: empties the help line.
-    void MouseExitHelp();
 
     // --- loop routing: state and methods defined under routing/ ---
     qint64 LoopRow = 0;
@@ -110,7 +105,7 @@ class Ctn_Pst : public QWidget {
     void wire();
     void wireRouting();
     int shownLayer() const;
-    void setHelp(const QString& text);
+    void wireHints();
     void showPresetAgain();
     void endDrag();
     void repaintPresetList();
@@ -129,6 +124,7 @@ class Ctn_Pst : public QWidget {
     ui::MidiEditor* m_midi = nullptr; // the MIDI list and its four pop-ups
     routing::LoopOrder m_order;       // the loop order being edited
     // Held from a row drag's start until it leaves the list or ends.
-    std::optional<ui::Refill> m_dragRefill;
+    ui::HeldRefill m_dragRefill{PstDisplaying};
+    PendingCopy m_copy;
     bool m_dropPending = false;
 };

@@ -14,8 +14,11 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 using namespace Module1;
+using ui::fill;
+using ui::qs;
 
 namespace {
 
@@ -24,22 +27,6 @@ const QString InvalidNumber = QStringLiteral("Invalid number.");
 // Columns of the lists that the sections write (column 0 is the row label).
 constexpr int TitleColumn = 1;
 constexpr int FirstValueColumn = 2;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-void fill(ui::PopupMenu* menu, const SlotText::Rows& rows) {
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const std::string& r : rows)
-        texts.append(qs(r));
-    menu->addRows(texts);
-}
 
 bool inRange(qint64 n, int count) {
     return n >= 0 && n < count;
@@ -183,7 +170,6 @@ void Ctn_Slt::DisplayInitial() {
     FillXpdlDcb(0);
     FillSysLbx();
     FillSysTxf(0);
-    SltDisplaying = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,14 +9,20 @@
 #include "pages/song/SongLayout.h"
 #include "pages/song/SongRecord.h"
 #include "ui/Form.h"
+#include "ui/HelpLine.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 #include <QTimer>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Module1;
+using ui::qs;
 namespace Text = Module1::SongText;
 
 namespace {
@@ -45,11 +51,6 @@ const QString CopyDoneText = QStringLiteral("Copy completed");
 
 constexpr std::int64_t CopySong = 1;
 constexpr std::int64_t CopySetlist = 2;
-constexpr int CopyPeriod = 50;
-
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 // Cached titles; a stored number outside the table names nothing and shows no title.
 QString presetTitle(qint64 p) {
@@ -90,21 +91,6 @@ QString songSlotText(qint64 s, const QString& title) {
 
 bool isRowOf(const ui::List* list, int row) {
     return row >= 0 && row <= list->lastRow();
-}
-
-// The copy dialog's verdict, taken by the copy timer of the kind of copy it was asked
-// for: true once the dialog confirmed. A verdict for another page stops this timer and
-// stays for its own.
-bool takeCopyVerdict(QTimer* timer, std::int64_t kind) {
-    if (CopyWhat != kind) {
-        timer->stop();
-        return false;
-    }
-    if (CopyDone != 1 && CopyDone != 2) return false;
-    const bool confirmed = CopyDone == 2;
-    CopyDone = 0;
-    timer->stop();
-    return confirmed;
 }
 
 } // namespace
@@ -160,17 +146,17 @@ void Ctn_Ss::CreateControls() {
 }
 
 void Ctn_Ss::wire() {
-    auto hint = [this](auto* control, const QString& text, auto entered, auto exited) {
-        connect(control, entered, this, [this, text] { host.setHelp(text); });
-        connect(control, exited, this, [this] { host.setHelp(QString()); });
-    };
-    for (auto [list, text] :
-         {std::pair{c.Lbx_SsSng, HelpSongs}, std::pair{c.Lbx_SsPstInSng, HelpPresetSlots},
-          std::pair{c.Lbx_SsAvPst, HelpAvailablePresets}, std::pair{c.Lbx_SsSet, HelpSetlists},
-          std::pair{c.Lbx_SsSngInSet, HelpSongSlots}, std::pair{c.Lbx_SsAvSng, HelpAvailableSongs}})
-        hint(list, text, &ui::List::mouseEntered, &ui::List::mouseExited);
-    hint(c.Txf_SsSngTtl, HelpSongTitle, &ui::TextField::mouseEntered, &ui::TextField::mouseExited);
-    hint(c.Txf_SsSetTtl, HelpSetlistTitle, &ui::TextField::mouseEntered, &ui::TextField::mouseExited);
+    const auto help = [this](const QString& text) { host.setHelp(text); };
+    const std::initializer_list<std::pair<QWidget*, QString>> hints{{c.Lbx_SsSng, HelpSongs},
+                                                                    {c.Lbx_SsPstInSng, HelpPresetSlots},
+                                                                    {c.Lbx_SsAvPst, HelpAvailablePresets},
+                                                                    {c.Txf_SsSngTtl, HelpSongTitle},
+                                                                    {c.Lbx_SsSet, HelpSetlists},
+                                                                    {c.Lbx_SsSngInSet, HelpSongSlots},
+                                                                    {c.Lbx_SsAvSng, HelpAvailableSongs},
+                                                                    {c.Txf_SsSetTtl, HelpSetlistTitle}};
+    for (const auto& [control, text] : hints)
+        ui::attachHint(control, help, text);
 
     connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
@@ -195,6 +181,8 @@ void Ctn_Ss::wire() {
     connect(c.Txf_SsSetTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
     connect(c.Txf_SsSetTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
 
+    m_copySng = PendingCopy(c.Tmr_CopySng);
+    m_copySet = PendingCopy(c.Tmr_CopySet);
     connect(c.Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(c.Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
 
@@ -214,19 +202,19 @@ void Ctn_Ss::wireDrag(Drag& d) {
     });
     connect(d.list, &ui::List::dragStarted, this, [this, &d](int row) {
         d.ing = 1;
-        SsDisplaying = 1;
+        m_dragRefill.hold();
         d.row = row;
         d.list->viewport()->update();
     });
     // Back over the list the drag is still on: where it lands is no choice of a row.
     connect(d.list, &ui::List::dragEntered, this, [this, &d] {
         d.ing = 1;
-        SsDisplaying = 1;
+        m_dragRefill.hold();
         d.list->viewport()->update();
     });
     connect(d.list, &ui::List::dragLeft, this, [this, &d] {
         d.ing = 0;
-        SsDisplaying = 0;
+        m_dragRefill.release();
         d.list->viewport()->update();
     });
     connect(d.list, &ui::List::rowMoved, this, [this, &d](int, int to) {
@@ -260,7 +248,7 @@ void Ctn_Ss::endDrag(Drag& d) {
         ui::Refill guard(SsDisplaying);
         d.list->selectRow(int(d.selected));
     }
-    SsDisplaying = 0;
+    m_dragRefill.release();
     d.list->viewport()->update();
 }
 
@@ -472,8 +460,8 @@ void Ctn_Ss::resetRows() {
 }
 
 void Ctn_Ss::stopCopyTimers() {
-    c.Tmr_CopySng->stop();
-    c.Tmr_CopySet->stop();
+    m_copySng.drop();
+    m_copySet.drop();
 }
 
 // ---------------------------------------------------------------------------
@@ -528,7 +516,7 @@ QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        askForCopy(c.Tmr_CopySng, CopySong);
+        m_copySng.ask(host, CopySong);
     } else if (item == MenuDefault) {
         ui::Refill guard(SsDisplaying);
         MakeDefaultSng(RowSng);
@@ -652,7 +640,7 @@ void Ctn_Ss::Lbx_SsSet_Change() {
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        askForCopy(c.Tmr_CopySet, CopySetlist);
+        m_copySet.ask(host, CopySetlist);
     } else if (item == MenuDefault) {
         ui::Refill guard(SsDisplaying);
         MakeDefaultSet(RowSet);
@@ -733,20 +721,12 @@ void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow() {
 // ---------------------------------------------------------------------------
 // Copy
 
-// "Copy to": the dialog, then this kind's copy timer, whose first tick takes the verdict.
-void Ctn_Ss::askForCopy(QTimer* timer, qint64 kind) {
-    host.showCopyDialog(kind);
-    timer->setInterval(CopyPeriod);
-    timer->setSingleShot(false);
-    timer->start();
-}
-
 void Ctn_Ss::Tmr_CopySng_Action() {
-    if (!takeCopyVerdict(c.Tmr_CopySng, CopySong)) return;
+    const auto verdict = m_copySng.take();
+    if (!verdict) return;
     const int source = c.Lbx_SsSng->selectedRow();
-    const qint64 target = CopyAdd;
-    // No target chosen is a cancel.
-    if (!isRowOf(c.Lbx_SsSng, source) || target < 0 || target >= SngRec::Count) return;
+    const qint64 target = verdict->target;
+    if (!isRowOf(c.Lbx_SsSng, source) || target >= SngRec::Count) return;
     SongRecord::copySong(Image, source, int(target));
     TtlSng[std::size_t(target)] = TtlSng[std::size_t(source)];
     c.Lbx_SsSng->setCell(int(target), 1, songTitle(target));
@@ -757,10 +737,11 @@ void Ctn_Ss::Tmr_CopySng_Action() {
 }
 
 void Ctn_Ss::Tmr_CopySet_Action() {
-    if (!takeCopyVerdict(c.Tmr_CopySet, CopySetlist)) return;
+    const auto verdict = m_copySet.take();
+    if (!verdict) return;
     const int source = c.Lbx_SsSet->selectedRow();
-    const qint64 target = CopyAdd;
-    if (!isRowOf(c.Lbx_SsSet, source) || target < 0 || target >= SetRec::Count) return;
+    const qint64 target = verdict->target;
+    if (!isRowOf(c.Lbx_SsSet, source) || target >= SetRec::Count) return;
     SongRecord::copySetlist(Image, source, int(target));
     TtlSet[std::size_t(target)] = TtlSet[std::size_t(source)];
     c.Lbx_SsSet->setCell(int(target), 1, setlistTitle(target));

@@ -2,8 +2,10 @@
 // SONG/SETLIST page: the songs and the presets in them with each slot's tempo, the
 // setlists and the songs in them, their titles, copy, defaults, device read and
 // write, and reordering by drag and drop. Page 2 of Main's page panel.
+#include "pages/PendingCopy.h"
 #include "pages/song/SongLayout.h"
 #include "ui/Controls.h"
+#include "ui/Refill.h"
 
 #include <QWidget>
 
@@ -107,10 +109,13 @@ class Ctn_Ss : public QWidget {
     void retitleSongSlots(qint64 song);
     void readSetlistSlots(qint64 setlist, bool titlesFromCache);
     void followRead(ui::List* list, qint64& row, qint64 read);
-    void askForCopy(QTimer* timer, qint64 kind);
 
     PageHost& host;
     Controls c;
     std::unique_ptr<ui::Form> m_form;
     std::array<std::unique_ptr<Drag>, 4> m_drags;
+    // Held from a row drag's start until it ends or leaves its list, whichever list it is.
+    ui::HeldRefill m_dragRefill{SsDisplaying};
+    PendingCopy m_copySng;
+    PendingCopy m_copySet;
 };

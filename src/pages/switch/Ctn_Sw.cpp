@@ -1,25 +1,31 @@
 #include "pages/switch/Ctn_Sw.h"
 
+#include "pages/switch/SwitchEditor.h"
+
 #include "link/DeviceLink.h"
+#include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
 #include "pages/switch/SwitchLayout.h"
 #include "pages/switch/SwitchProps.h"
 #include "ui/Form.h"
+#include "ui/HelpLine.h"
 #include "ui/List.h"
 #include "ui/Look.h"
-#include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 #include <QEvent>
 #include <QTimer>
 
 using namespace Module1;
+using ui::qs;
 
 namespace {
 
+const QString HelpMidi = QStringLiteral("Click to set MIDI for this switch.");
 const QString HelpOval = QStringLiteral("Click to selelct a switch.");
 const QString HelpTitle = QStringLiteral("Enter the title of this switch. Up to 16 characters.");
 const QString HelpPageTitle = QStringLiteral("Enter the title of the current page. Up to 16 characters.");
@@ -31,12 +37,7 @@ const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");
 const QString MenuCopy = QStringLiteral("Copy to");
 
-constexpr int CopyPeriodMs = 50;
 constexpr qint64 CopyWhatSwitch = 3;
-
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 QString two(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -125,7 +126,8 @@ void Ctn_Sw::CreateControls() {
         w->setFocusPolicy(Qt::ClickFocus);
 
     wireSwitchArea();
-    wireEditor();
+    m_editor = std::make_unique<SwitchEditor>(*this, m_host);
+    wireHints();
 
     // The lists' open handler: once a row is selected one stays selected.
     c.Lbx_SwAud->setRequiresSelection(true);
@@ -142,29 +144,34 @@ void Ctn_Sw::wireSwitchArea() {
         oval->setContextMenuBuilder([this, k] { return Ovl_SwSw_ConstructContextualMenu(k); });
         connect(oval, &ui::Shape::contextItemChosen, this,
                 [this, k](const QString& item) { Ovl_SwSw_ContextualMenuAction(k, item); });
-        connect(oval, &ui::Shape::mouseExited, this, &Ctn_Sw::MouseExitHelp);
     }
     connect(c.TxF_SwPgTtl, &ui::TextField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
     // A change without a key release of its own (paste, drop) is stored as well.
     connect(c.TxF_SwPgTtl, &QLineEdit::textEdited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
-    connect(c.TxF_SwPgTtl, &ui::TextField::mouseExited, this, &Ctn_Sw::MouseExitHelp);
-    connect(c.TxF_SwPgTtl, &ui::TextField::mouseEntered, this, &Ctn_Sw::TxF_SwPgTtl_MouseEnter);
     connect(c.Btn_SwPgDw, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
-    connect(c.Btn_SwPgDw, &ui::BevelButton::mouseExited, this, &Ctn_Sw::MouseExitHelp);
-    connect(c.Btn_SwPgDw, &ui::BevelButton::mouseEntered, this, &Ctn_Sw::Btn_SwPgDw_MouseEnter);
     connect(c.Btn_SwPgUp, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
-    connect(c.Btn_SwPgUp, &ui::BevelButton::mouseExited, this, &Ctn_Sw::MouseExitHelp);
-    connect(c.Btn_SwPgUp, &ui::BevelButton::mouseEntered, this, &Ctn_Sw::Btn_SwPgUp_MouseEnter);
     for (int k = 0; k < SwRec::ShownSwitches; ++k) {
         ui::TextField* field = c.Txf_SwSw[std::size_t(k)];
         connect(field, &ui::TextField::keyReleased, this, [this, k] { InSwTxf(k); });
         connect(field, &QLineEdit::textEdited, this, [this, k] { InSwTxf(k); });
         // The press selects the field's switch; the field still takes the click.
         field->installEventFilter(this);
-        connect(field, &ui::TextField::mouseExited, this, &Ctn_Sw::MouseExitHelp);
-        connect(field, &ui::TextField::mouseEntered, this, &Ctn_Sw::Txf_SwSw_MouseEnter);
     }
+    m_copy = PendingCopy(c.Tmr_CopySw);
     connect(c.Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
+}
+
+// The help line's text while the mouse is over a control.
+void Ctn_Sw::wireHints() {
+    const auto help = [this](const QString& text) { m_host.setHelp(text); };
+    for (ui::Oval* oval : c.Ovl_SwSw)
+        ui::attachHint(oval, help, HelpOval);
+    for (ui::TextField* field : c.Txf_SwSw)
+        ui::attachHint(field, help, HelpTitle);
+    ui::attachHint(c.TxF_SwPgTtl, help, HelpPageTitle);
+    ui::attachHint(c.Btn_SwPgDw, help, HelpPageDown);
+    ui::attachHint(c.Btn_SwPgUp, help, HelpPageUp);
+    ui::attachHint(c.Lbx_SwMidi, help, HelpMidi);
 }
 
 bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {
@@ -189,32 +196,19 @@ void Ctn_Sw::showFirstSwitchPage() {
 }
 
 void Ctn_Sw::stopCopyTimer() {
-    c.Tmr_CopySw->stop();
+    m_copy.drop();
 }
 
 void Ctn_Sw::ChangeDev(qint64) {
     ui::Refill guard(SwDisplaying);
-    // A half without a type keeps its empty list as it is.
-    if (TypeSw == SwNone) return;
-    RowMidi = 0;
-    FillMidiLbx();
-    FillMidiDcb();
+    m_editor->refreshMidi();
 }
 
 // ---------------------------------------------------------------------------
 // Display and switch selection
 
-std::uint8_t& Ctn_Sw::halfByte(int n) {
-    return DataSw[std::size_t(AddSw)][std::size_t(SwitchRecord::byteOf(NorHld, n))];
-}
-
 void Ctn_Sw::loadWorkingCopy() {
-    const auto w = SwitchRecord::load(DataSw[std::size_t(AddSw)], NorHld);
-    TypeSw = w.type;
-    for (std::size_t i = 0; i < DataSwAud.size(); ++i) {
-        std::copy(w.audio[i].begin(), w.audio[i].end(), DataSwAud[i].begin());
-        std::copy(w.midi[i].begin(), w.midi[i].end(), DataSwMidi[i].begin());
-    }
+    m_editor->load();
 }
 
 void Ctn_Sw::showPageTexts() {
@@ -227,9 +221,7 @@ void Ctn_Sw::showPageTexts() {
 
 void Ctn_Sw::displayPanels() {
     DisplaySw(PressSw);
-    DisplayProp(PressSw);
-    DisplayAud(PressSw);
-    DisplayMidi(PressSw);
+    m_editor->display();
 }
 
 void Ctn_Sw::DisplayInitial() {
@@ -242,27 +234,8 @@ void Ctn_Sw::DisplayInitial() {
     AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
     loadWorkingCopy();
 
-    auto putOutOfUse = [](ui::PopupMenu* menu, ui::Label* caption) {
-        menu->removeAll();
-        ui::setTextColor(caption, ui::colour(ui::NullCaption));
-        menu->setEnabled(false);
-    };
-    for (std::size_t j = 0; j < c.Dcb_SwProp.size(); ++j)
-        putOutOfUse(c.Dcb_SwProp[j], c.Lbl_SwProp[j]);
-    for (std::size_t j = 0; j < c.Dcb_SwAud.size(); ++j)
-        putOutOfUse(c.Dcb_SwAud[j], c.Lbl_SwAud[j]);
-    for (std::size_t j = 0; j < c.Dcb_SwMidi.size(); ++j)
-        putOutOfUse(c.Dcb_SwMidi[j], c.Lbl_SwMidi[j]);
-
-    c.Lbx_SwAud->removeAll();
-    for (int k = 0; k < SwHalf::AudioCount; ++k)
-        c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
-    m_midi->addRows();
+    m_editor->clear();
     showPageTexts();
-    for (const auto& row : SwitchProps::HalfRows)
-        c.Dcb_SwProp[0]->addRow(qs(row));
-    c.Lbl_SwProp[0]->setText(qs(SwitchProps::PressCaption));
-    c.Lbl_SwProp[1]->setText(qs(SwitchProps::TypeCaption));
     displayPanels();
 }
 
@@ -293,27 +266,6 @@ void Ctn_Sw::OvalMouseDown(qint64 n) {
 
 void Ctn_Sw::Ovl_SwSw_MouseEnter(qint64 n) {
     c.Ovl_SwSw[std::size_t(n)]->setCursor(Qt::PointingHandCursor);
-    m_host.setHelp(HelpOval);
-}
-
-void Ctn_Sw::Txf_SwSw_MouseEnter() {
-    m_host.setHelp(HelpTitle);
-}
-
-void Ctn_Sw::TxF_SwPgTtl_MouseEnter() {
-    m_host.setHelp(HelpPageTitle);
-}
-
-void Ctn_Sw::Btn_SwPgDw_MouseEnter() {
-    m_host.setHelp(HelpPageDown);
-}
-
-void Ctn_Sw::Btn_SwPgUp_MouseEnter() {
-    m_host.setHelp(HelpPageUp);
-}
-
-void Ctn_Sw::MouseExitHelp() {
-    m_host.setHelp(QString());
 }
 
 // ---------------------------------------------------------------------------
@@ -372,10 +324,7 @@ QStringList Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(qint64 n) {
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
     if (item == MenuCopy) {
-        m_host.showCopyDialog(CopyWhatSwitch);
-        c.Tmr_CopySw->setInterval(CopyPeriodMs);
-        c.Tmr_CopySw->setSingleShot(false);
-        c.Tmr_CopySw->start();
+        m_copy.ask(m_host, CopyWhatSwitch);
     } else if (item == MenuDefault) {
         ui::Refill guard(SwDisplaying);
         MakeDefault(n);
@@ -425,20 +374,12 @@ void Ctn_Sw::ActWrite(qint64 row) {
 }
 
 void Ctn_Sw::Tmr_CopySw_Action() {
-    // A verdict of a dialog another page opened is not this page's to take.
-    if (CopyWhat != CopyWhatSwitch || CopyDone == 1) {
-        if (CopyWhat == CopyWhatSwitch) CopyDone = 0;
-        c.Tmr_CopySw->stop();
-        return;
-    }
-    if (CopyDone != 2) return;
-    CopyDone = 0;
-    c.Tmr_CopySw->stop();
-    const int target = SwitchRecord::copyTargetRow(CopyAdd);
-    // A COPY with no row chosen copies nothing.
+    const auto verdict = m_copy.take();
+    if (!verdict) return;
+    const int target = SwitchRecord::copyTargetRow(verdict->target);
     if (target < 0) return;
-    const int tp = SwitchRecord::copyTargetPage(CopyAdd);
-    const int ts = SwitchRecord::copyTargetSwitch(CopyAdd);
+    const int tp = SwitchRecord::copyTargetPage(verdict->target);
+    const int ts = SwitchRecord::copyTargetSwitch(verdict->target);
     AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
     DataSw[std::size_t(target)] = DataSw[std::size_t(AddSw)];
     TtlSw[std::size_t(tp)][std::size_t(ts)] = TtlSw[std::size_t(NrPgOnSw)][std::size_t(PressSw)];
@@ -446,4 +387,21 @@ void Ctn_Sw::Tmr_CopySw_Action() {
     m_host.ChangeSwTtl(target);
     m_host.setStatus(QStringLiteral("Copy completed"));
     m_host.ResetConnect();
+}
+
+// ---------------------------------------------------------------------------
+// Switch default
+
+void Ctn_Sw::MakeDefault(qint64 n) {
+    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    m_host.stopProbe();
+    const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
+    SwDefault(r);
+    m_host.ReadTtl();
+    c.Txf_SwSw[std::size_t(n)]->setText(qs(TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)]));
+    ActSw(n);
+    m_host.ChangeSwTtl(r);
+    m_host.setStatus(QStringLiteral("Default completed."));
+    ConnectDeviceOld = 0;
+    m_host.startProbe();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // SWITCH page: eight switch pages of nine footswitches, their titles and page
 // titles, selecting a switch, its context menu (device read and write, default,
-// copy), and the switch action editor below (property, audio and MIDI panels).
-// The editor's handlers and methods live in SwitchEditor.cpp.
+// copy), and the switch action editor below (property, audio and MIDI panels),
+// a SwitchEditor of its own that edits the state kept here.
+#include "pages/PendingCopy.h"
 #include "pages/switch/SwitchRecord.h"
 #include "ui/Controls.h"
 
@@ -13,11 +14,11 @@
 
 class PageHost;
 class QTimer;
+class SwitchEditor;
 
 namespace ui {
 class Form;
 class List;
-class MidiEditor;
 class PopupMenu;
 } // namespace ui
 
@@ -86,50 +87,21 @@ class Ctn_Sw : public QWidget {
     // --- display and selection ---
     void DisplayInitial();
     void DisplaySw(qint64 n);
-    void DisplayProp(qint64 n);
-    void DisplayAud(qint64 n);
-    void DisplayMidi(qint64 n);
     void ActSw(qint64 n);
-    void FillAudLbx();
-    void FillAudDcb(qint64 row);
-    void FillMidiDcb();
-    void FillMidiLbx();
-    void PartMidiLbx(qint64 row);
     void InSwTxf(qint64 n);
     void ActRead(qint64 row);
     void ActWrite(qint64 row);
     void MakeDefault(qint64 n);
-    qint64 CheckAud(qint64 assign) const;
-    void PartMidiDcb();
 
     // --- handlers of the switch area ---
     void OvalMouseDown(qint64 n); // Ovl_SwSwNN_MouseDown and Txf_SwSwNN_MouseDown
     void Ovl_SwSw_MouseEnter(qint64 n);
     QStringList Ovl_SwSw_ConstructContextualMenu(qint64 n);
     bool Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item);
-    void Txf_SwSw_MouseEnter();
     void TxF_SwPgTtl_KeyUp();
-    void TxF_SwPgTtl_MouseEnter();
     void Btn_SwPgDw_Action();
     void Btn_SwPgUp_Action();
-    void Btn_SwPgDw_MouseEnter();
-    void Btn_SwPgUp_MouseEnter();
     void Tmr_CopySw_Action();
-    // The shared mouse exit: empties the help line.
-    void MouseExitHelp();
-
-    // --- handlers of the editor panels ---
-    void Dcb_SwProp1_SelectionChanged();
-    void Dcb_SwProp2_SelectionChanged();
-    void Dcb_SwProp3_SelectionChanged();
-    void Dcb_SwProp4_SelectionChanged();
-    void Dcb_SwProp5_SelectionChanged();
-    void Dcb_SwProp6_SelectionChanged();
-    void Lbx_SwAud_Change();
-    void Dcb_SwAud1_SelectionChanged();
-    void Dcb_SwAud2_SelectionChanged();
-    // The MIDI list's and pop-ups' own events are the shared MIDI editor's.
-    void Lbx_SwMidi_MouseEnter();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,7 +110,7 @@ class Ctn_Sw : public QWidget {
     void Layout();
     void CreateControls();
     void wireSwitchArea();
-    void wireEditor();
+    void wireHints();
     // Loads the edited half of AddSw into the working copy.
     void loadWorkingCopy();
     // The page's texts of the shown page: label, page title and nine switch titles.
@@ -147,10 +119,10 @@ class Ctn_Sw : public QWidget {
     void showPage(qint64 page);
     // DisplaySw, DisplayProp, DisplayAud and DisplayMidi of the selected switch.
     void displayPanels();
-    std::uint8_t& halfByte(int n);
 
     PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;
     Controls c;
-    ui::MidiEditor* m_midi = nullptr; // the MIDI list and its five pop-ups
+    std::unique_ptr<SwitchEditor> m_editor; // the switch action editor below the switch area
+    PendingCopy m_copy;
 };

@@ -1,31 +1,26 @@
-// The switch action editor of the SWITCH page: the property panel (edited half,
-// type, LED colour, parameter), the audio actions under the clash rule, the MIDI
-// messages, and a switch's factory default.
-#include "model/Defaults.h"
+#include "pages/switch/SwitchEditor.h"
+
 #include "model/Helpers.h"
 #include "model/MidiText.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
 #include "pages/switch/AudioClash.h"
-#include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchProps.h"
+#include "pages/switch/SwitchRecord.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Text.h"
 
 using namespace Module1;
+using ui::qs;
 
 namespace {
 
-const QString HelpMidi = QStringLiteral("Click to set MIDI for this switch.");
 const QString ClashText = QStringLiteral("Check the Audio action of the other IA switch!");
-
-QString qs(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 void setCaption(ui::Label* label, const QString& text, bool usable) {
     label->setText(text);
@@ -45,36 +40,104 @@ int rowFor(qint64 value, int rows) {
 
 } // namespace
 
-void Ctn_Sw::wireEditor() {
+SwitchEditor::SwitchEditor(Ctn_Sw& page, PageHost& host) : p(page), m_host(host), c(page.controls()) {
+    wire();
+    wireMidi();
+}
+
+std::uint8_t& SwitchEditor::halfByte(int n) {
+    return DataSw[std::size_t(p.AddSw)][std::size_t(SwitchRecord::byteOf(p.NorHld, n))];
+}
+
+void SwitchEditor::load() {
+    const auto w = SwitchRecord::load(DataSw[std::size_t(p.AddSw)], p.NorHld);
+    p.TypeSw = w.type;
+    for (std::size_t i = 0; i < p.DataSwAud.size(); ++i) {
+        std::copy(w.audio[i].begin(), w.audio[i].end(), p.DataSwAud[i].begin());
+        std::copy(w.midi[i].begin(), w.midi[i].end(), p.DataSwMidi[i].begin());
+    }
+}
+
+// The exact inverse of load() for the bytes the editor changes: an audio action is
+// its assign (bits 0..6) and polarity (bit 7), a MIDI byte is itself.
+void SwitchEditor::store() {
+    for (int i = 0; i < SwHalf::AudioCount; ++i) {
+        const auto& action = p.DataSwAud[std::size_t(i)];
+        halfByte(SwHalf::Audio + i) = SwitchRecord::audioByte(int(action[0]), int(action[1]));
+    }
+    for (int i = 0; i < SwHalf::MidiCount; ++i)
+        for (int j = 0; j < SwHalf::MidiBytes; ++j)
+            halfByte(SwHalf::midi(i) + j) = std::uint8_t(p.DataSwMidi[std::size_t(i)][std::size_t(j)] & 0xFF);
+}
+
+void SwitchEditor::display() {
+    DisplayProp(p.PressSw);
+    DisplayAud(p.PressSw);
+    DisplayMidi(p.PressSw);
+}
+
+void SwitchEditor::clear() {
+    auto putOutOfUse = [](ui::PopupMenu* menu, ui::Label* caption) {
+        menu->removeAll();
+        ui::setTextColor(caption, ui::colour(ui::NullCaption));
+        menu->setEnabled(false);
+    };
+    for (std::size_t j = 0; j < c.Dcb_SwProp.size(); ++j)
+        putOutOfUse(c.Dcb_SwProp[j], c.Lbl_SwProp[j]);
+    for (std::size_t j = 0; j < c.Dcb_SwAud.size(); ++j)
+        putOutOfUse(c.Dcb_SwAud[j], c.Lbl_SwAud[j]);
+    for (std::size_t j = 0; j < c.Dcb_SwMidi.size(); ++j)
+        putOutOfUse(c.Dcb_SwMidi[j], c.Lbl_SwMidi[j]);
+    c.Lbx_SwAud->removeAll();
+    for (int k = 0; k < SwHalf::AudioCount; ++k)
+        c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
+    m_midi->addRows();
+    for (const auto& row : SwitchProps::HalfRows)
+        c.Dcb_SwProp[0]->addRow(qs(row));
+    c.Lbl_SwProp[0]->setText(qs(SwitchProps::PressCaption));
+    c.Lbl_SwProp[1]->setText(qs(SwitchProps::TypeCaption));
+}
+
+void SwitchEditor::refreshMidi() {
+    // A half without a type keeps its empty list as it is.
+    if (p.TypeSw == SwNone) return;
+    p.RowMidi = 0;
+    FillMidiLbx();
+    FillMidiDcb();
+}
+
+void SwitchEditor::wire() {
     auto& prop = c.Dcb_SwProp;
-    connect(prop[0], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp1_SelectionChanged);
-    connect(prop[3], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp4_SelectionChanged);
-    connect(prop[1], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp2_SelectionChanged);
-    connect(prop[4], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp5_SelectionChanged);
-    connect(prop[2], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp3_SelectionChanged);
-    connect(prop[5], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwProp6_SelectionChanged);
+    connect(prop[0], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp1_SelectionChanged);
+    connect(prop[3], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp4_SelectionChanged);
+    connect(prop[1], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp2_SelectionChanged);
+    connect(prop[4], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp5_SelectionChanged);
+    connect(prop[2], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp3_SelectionChanged);
+    connect(prop[5], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp6_SelectionChanged);
 
     // Row names and texts dim while the half has no audio actions (not an IA half).
     c.Lbx_SwAud->setRowPainter([this](int, bool selected, bool) {
         if (selected) return ui::List::sharedLook(true);
-        const quint32 text = TypeSw != SwIa ? ui::NullCaption : ui::White;
+        const quint32 text = p.TypeSw != SwIa ? ui::NullCaption : ui::White;
         return ui::RowColours{ui::colour(ui::Black), ui::colour(text)};
     });
-    connect(c.Lbx_SwAud, &ui::List::rowSelected, this, &Ctn_Sw::Lbx_SwAud_Change);
-    connect(c.Dcb_SwAud[0], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwAud1_SelectionChanged);
-    connect(c.Dcb_SwAud[1], &ui::PopupMenu::selectionChanged, this, &Ctn_Sw::Dcb_SwAud2_SelectionChanged);
+    connect(c.Lbx_SwAud, &ui::List::rowSelected, this, &SwitchEditor::Lbx_SwAud_Change);
+    connect(c.Dcb_SwAud[0], &ui::PopupMenu::selectionChanged, this,
+            &SwitchEditor::Dcb_SwAud1_SelectionChanged);
+    connect(c.Dcb_SwAud[1], &ui::PopupMenu::selectionChanged, this,
+            &SwitchEditor::Dcb_SwAud2_SelectionChanged);
+}
 
+void SwitchEditor::wireMidi() {
     c.Lbx_SwMidi->setRowPainter([this](int, bool selected, bool) {
         if (selected) return ui::List::sharedLook(true);
-        const quint32 text = TypeSw == SwNone ? ui::NullCaption : ui::White;
+        const quint32 text = p.TypeSw == SwNone ? ui::NullCaption : ui::White;
         return ui::RowColours{ui::colour(ui::Black), ui::colour(text)};
     });
-    connect(c.Lbx_SwMidi, &ui::List::mouseExited, this, &Ctn_Sw::MouseExitHelp);
-    connect(c.Lbx_SwMidi, &ui::List::mouseEntered, this, &Ctn_Sw::Lbx_SwMidi_MouseEnter);
     // A half of type None has no messages; only IA and Tap Tempo halves have off values.
     auto mode = [this] {
-        if (TypeSw == SwNone) return ui::MidiEditor::Mode::Off;
-        if (TypeSw == SwIa || TypeSw == SwTapTempo) return ui::MidiEditor::Mode::WithOffValues;
+        if (p.TypeSw == SwNone) return ui::MidiEditor::Mode::Off;
+        if (p.TypeSw == SwIa || p.TypeSw == SwTapTempo) return ui::MidiEditor::Mode::WithOffValues;
         return ui::MidiEditor::Mode::Messages;
     };
     m_midi = new ui::MidiEditor(
@@ -82,14 +145,10 @@ void Ctn_Sw::wireEditor() {
         {c.Lbx_SwMidi,
          {c.Dcb_SwMidi.begin(), c.Dcb_SwMidi.end()},
          {c.Lbl_SwMidi.begin(), c.Lbl_SwMidi.end()}},
-        {.displaying = SwDisplaying,
-         .row = RowMidi,
-         .byte = [this](int k, int j) -> qint64& { return DataSwMidi[std::size_t(k)][std::size_t(j)]; },
-         .stored =
-             [this](int k, int j) {
-                 halfByte(SwHalf::midi(k) + j) =
-                     std::uint8_t(DataSwMidi[std::size_t(k)][std::size_t(j)] & 0xFF);
-             },
+        {.displaying = p.SwDisplaying,
+         .row = p.RowMidi,
+         .byte = [this](int k, int j) -> qint64& { return p.DataSwMidi[std::size_t(k)][std::size_t(j)]; },
+         .stored = [this](int, int) { store(); },
          .mode = mode},
         this);
 }
@@ -97,91 +156,87 @@ void Ctn_Sw::wireEditor() {
 // ---------------------------------------------------------------------------
 // Property panel
 
-void Ctn_Sw::DisplayProp(qint64) {
-    auto& rec = DataSw[std::size_t(AddSw)];
-    const int h = SwitchRecord::half(NorHld);
+void SwitchEditor::DisplayProp(qint64) {
+    auto& rec = DataSw[std::size_t(p.AddSw)];
+    const int h = SwitchRecord::half(p.NorHld);
     for (int k = 1; k < SwitchProps::Popups; ++k)
         c.Dcb_SwProp[std::size_t(k)]->removeAll();
     // Hold-LED rule: while the press half lights its LED the hold half's stays off.
-    const bool holdLed = NorHld == 1 && rec[SwRec::Normal + SwHalf::Led] != LedNone;
-    if (holdLed && SwitchProps::hasLed(int(TypeSw))) rec[SwRec::Hold + SwHalf::Led] = LedNone;
-    const auto panel = SwitchProps::panel(NorHld, int(TypeSw), rec[std::size_t(h + SwHalf::Param)],
+    const bool holdLed = p.NorHld == 1 && rec[SwRec::Normal + SwHalf::Led] != LedNone;
+    if (holdLed && SwitchProps::hasLed(int(p.TypeSw))) rec[SwRec::Hold + SwHalf::Led] = LedNone;
+    const auto panel = SwitchProps::panel(p.NorHld, int(p.TypeSw), rec[std::size_t(h + SwHalf::Param)],
                                           rec[std::size_t(h + SwHalf::Led)], holdLed);
     for (int k = 0; k < SwitchProps::Popups; ++k) {
-        const auto& p = panel[std::size_t(k)];
+        const auto& entry = panel[std::size_t(k)];
         ui::PopupMenu* menu = c.Dcb_SwProp[std::size_t(k)];
         // The half selector keeps its two rows for the page's life.
-        if (k > 0) {
-            QStringList rows;
-            for (const auto& row : p.rows)
-                rows.append(qs(row));
-            menu->addRows(rows);
-        }
-        menu->setSelectedRow(p.selected);
+        if (k > 0) ui::fill(menu, entry.rows);
+        menu->setSelectedRow(entry.selected);
         // "Press" and "Type" never change; the other captions follow the type.
-        if (k > 1) c.Lbl_SwProp[std::size_t(k)]->setText(qs(p.caption));
-        menu->setEnabled(p.enabled);
-        ui::setTextColor(c.Lbl_SwProp[std::size_t(k)], ui::colour(p.enabled ? ui::White : ui::NullCaption));
+        if (k > 1) c.Lbl_SwProp[std::size_t(k)]->setText(qs(entry.caption));
+        menu->setEnabled(entry.enabled);
+        ui::setTextColor(c.Lbl_SwProp[std::size_t(k)],
+                         ui::colour(entry.enabled ? ui::White : ui::NullCaption));
     }
 }
 
-void Ctn_Sw::Dcb_SwProp1_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp1_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[0];
-    if (!pickable(menu, SwDisplaying)) return;
-    NorHld = menu->selectedRow();
-    RowMidi = 0;
-    RowAud = 0;
-    AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
-    loadWorkingCopy();
-    ui::Refill guard(SwDisplaying);
-    DisplayProp(PressSw);
-    DisplayAud(PressSw);
-    DisplayMidi(PressSw);
+    if (!pickable(menu, p.SwDisplaying)) return;
+    p.NorHld = menu->selectedRow();
+    p.RowMidi = 0;
+    p.RowAud = 0;
+    p.AddSw = SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw));
+    load();
+    ui::Refill guard(p.SwDisplaying);
+    DisplayProp(p.PressSw);
+    DisplayAud(p.PressSw);
+    DisplayMidi(p.PressSw);
 }
 
-void Ctn_Sw::Dcb_SwProp2_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp2_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[1];
-    if (!pickable(menu, SwDisplaying)) return;
-    RowAud = 0;
-    RowMidi = 0;
-    AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
-    SwitchRecord::changeType(DataSw[std::size_t(AddSw)], NorHld, menu->selectedRow());
-    loadWorkingCopy();
-    ui::Refill guard(SwDisplaying);
-    DisplayProp(PressSw);
-    DisplayAud(PressSw);
-    DisplayMidi(PressSw);
-    m_host.ChangeSwTtl(AddSw);
+    if (!pickable(menu, p.SwDisplaying)) return;
+    p.RowAud = 0;
+    p.RowMidi = 0;
+    p.AddSw = SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw));
+    SwitchRecord::changeType(DataSw[std::size_t(p.AddSw)], p.NorHld, menu->selectedRow());
+    load();
+    ui::Refill guard(p.SwDisplaying);
+    DisplayProp(p.PressSw);
+    DisplayAud(p.PressSw);
+    DisplayMidi(p.PressSw);
+    m_host.ChangeSwTtl(p.AddSw);
 }
 
-void Ctn_Sw::Dcb_SwProp3_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp3_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[2];
-    if (!pickable(menu, SwDisplaying)) return;
+    if (!pickable(menu, p.SwDisplaying)) return;
     halfByte(SwHalf::Led) = std::uint8_t(menu->selectedRow());
 }
 
-void Ctn_Sw::Dcb_SwProp4_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp4_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[3];
-    if (!pickable(menu, SwDisplaying)) return;
+    if (!pickable(menu, p.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
-    if (TypeSw == SwPreset || TypeSw == SwGotoPage)
+    if (p.TypeSw == SwPreset || p.TypeSw == SwGotoPage)
         param = std::uint8_t(menu->selectedRow());
     else
         param = SwitchRecord::withSwAction(param, menu->selectedRow());
-    m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
+    m_host.ChangeSwTtl(SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw)));
 }
 
-void Ctn_Sw::Dcb_SwProp5_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp5_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[4];
-    if (!pickable(menu, SwDisplaying)) return;
+    if (!pickable(menu, p.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
     param = SwitchRecord::withPstChange(param, menu->selectedRow());
-    m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
+    m_host.ChangeSwTtl(SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw)));
 }
 
-void Ctn_Sw::Dcb_SwProp6_SelectionChanged() {
+void SwitchEditor::Dcb_SwProp6_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwProp[5];
-    if (!pickable(menu, SwDisplaying)) return;
+    if (!pickable(menu, p.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
     param = SwitchRecord::withGroup(param, menu->selectedRow());
 }
@@ -190,23 +245,23 @@ void Ctn_Sw::Dcb_SwProp6_SelectionChanged() {
 // Audio actions
 
 namespace {
-// Only an IA half has audio actions; the record decides, not TypeSw.
+// Only an IA half has audio actions; the record decides, not p.TypeSw.
 bool iaHalf(const std::array<std::uint8_t, SwRec::Bytes>& rec, qint64 norHld) {
     if (rec[SwRec::Normal + SwHalf::Type] == SwIa && norHld == 0) return true;
     return rec[SwRec::Hold + SwHalf::Type] == SwIa && norHld == 1;
 }
 } // namespace
 
-void Ctn_Sw::DisplayAud(qint64) {
+void SwitchEditor::DisplayAud(qint64) {
     FillAudLbx();
-    FillAudDcb(RowAud);
+    FillAudDcb(p.RowAud);
 }
 
-void Ctn_Sw::FillAudLbx() {
+void SwitchEditor::FillAudLbx() {
     ui::List* list = c.Lbx_SwAud;
-    const bool ia = iaHalf(DataSw[std::size_t(AddSw)], NorHld);
+    const bool ia = iaHalf(DataSw[std::size_t(p.AddSw)], p.NorHld);
     for (int r = 0; r < SwHalf::AudioCount; ++r) {
-        const auto& action = DataSwAud[std::size_t(r)];
+        const auto& action = p.DataSwAud[std::size_t(r)];
         list->setCell(r, 1, ia ? qs(SwitchProps::assignText(action[0])) : QString());
         list->setCell(r, 2, ia ? qs(SwitchProps::polarityText(action[1])) : QString());
     }
@@ -220,12 +275,12 @@ void Ctn_Sw::FillAudLbx() {
     list->viewport()->update();
 }
 
-void Ctn_Sw::FillAudDcb(qint64 row) {
+void SwitchEditor::FillAudDcb(qint64 row) {
     ui::PopupMenu* assign = c.Dcb_SwAud[0];
     ui::PopupMenu* polarity = c.Dcb_SwAud[1];
     assign->removeAll();
     polarity->removeAll();
-    const bool ia = iaHalf(DataSw[std::size_t(AddSw)], NorHld);
+    const bool ia = iaHalf(DataSw[std::size_t(p.AddSw)], p.NorHld);
     if (ia) {
         for (const auto& name : AudAssignNames)
             assign->addRow(qs(std::string(name)));
@@ -237,105 +292,86 @@ void Ctn_Sw::FillAudDcb(qint64 row) {
     assign->setEnabled(ia);
     polarity->setEnabled(ia);
     if (!ia) return;
-    const auto& action = DataSwAud[std::size_t(std::clamp<qint64>(row, 0, SwHalf::AudioCount - 1))];
+    const auto& action = p.DataSwAud[std::size_t(std::clamp<qint64>(row, 0, SwHalf::AudioCount - 1))];
     assign->setSelectedRow(rowFor(action[0], assign->rowCount()));
     polarity->setSelectedRow(rowFor(action[1], polarity->rowCount()));
 }
 
-void Ctn_Sw::Lbx_SwAud_Change() {
+void SwitchEditor::Lbx_SwAud_Change() {
     ui::List* list = c.Lbx_SwAud;
     const int r = list->selectedRow();
-    if (!list->isEnabled() || r < 0 || r > list->lastRow() || SwDisplaying != 0) return;
-    RowAud = r;
+    if (!list->isEnabled() || r < 0 || r > list->lastRow() || p.SwDisplaying != 0) return;
+    p.RowAud = r;
     // The pop-ups show the row's action; showing it is no choice: nothing is stored
     // and the clash rule runs only on an assign the user picks.
-    ui::Refill guard(SwDisplaying);
-    const auto& action = DataSwAud[std::size_t(RowAud)];
+    ui::Refill guard(p.SwDisplaying);
+    const auto& action = p.DataSwAud[std::size_t(p.RowAud)];
     c.Dcb_SwAud[0]->setSelectedRow(rowFor(action[0], c.Dcb_SwAud[0]->rowCount()));
     c.Dcb_SwAud[1]->setSelectedRow(rowFor(action[1], c.Dcb_SwAud[1]->rowCount()));
 }
 
-void Ctn_Sw::Dcb_SwAud1_SelectionChanged() {
+void SwitchEditor::Dcb_SwAud1_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwAud[0];
-    if (!pickable(menu, SwDisplaying) || menu->selectedRow() >= AudAssignCount) return;
-    const int h = SwitchRecord::half(NorHld);
-    auto& rec = DataSw[std::size_t(AddSw)];
+    if (!pickable(menu, p.SwDisplaying) || menu->selectedRow() >= AudAssignCount) return;
+    const int h = SwitchRecord::half(p.NorHld);
+    auto& rec = DataSw[std::size_t(p.AddSw)];
     const bool link = (rec[std::size_t(h + SwHalf::Param)] & IaLinkMask) == 0;
     int assign = menu->selectedRow();
     if (assign != AudNone && link && CheckAud(assign) != 1) {
         {
-            ui::Refill guard(SwDisplaying);
+            ui::Refill guard(p.SwDisplaying);
             menu->setSelectedRow(AudNone);
         }
         ui::msgBox(ClashText, ui::MsgPlain);
         assign = AudNone;
     }
-    auto& action = DataSwAud[std::size_t(RowAud)];
+    auto& action = p.DataSwAud[std::size_t(p.RowAud)];
     const int shownPolarity = c.Dcb_SwAud[1]->selectedRow();
     const qint64 polarity = shownPolarity >= 0 ? shownPolarity : action[1];
     action[0] = assign;
-    c.Lbx_SwAud->setCell(int(RowAud), 1, menu->rowText(assign));
-    rec[std::size_t(h + SwHalf::Audio + RowAud)] = SwitchRecord::audioByte(assign, int(polarity));
+    action[1] = polarity;
+    c.Lbx_SwAud->setCell(int(p.RowAud), 1, menu->rowText(assign));
+    store();
 }
 
-void Ctn_Sw::Dcb_SwAud2_SelectionChanged() {
+void SwitchEditor::Dcb_SwAud2_SelectionChanged() {
     ui::PopupMenu* menu = c.Dcb_SwAud[1];
-    if (!pickable(menu, SwDisplaying) || menu->selectedRow() > 1) return;
-    auto& action = DataSwAud[std::size_t(RowAud)];
+    if (!pickable(menu, p.SwDisplaying) || menu->selectedRow() > 1) return;
+    auto& action = p.DataSwAud[std::size_t(p.RowAud)];
     // An assign no row stands for (from a file or the device) keeps its bits.
     const int shownAssign = c.Dcb_SwAud[0]->selectedRow();
     const qint64 assign = shownAssign >= 0 ? shownAssign : action[0];
+    action[0] = assign;
     action[1] = menu->selectedRow();
-    c.Lbx_SwAud->setCell(int(RowAud), 2, menu->selectedText());
-    halfByte(SwHalf::Audio + int(RowAud)) = SwitchRecord::audioByte(int(assign), int(action[1]));
+    c.Lbx_SwAud->setCell(int(p.RowAud), 2, menu->selectedText());
+    store();
 }
 
-qint64 Ctn_Sw::CheckAud(qint64 assign) const {
-    return AudioClash::CheckAud(DataSw, AddSw, NorHld, assign);
-}
-
-// ---------------------------------------------------------------------------
-// Switch default
-
-void Ctn_Sw::MakeDefault(qint64 n) {
-    if (n < 0 || n >= SwRec::ShownSwitches) return;
-    m_host.stopProbe();
-    const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
-    SwDefault(r);
-    m_host.ReadTtl();
-    c.Txf_SwSw[std::size_t(n)]->setText(qs(TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)]));
-    ActSw(n);
-    m_host.ChangeSwTtl(r);
-    m_host.setStatus(QStringLiteral("Default completed."));
-    ConnectDeviceOld = 0;
-    m_host.startProbe();
+qint64 SwitchEditor::CheckAud(qint64 assign) const {
+    return AudioClash::CheckAud(DataSw, p.AddSw, p.NorHld, assign);
 }
 
 // ---------------------------------------------------------------------------
 // MIDI messages
 
-void Ctn_Sw::DisplayMidi(qint64) {
+void SwitchEditor::DisplayMidi(qint64) {
     FillMidiLbx();
     FillMidiDcb();
 }
 
-void Ctn_Sw::FillMidiLbx() {
+void SwitchEditor::FillMidiLbx() {
     m_midi->fillList();
     c.Lbx_SwMidi->viewport()->update();
 }
 
-void Ctn_Sw::FillMidiDcb() {
+void SwitchEditor::FillMidiDcb() {
     m_midi->fillPopups();
 }
 
-void Ctn_Sw::PartMidiLbx(qint64 row) {
+void SwitchEditor::PartMidiLbx(qint64 row) {
     m_midi->refreshRow(int(row));
 }
 
-void Ctn_Sw::PartMidiDcb() {
+void SwitchEditor::PartMidiDcb() {
     m_midi->refreshPrograms();
-}
-
-void Ctn_Sw::Lbx_SwMidi_MouseEnter() {
-    m_host.setHelp(HelpMidi);
 }

@@ -272,38 +272,55 @@ void Ctn_Trn::Dcb_Dump3_SelectionChanged(int row) {
 
 // ---- LOAD and DUMP -------------------------------------------------------------------------
 
-void Ctn_Trn::Btn_TransLoad_Action() {
-    devlink::OperationGuard guard;
-    if (!guard) return; // another transfer or file operation is running
+// The device for a LOAD or DUMP, the probe stopped and the settle wait over.
+std::unique_ptr<devlink::HidDevice> Ctn_Trn::openForTransfer() {
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
     host_.stopProbe();
     settleWait(devlink::SettleWaitMs);
-    if (!device || ConnectDevice != devlink::NormalMode) {
-        host_.startProbe();
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Load all data from ZQK-35M."), ui::MsgWarningOkCancel) != ui::MsgOk) {
-        host_.startProbe();
-        return;
-    }
-    const devlink::TransferPlan plan = devlink::loadPlan();
+    return device;
+}
+
+// Whether the LOAD or DUMP goes ahead: `ready` (a device and something to move), the
+// device in normal mode and the user's OK to `question`; otherwise the probe runs again.
+bool Ctn_Trn::confirmTransfer(bool ready, const QString& question) {
+    ready = ready && ConnectDevice == devlink::NormalMode;
+    if (ready && ui::msgBox(question, ui::MsgWarningOkCancel) == ui::MsgOk) return true;
+    host_.startProbe();
+    return false;
+}
+
+// Frames and page buttons off, the status line and the progress at 0 of `total`.
+void Ctn_Trn::beginTransfer(const QString& status, qint64 total) {
     setFramesEnabled(false);
     host_.EnBtnRr(0);
-    host_.setStatus(QStringLiteral("Loading..."));
+    host_.setStatus(status);
     host_.setPercentText(QStringLiteral("0 %"));
     host_.setProgress(0);
     TxCnt = 0;
     PercentOld = 0;
     host_.setHidError(0);
-    TxTotalCnt = plan.totalCnt;
+    TxTotalCnt = total;
+}
 
-    // The device's memory lands in a copy; the data image changes only when all of it arrived.
-    auto staging = std::make_unique<DataImage>(Image);
+devlink::RunHooks Ctn_Trn::transferHooks() {
     devlink::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.entryDone = [this] { countEntry(); };
-    const auto result = devlink::loadEntries(*device, plan, *staging, hooks);
+    return hooks;
+}
+
+void Ctn_Trn::Btn_TransLoad_Action() {
+    devlink::OperationGuard guard;
+    if (!guard) return; // another transfer or file operation is running
+    auto device = openForTransfer();
+    if (!confirmTransfer(device != nullptr, QStringLiteral("Load all data from ZQK-35M."))) return;
+    const devlink::TransferPlan plan = devlink::loadPlan();
+    beginTransfer(QStringLiteral("Loading..."), plan.totalCnt);
+
+    // The device's memory lands in a copy; the data image changes only when all of it arrived.
+    auto staging = std::make_unique<DataImage>(Image);
+    const auto result = devlink::loadEntries(*device, plan, *staging, transferHooks());
     if (result == devlink::RunResult::Quit) return;
     if (result == devlink::RunResult::Failed) {
         host_.setHidError(1);
@@ -323,34 +340,13 @@ void Ctn_Trn::Btn_TransLoad_Action() {
 void Ctn_Trn::Btn_TransDump_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    host_.stopProbe();
-    settleWait(devlink::SettleWaitMs);
+    auto device = openForTransfer();
     const auto plan = transfer::dumpPlan(c_.Dcb_Dump1->selectedRow(), c_.Dcb_Dump2->selectedRow(),
                                          c_.Dcb_Dump3->selectedRow());
-    if (!device || ConnectDevice != devlink::NormalMode || !plan) {
-        host_.startProbe();
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Dump data to ZQK-35M."), ui::MsgWarningOkCancel) != ui::MsgOk) {
-        host_.startProbe();
-        return;
-    }
-    setFramesEnabled(false);
-    host_.EnBtnRr(0);
-    host_.setStatus(QStringLiteral("Dumping..."));
-    host_.setPercentText(QStringLiteral("0 %"));
-    host_.setProgress(0);
-    TxCnt = 0;
-    PercentOld = 0;
-    host_.setHidError(0);
-    TxTotalCnt = plan->totalCnt;
+    if (!confirmTransfer(device && plan, QStringLiteral("Dump data to ZQK-35M."))) return;
+    beginTransfer(QStringLiteral("Dumping..."), plan->totalCnt);
 
-    devlink::RunHooks hooks;
-    hooks.quit = [] { return ForceQuit == 1; };
-    hooks.step = [] { ui::processPendingEvents(); };
-    hooks.entryDone = [this] { countEntry(); };
-    const auto result = devlink::dumpEntries(*device, *plan, Image, hooks);
+    const auto result = devlink::dumpEntries(*device, *plan, Image, transferHooks());
     if (result == devlink::RunResult::Quit) return;
     if (result == devlink::RunResult::Failed) {
         host_.setHidError(1);

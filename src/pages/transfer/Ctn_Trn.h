@@ -2,6 +2,8 @@
 // FILE/TRANSFER page: data file NEW/OPEN/SAVE, whole-image LOAD and DUMP, firmware
 // OPEN and UPDATE, and the hidden administrator panel. Page 0 of Main's page panel.
 #include "file/FirmwareImage.h"
+#include "link/HidTransport.h"
+#include "link/Transfer.h"
 #include "pages/PageHost.h"
 #include "ui/Controls.h"
 #include "ui/PopupMenu.h"
@@ -145,6 +147,10 @@ class Ctn_Trn : public QWidget {
     void setFramesEnabled(bool on);
     void showPercent(int percent);
     void countEntry();
+    std::unique_ptr<devlink::HidDevice> openForTransfer();
+    bool confirmTransfer(bool ready, const QString& question);
+    void beginTransfer(const QString& status, qint64 total);
+    devlink::RunHooks transferHooks();
     void closeTransfer();
     void showNotConnected();
     void fillRange(const QString& prefix, int count, int digits, const QString& last);
