@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "ui/Dialogs.h"
 #include "ui/Look.h"
 
 const char* const App::LongVersion = "VELQUOR LAB";
@@ -23,6 +24,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QString::fromLatin1(LongVersion));
     setApplicationVersion(QString::fromLatin1(ShortVersion));
     setDesktopFileName(QStringLiteral("zqk35m-editor"));
+    ui::setProgramTitle(QStringLiteral("ZQK-35M Editor"));
     // The program's colours are fixed; a dark desktop theme must not change them.
     ui::applyLook(*this);
 }

@@ -52,13 +52,28 @@ QString defaultSuffix(const QString& filter) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+namespace {
+QString& programTitle() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+void setProgramTitle(const QString& name) {
+    programTitle() = name;
+}
+
+QString boxTitle(const QString& title) {
+    return title.isEmpty() ? programTitle() : title;
+}
+
 int msgBox(const QString& text, int style, const QString& title) {
     if (DialogScript* s = DialogScript::current()) return s->takeMessage(text, style, title);
     refuseUnscripted(QStringLiteral("message box: ") + text);
 
     QMessageBox box(dialogParent(nullptr));
     box.setText(text);
-    box.setWindowTitle(title);
+    box.setWindowTitle(boxTitle(title));
     switch (style) {
     case MsgWarning:
         box.setIcon(QMessageBox::Warning);

@@ -30,6 +30,11 @@ inline constexpr int MsgCancel = 2;
 // styles always answer MsgOk.
 int msgBox(const QString& text, int style = MsgPlain, const QString& title = QString());
 
+// A box shown with no title carries the program's name, as the desktop names the
+// program; without one the window system would show the executable's file name.
+void setProgramTitle(const QString& name);
+QString boxTitle(const QString& title);
+
 // File dialogs with a type filter such as "Zrd File (*.zrd)". They return the chosen
 // path, or an empty string when the user cancels.
 QString openFileDialog(const QString& filter, QWidget* parent = nullptr);

@@ -26,6 +26,8 @@ class TestDialogs : public QObject {
     void actionWhileNextShown();
     // Without a script, a box under the offscreen platform stops the run instead of
     // waiting for a click that never comes.
+    // A box the program shows with no title carries the program's name.
+    void untitledBoxesNameTheProgram();
     void unscriptedFailsLoudly_data();
     void unscriptedFailsLoudly();
 };
@@ -188,6 +190,13 @@ int showBoxForParent(const QString& what) {
         return ui::chooseFromMenu({"Copy to"}, QPoint()).size();
     }
     return ui::msgBox("Nobody answers this.", ui::MsgWarningOkCancel);
+}
+
+void TestDialogs::untitledBoxesNameTheProgram() {
+    ui::setProgramTitle(QStringLiteral("ZQK-35M Editor"));
+    QCOMPARE(ui::boxTitle(QString()), QStringLiteral("ZQK-35M Editor"));
+    QCOMPARE(ui::boxTitle(QStringLiteral("Copy to Song")), QStringLiteral("Copy to Song"));
+    ui::setProgramTitle(QString());
 }
 
 #include "tst_dialogs.moc"
