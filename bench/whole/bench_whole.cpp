@@ -203,7 +203,8 @@ bool bareDump(devlink::HidDevice& device, const Module1::DataImage& from) {
     bool ok = true;
     for (int a = Module1::AreaPst; a <= Module1::AreaGlb && ok; ++a)
         for (int e = 0; e < Module1::Areas[a].entries && ok; ++e)
-            ok = devlink::writeEntry(device, a, e, Module1::entryBytes(from, a, e));
+            ok = devlink::writeEntry(device, a, e, Module1::entryBytes(from, a, e)) ==
+                 devlink::EntryWrite::Answered;
     devlink::exchange(device, devlink::releaseRequest());
     devlink::exchange(device, devlink::resetRequest());
     return ok;

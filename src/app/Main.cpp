@@ -715,6 +715,10 @@ bool Main::DeviceRead(qint64 area, qint64 index) {
     return devlink::deviceRead(*d->link, int(area), int(index));
 }
 
+bool Main::DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) {
+    return devlink::deviceRead(*d->link, std::span(entries.begin(), entries.size()), purpose);
+}
+
 bool Main::DeviceWrite(qint64 area, qint64 index) {
     return devlink::deviceWrite(*d->link, int(area), int(index));
 }

@@ -115,6 +115,7 @@ class Main : public QWidget, public PageHost {
     // only then. A failed exchange has already told the user and changed nothing.
     bool DeviceRead(qint64 area, qint64 index) override;
     bool DeviceWrite(qint64 area, qint64 index) override;
+    bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override;
     void RecallPst(qint64 preset) override;
 
     // The rest of what a page may ask of the shell.

@@ -80,6 +80,7 @@ void probeTick(LinkHost& host) {
         const bool found = deviceFound(*t);
         auto device = t->open(VendorId, ProductId);
         if (found && device) {
+            drainInput(*device);
             id = parseIdentify(exchange(*device, identifyRequest()));
             if (id.form == Identify::Form::Update) {
                 Module1::ConnectDevice = UpdateMode;
@@ -117,55 +118,87 @@ void probeTick(LinkHost& host) {
     if (warn) host.showBox(StyleExclamation, IncompatibleFirmwareText);
 }
 
-bool deviceRead(LinkHost& host, int area, int index) {
-    OperationGuard guard;
-    if (!guard || !validArguments(area, index)) return false;
+namespace {
 
+// One read exchange of its own (handle, settle wait, hold, the entries, release),
+// its bytes staged in `staged`; true when every part arrived.
+bool stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged) {
+    const AreaRange range = rangeOf(ref.area, ref.entry);
+    const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[ref.area].bytesPerEntry);
+    staged.assign(static_cast<std::size_t>(range.last - range.first + 1) * bytesPerEntry, 0);
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
+    if (!device) return false;
+    host.settleWait(SettleWaitMs);
+    RunHooks hooks;
+    hooks.step = [&host] { host.processEventsExcludingUserInput(); };
+    const bool complete =
+        readEntries(
+            *device, std::span(&range, 1),
+            [&](int, int entry) {
+                return std::span(staged).subspan(
+                    static_cast<std::size_t>(entry - range.first) * bytesPerEntry, bytesPerEntry);
+            },
+            hooks) == RunResult::Done;
+    exchange(*device, releaseRequest());
+    return complete;
+}
 
-    const AreaRange range = rangeOf(area, index);
-    const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[area].bytesPerEntry);
-    // Staged so that a read missing any part changes nothing: a record is never
-    // stitched from old and new bytes.
-    std::vector<std::uint8_t> staged(static_cast<std::size_t>(range.last - range.first + 1) * bytesPerEntry);
-    bool complete = device != nullptr;
-    if (device) {
-        host.settleWait(SettleWaitMs);
-        RunHooks hooks;
-        hooks.step = [&host] { host.processEventsExcludingUserInput(); };
-        complete = readEntries(
-                       *device, std::span(&range, 1),
-                       [&](int, int entry) {
-                           return std::span(staged).subspan(
-                               static_cast<std::size_t>(entry - range.first) * bytesPerEntry, bytesPerEntry);
-                       },
-                       hooks) == RunResult::Done;
-        exchange(*device, releaseRequest());
-        device.reset();
+void commitRead(const EntryRef& ref, const std::vector<std::uint8_t>& staged) {
+    const AreaRange range = rangeOf(ref.area, ref.entry);
+    const auto bytesPerEntry = static_cast<std::ptrdiff_t>(Module1::Areas[ref.area].bytesPerEntry);
+    auto in = staged.cbegin();
+    for (int e = range.first; e <= range.last; ++e) {
+        auto target = readTarget(ref.area, e);
+        std::copy_n(in, target.size(), target.begin());
+        in += bytesPerEntry;
     }
+    if (ref.area == Module1::AreaSec) {
+        Module1::DataSec[Module1::SecRec::EditorVersion0] = static_cast<std::uint8_t>(Module1::Version[0]);
+        Module1::DataSec[Module1::SecRec::EditorVersion1] = static_cast<std::uint8_t>(Module1::Version[1]);
+    }
+}
+
+// Reads of the page-title block and merge reads of the global block leave the
+// status line to the operation they serve.
+bool showsReadStatus(const EntryRef& ref) {
+    return ref.area != Module1::AreaPgTtl && !(ref.area == Module1::AreaGlb && ref.entry != 0);
+}
+
+} // namespace
+
+bool deviceRead(LinkHost& host, int area, int index) {
+    const EntryRef ref{area, index};
+    return deviceRead(host, std::span(&ref, 1), ReadFor::Editing);
+}
+
+bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose) {
+    OperationGuard guard;
+    if (!guard || entries.empty()) return false;
+    for (const EntryRef& ref : entries)
+        if (!validArguments(ref.area, ref.entry)) return false;
+
+    // Every exchange is staged, and the image takes them only when all of them
+    // came whole: a record is never stitched from old and new bytes, and an
+    // operation made of several exchanges never lands half.
+    std::vector<std::vector<std::uint8_t>> staged(entries.size());
+    bool complete = true;
+    for (std::size_t k = 0; k < entries.size() && complete; ++k)
+        complete = stageRead(host, entries[k], staged[k]);
 
     if (complete) {
-        auto in = staged.cbegin();
-        for (int e = range.first; e <= range.last; ++e) {
-            auto target = readTarget(area, e);
-            std::copy_n(in, target.size(), target.begin());
-            in += static_cast<std::ptrdiff_t>(bytesPerEntry);
-        }
-        if (area == Module1::AreaSec) {
-            Module1::DataSec[Module1::SecRec::EditorVersion0] =
-                static_cast<std::uint8_t>(Module1::Version[0]);
-            Module1::DataSec[Module1::SecRec::EditorVersion1] =
-                static_cast<std::uint8_t>(Module1::Version[1]);
-        }
-        if (area != Module1::AreaPgTtl && !(area == Module1::AreaGlb && index != 0))
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            commitRead(entries[k], staged[k]);
+        if (purpose == ReadFor::Editing && std::any_of(entries.begin(), entries.end(), showsReadStatus))
             host.setStatus(ReadingCompletedText);
     } else {
-        host.setStatus(ReadingFailedText);
+        host.setStatus(purpose == ReadFor::Editing ? ReadingFailedText : WritingFailedText);
     }
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
-    if (!complete) host.showBox(StyleExclamation, ReadFailedBoxText);
+    if (!complete)
+        host.showBox(StyleExclamation,
+                     purpose == ReadFor::Editing ? ReadFailedBoxText : NothingWrittenBoxText);
     return complete;
 }
 
@@ -176,14 +209,12 @@ bool deviceWrite(LinkHost& host, int area, int index) {
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
 
-    bool complete = device != nullptr;
+    const bool opened = device != nullptr;
+    bool complete = false;
     if (device) {
         host.settleWait(SettleWaitMs);
         RunHooks hooks;
         hooks.step = [&host] { host.processEventsExcludingUserInput(); };
-        // Once a report goes unanswered the device may not be where the next
-        // report assumes (a data report could be taken for a command), so nothing
-        // more of the entry is sent.
         const AreaRange range = rangeOf(area, index);
         complete = writeEntries(*device, std::span(&range, 1), writeSource, hooks) == RunResult::Done;
         // A switch write is closed by the page-title write that follows it; a
@@ -198,7 +229,7 @@ bool deviceWrite(LinkHost& host, int area, int index) {
     host.setStatus(complete ? WritingCompletedText : WritingFailedText);
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
-    if (!complete) host.showBox(StyleExclamation, WriteFailedBoxText);
+    if (!complete) host.showBox(StyleExclamation, opened ? WriteFailedBoxText : NothingWrittenBoxText);
     return complete;
 }
 
@@ -208,6 +239,7 @@ void recallPst(LinkHost& host, int preset) {
     if (Module1::ConnectDevice != NormalMode) return;
     auto device = transport()->open(VendorId, ProductId);
     if (!device) return;
+    drainInput(*device);
     if (!exchange(*device, recallRequest(preset)).received()) host.setHidError(1);
 }
 

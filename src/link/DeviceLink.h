@@ -9,8 +9,11 @@
 // They read and write Module1's globals (ConnectDevice, ConnectDeviceOld,
 // OutOfFw, the data image, BufferData, Version).
 #include "link/LinkHost.h"
+#include "link/Transfer.h"
 
 #include <QString>
+
+#include <span>
 
 namespace devlink {
 
@@ -25,7 +28,10 @@ inline const QString IncompatibleFirmwareText =
 inline const QString ReadFailedBoxText =
     QStringLiteral("The ZQK-35M did not answer. Nothing was read and nothing in the editor was changed.");
 inline const QString WriteFailedBoxText =
-    QStringLiteral("The ZQK-35M did not answer. The data may not have been written to it.");
+    QStringLiteral("The ZQK-35M did not answer every report. Its copy of the record may be incomplete: "
+                   "write it again.");
+inline const QString NothingWrittenBoxText =
+    QStringLiteral("The ZQK-35M did not answer. Nothing was written to it.");
 
 // The connection probe's tick: decides ConnectDevice (ConnectState), fills the
 // lamp, writes the status line, hands the state to the host for the transfer
@@ -46,10 +52,25 @@ QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int 
 // (refused: nothing sent, nothing shown).
 bool deviceRead(LinkHost& host, int area, int index);
 
+// What a read serves: the editor's own read, or the read of the device's copy
+// that a write merges into before sending it. A failed read for a write says that
+// the write failed and nothing was written; a successful one leaves the status
+// line to the write.
+enum class ReadFor { Editing, Writing };
+
+// Several reads as one operation, in order, each its own exchange: the image (and
+// BufferData) takes them only when every one came whole, otherwise nothing
+// changes, the later reads are not sent and the failure is shown once. The
+// one-entry form above is this with one entry, for editing.
+bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose);
+
 // Writes one area entry (areas 5 to 7: the whole table) to the device. A write of
 // area 3 ends without release and reset (the caller follows it with area 4).
-// A write header or data report without a reply makes it end with "Writing
-// failed." and a style-48 box. Returns true when every report was answered;
+// Every report of the entry is sent whatever the replies (a table stops after the
+// entry in which one went missing); a missing reply makes it end with "Writing
+// failed." and a style-48 box saying the device's copy may be incomplete. When
+// the device cannot be opened the box says nothing was written. Returns true
+// when every report was answered;
 // false on failure, bad arguments, no device or a refused call.
 bool deviceWrite(LinkHost& host, int area, int index);
 

@@ -72,13 +72,23 @@ Message progressReport(int percent) {
 }
 
 Reply exchange(HidDevice& device, const Message& message) {
-    device.write(message.report);
     Reply reply;
-    if (message.waitMs <= 0) return reply;
+    reply.sent = device.write(message.report) >= 0;
+    if (!reply.sent || message.waitMs <= 0) return reply;
     device.setNonBlocking();
     const int n = device.read(reply.bytes, message.waitMs);
     reply.length = std::clamp(n, 0, static_cast<int>(ReportSize));
+    if (!reply.received()) drainInput(device, message.waitMs);
     return reply;
+}
+
+void drainInput(HidDevice& device, int waitMs) {
+    // Bounded, so a device that keeps talking cannot hold the editor here.
+    constexpr int MostReports = 64;
+    Report buffer{};
+    device.setNonBlocking();
+    for (int k = 0; k < MostReports && device.read(buffer, waitMs) > 0; ++k) {
+    }
 }
 
 bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
@@ -97,16 +107,20 @@ bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> o
     return true;
 }
 
-bool writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes) {
-    if (area < 0 || area >= Module1::AreaCount) return false;
+EntryWrite writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes) {
+    if (area < 0 || area >= Module1::AreaCount) return EntryWrite::Refused;
     const int parts = Module1::Areas[area].parts;
-    if (bytes.size() < static_cast<std::size_t>(parts) * Module1::PartBytes) return false;
-    if (!exchange(device, writeHeader(area, entry)).received()) return false;
-    for (int j = 0; j < parts; ++j)
-        if (!exchange(device, dataReport(bytes.subspan(j * Module1::PartBytes, Module1::PartBytes)))
-                 .received())
-            return false;
-    return true;
+    if (bytes.size() < static_cast<std::size_t>(parts) * Module1::PartBytes) return EntryWrite::Refused;
+    const Reply header = exchange(device, writeHeader(area, entry));
+    if (!header.sent) return EntryWrite::Broken;
+    bool answered = header.received();
+    for (int j = 0; j < parts; ++j) {
+        const Reply reply =
+            exchange(device, dataReport(bytes.subspan(j * Module1::PartBytes, Module1::PartBytes)));
+        if (!reply.sent) return EntryWrite::Broken;
+        answered = answered && reply.received();
+    }
+    return answered ? EntryWrite::Answered : EntryWrite::Unanswered;
 }
 
 Identify parseIdentify(const Reply& reply) {

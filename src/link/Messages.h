@@ -45,7 +45,8 @@ Message progressReport(int percent); // F1 0F p F7
 // What one read returned.
 struct Reply {
     std::array<std::uint8_t, ReportSize> bytes{};
-    int length = 0; // bytes read; 0 when nothing arrived
+    int length = 0;   // bytes read; 0 when nothing arrived
+    bool sent = true; // false: the transport refused the report (the device is gone)
     bool received() const { return length > 0; }
     std::span<const std::uint8_t> data() const {
         return std::span(bytes).first(static_cast<std::size_t>(length));
@@ -54,18 +55,38 @@ struct Reply {
 
 // Writes the message's report, then (unless its wait is 0) switches the handle to
 // non-blocking and reads one reply with the message's wait. Nothing is retried.
+// When the reply is missing it may still be on its way: whatever arrives within
+// another wait is drained, so it can never be taken as the answer to a later
+// request.
 Reply exchange(HidDevice& device, const Message& message);
+
+// Reads and drops every input report that arrives within `waitMs` of the last
+// one (0: only those already there). Every operation drains before its first
+// request, since a reply that came too late for an earlier operation may still
+// be waiting.
+void drainInput(HidDevice& device, int waitMs = 0);
 
 // One area entry moved part by part, as every read and write of the device does it.
 // readEntry sends the read request, then a read-next for each further part, and puts
 // the parts into `out` (the entry's bytes); it stops at the first missing or short
-// reply, because a late answer would be taken for the next part. beforePart runs
-// before every request. writeEntry sends the write header and the entry's data
-// reports and stops at the first report that gets no reply. Both answer whether the
-// whole entry went through.
+// reply. beforePart runs before every request. It answers whether the whole entry
+// went through.
 bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
                const std::function<void()>& beforePart = {});
-bool writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes);
+
+enum class EntryWrite {
+    Answered,   // every report sent and answered
+    Unanswered, // every report sent, a reply missing: the device's copy may be incomplete
+    Broken,     // the transport refused a report: the device is gone
+    Refused,    // arguments naming no entry: nothing sent
+};
+// writeEntry sends the write header and then every data report of the entry
+// whatever the replies: once the header is out the device counts the next reports
+// as the entry's parts, so stopping early would have it store whatever comes next
+// (the release and reset requests, the probe's identify) as the record. Only a
+// transport error stops it part-way; no events are processed inside an entry, so
+// the program cannot start closing there.
+EntryWrite writeEntry(HidDevice& device, int area, int entry, std::span<const std::uint8_t> bytes);
 
 // Replies. A reply shorter than the offsets that are examined counts as none.
 struct Identify {

@@ -17,12 +17,16 @@ void call(const std::function<void()>& f) {
 // Hold, then `move` for every entry of `ranges` until one fails or the program closes.
 template <class MoveEntry>
 RunResult runEntries(HidDevice& device, std::span<const AreaRange> ranges, const RunHooks& hooks,
-                     MoveEntry&& move) {
+                     EntryRef* failedAt, MoveEntry&& move) {
+    drainInput(device);
     exchange(device, holdRequest());
     for (const AreaRange& range : ranges) {
         for (int entry = range.first; entry <= range.last; ++entry) {
             if (quitting(hooks)) return RunResult::Quit;
-            if (!move(range.area, entry)) return RunResult::Failed;
+            if (!move(range.area, entry)) {
+                if (failedAt) *failedAt = {range.area, entry};
+                return RunResult::Failed;
+            }
             call(hooks.entryDone);
         }
     }
@@ -40,17 +44,17 @@ TransferPlan loadPlan() {
 }
 
 RunResult readEntries(HidDevice& device, std::span<const AreaRange> ranges, const EntryTarget& into,
-                      const RunHooks& hooks) {
-    return runEntries(device, ranges, hooks, [&](int area, int entry) {
+                      const RunHooks& hooks, EntryRef* failedAt) {
+    return runEntries(device, ranges, hooks, failedAt, [&](int area, int entry) {
         return readEntry(device, area, entry, into(area, entry), [&hooks] { call(hooks.step); });
     });
 }
 
 RunResult writeEntries(HidDevice& device, std::span<const AreaRange> ranges, const EntrySource& from,
-                       const RunHooks& hooks) {
-    return runEntries(device, ranges, hooks, [&](int area, int entry) {
+                       const RunHooks& hooks, EntryRef* failedAt) {
+    return runEntries(device, ranges, hooks, failedAt, [&](int area, int entry) {
         call(hooks.step);
-        return writeEntry(device, area, entry, from(area, entry));
+        return writeEntry(device, area, entry, from(area, entry)) == EntryWrite::Answered;
     });
 }
 
@@ -64,10 +68,10 @@ RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::Data
 }
 
 RunResult dumpEntries(HidDevice& device, const TransferPlan& plan, const Module1::DataImage& image,
-                      const RunHooks& hooks) {
+                      const RunHooks& hooks, EntryRef* failedAt) {
     const RunResult result = writeEntries(
         device, plan.ranges,
-        [&image](int area, int entry) { return Module1::entryBytes(image, area, entry); }, hooks);
+        [&image](int area, int entry) { return Module1::entryBytes(image, area, entry); }, hooks, failedAt);
     if (result != RunResult::Quit) {
         exchange(device, releaseRequest());
         exchange(device, resetRequest());
@@ -79,6 +83,7 @@ RunResult sendFirmware(HidDevice& device, std::int64_t lastLine,
                        const std::function<std::span<const std::uint8_t>(std::int64_t)>& line,
                        const RunHooks& hooks) {
     const std::int64_t step = lastLine / 100;
+    drainInput(device);
     for (std::int64_t k = 0; k <= lastLine; ++k) {
         if (quitting(hooks)) return RunResult::Quit;
         call(hooks.step);

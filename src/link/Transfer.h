@@ -42,8 +42,15 @@ struct RunHooks {
 
 enum class RunResult {
     Done,   // every report answered
-    Failed, // a reply was missing (or, for the update, not the acknowledge)
+    Failed, // a reply was missing (or, for the update, not the acknowledge), or the device is gone
     Quit,   // the program is closing; nothing more was sent
+};
+
+// An entry as it goes on the wire; a run that fails tells the one it stopped in.
+struct EntryRef {
+    int area = 0;
+    int entry = 0;
+    bool operator==(const EntryRef&) const = default;
 };
 
 // Where an entry's bytes land (reads) or come from (writes). The entry is the one
@@ -52,15 +59,18 @@ enum class RunResult {
 using EntryTarget = std::function<std::span<std::uint8_t>(int area, int entry)>;
 using EntrySource = std::function<std::span<const std::uint8_t>(int area, int entry)>;
 
-// The one run loop: sends the hold request, then every entry of `ranges` in order,
-// testing `quit` before each entry. Reads stop at the first missing or short area
-// reply (a late answer would be taken for the next part), writes at the first
-// report without a reply. Neither sends the closing requests: the caller does, as
-// each operation ends its own way. After a quit nothing more may be sent.
+// The one run loop: drops whatever input is still waiting from earlier exchanges,
+// sends the hold request, then every entry of `ranges` in order, testing `quit`
+// before each entry. Reads stop at the first missing or short area reply. Writes
+// send every report of an entry whatever the replies (see writeEntry) and stop
+// after the entry in which a reply went missing, or at once when the transport
+// refuses a report; no later header is sent. Neither sends the closing requests:
+// the caller does, as each operation ends its own way. After a quit nothing more
+// may be sent. A failed run puts the entry it stopped in into `failedAt`.
 RunResult readEntries(HidDevice& device, std::span<const AreaRange> ranges, const EntryTarget& into,
-                      const RunHooks& hooks);
+                      const RunHooks& hooks, EntryRef* failedAt = nullptr);
 RunResult writeEntries(HidDevice& device, std::span<const AreaRange> ranges, const EntrySource& from,
-                       const RunHooks& hooks);
+                       const RunHooks& hooks, EntryRef* failedAt = nullptr);
 
 // LOAD's sequence: every entry of `plan` read into `staging`, then the release
 // request (not after a quit). A failed load hands back an image that mixes old
@@ -68,9 +78,11 @@ RunResult writeEntries(HidDevice& device, std::span<const AreaRange> ranges, con
 RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::DataImage& staging,
                       const RunHooks& hooks);
 // DUMP's sequence: every entry of `plan` written from `image`, then the release
-// and reset requests (not after a quit).
+// and reset requests (not after a quit). A failed dump names the entry it
+// stopped in: the ones before it were written and answered, the ones after it
+// were not sent.
 RunResult dumpEntries(HidDevice& device, const TransferPlan& plan, const Module1::DataImage& image,
-                      const RunHooks& hooks);
+                      const RunHooks& hooks, EntryRef* failedAt = nullptr);
 
 // The firmware update's sequence: lines 0 .. lastLine, each acknowledged, with a
 // progress report after every `step`th line (step = lastLine div 100). An image too

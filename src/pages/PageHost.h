@@ -2,10 +2,13 @@
 // What a page may ask of the shell. Main implements it and hands it to every page it
 // builds; a page reaches the main window, the device link, the copy dialog and the
 // other pages only through this, so a page never includes app/ or another page.
+#include "link/DeviceLink.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <QtGlobal>
+#include <cstdint>
+#include <initializer_list>
 
 // What the copy dialog decided. Anything but a COPY with a target row chosen
 // (Cancel, closing the dialog, COPY with no row) copies nothing.
@@ -45,6 +48,10 @@ class PageHost {
     // failed one has told the user and changed nothing in the image.
     virtual bool DeviceRead(qint64 area, qint64 index) = 0;
     virtual bool DeviceWrite(qint64 area, qint64 index) = 0;
+    // Several reads as one operation, all or nothing (devlink::deviceRead): the
+    // switch read with its page titles, and the reads a write merges into.
+    virtual bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries,
+                               devlink::ReadFor purpose) = 0;
     virtual void RecallPst(qint64 preset) = 0;
 
     // ---- copy dialog ----

@@ -25,6 +25,9 @@ struct RecordingHost : PageHost {
     void ResetConnect() override { shell.ResetConnect(); }
     bool DeviceRead(qint64 area, qint64 index) override { return shell.DeviceRead(area, index); }
     bool DeviceWrite(qint64 area, qint64 index) override { return shell.DeviceWrite(area, index); }
+    bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override {
+        return shell.DeviceReadAll(entries, purpose);
+    }
     void RecallPst(qint64 preset) override { shell.RecallPst(preset); }
     CopyVerdict showCopyDialog(qint64) override { return {}; }
     void ReadTtl() override { shell.ReadTtl(); }

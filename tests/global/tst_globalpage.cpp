@@ -831,8 +831,10 @@ class TestGlobalPage : public QObject {
         QVERIFY(BufferData == buffer);
         QVERIFY(p.unit->image().DataGlb == unitBefore);
         QVERIFY(!p.received({0xF3, 0x0E, 0x08, 0x00, 0x00, 0xF7}));
-        QCOMPARE(p.status(), "Reading failed.");
-        QVERIFY(!p.script->messages().isEmpty());
+        // A write whose read of the unit's block failed says that the write failed.
+        QCOMPARE(p.status(), write ? devlink::WritingFailedText : devlink::ReadingFailedText);
+        QCOMPARE(p.script->messages(),
+                 QStringList{write ? devlink::NothingWrittenBoxText : devlink::ReadFailedBoxText});
         QCOMPARE(allCells(p), shown);
         QCOMPARE(p.list(list)->selectedRow(), 2);
         QCOMPARE(p.page->GlbDisplaying, 0);

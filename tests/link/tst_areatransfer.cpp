@@ -285,23 +285,31 @@ class TestAreaTransfer : public QObject {
         QTest::addColumn<int>("at");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<bool>("gone"); // the device vanishes once report `at` is in
+        // Once the header is out every data report follows, answered or not: the
+        // device counts them as the entry's parts.
         const QStringList full{Hold, header(0, 5), "DATA", "DATA", "DATA", Release, Reset};
-        QTest::newRow("hold unanswered") << 0 << 0 << true << full;
-        QTest::newRow("header unanswered")
-            << 0 << 1 << false << QStringList{Hold, header(0, 5), Release, Reset};
-        QTest::newRow("part 0 unanswered")
-            << 0 << 2 << false << QStringList{Hold, header(0, 5), "DATA", Release, Reset};
-        QTest::newRow("part 2 unanswered") << 0 << 4 << false << full;
-        QTest::newRow("release unanswered") << 0 << 5 << true << full;
+        QTest::newRow("hold unanswered") << 0 << 0 << true << full << false;
+        QTest::newRow("header unanswered") << 0 << 1 << false << full << false;
+        QTest::newRow("part 0 unanswered") << 0 << 2 << false << full << false;
+        QTest::newRow("part 2 unanswered") << 0 << 4 << false << full << false;
+        QTest::newRow("release unanswered") << 0 << 5 << true << full << false;
         QTest::newRow("switch part 1 unanswered: released anyway")
-            << 3 << 3 << false << QStringList{Hold, header(3, 5), "DATA", "DATA", Release, Reset};
+            << 3 << 3 << false << QStringList{Hold, header(3, 5), "DATA", "DATA", Release, Reset} << false;
+        // Only a transport error stops an entry part-way.
+        QTest::newRow("device gone after part 0")
+            << 0 << 3 << false << QStringList{Hold, header(0, 5), "DATA"} << true;
     }
     void writeFault() {
         QFETCH(int, area);
         QFETCH(int, at);
         QFETCH(bool, ok);
         QFETCH(QStringList, sent);
-        device->dropReply(at);
+        QFETCH(bool, gone);
+        if (gone)
+            device->disconnectAfter(at);
+        else
+            device->dropReply(at);
         const auto deviceBefore = device->image();
         FakeHost host;
         QCOMPARE(deviceWrite(host, area, 5), ok);

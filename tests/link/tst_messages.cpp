@@ -14,11 +14,12 @@ namespace {
 struct ScriptedDevice : HidDevice {
     QStringList calls;
     int answer = 0; // bytes the read returns (-1: error)
+    int written = 65; // what the write returns (-1: the transport refused it)
     int lastTimeout = -1;
     void setNonBlocking() override { calls << "nonblocking"; }
     int write(const Report&) override {
         calls << "write";
-        return 65;
+        return written;
     }
     int read(std::span<std::uint8_t> buffer, int timeoutMs) override {
         calls << "read";
@@ -98,24 +99,30 @@ class TestMessages : public QObject {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("sent");
         QTest::newRow("hold answered")
-            << holdRequest() << 64 << QStringList{"write", "nonblocking", "read"} << 64;
-        QTest::newRow("read unanswered")
-            << readNextRequest() << 0 << QStringList{"write", "nonblocking", "read"} << 0;
-        QTest::newRow("read error") << readNextRequest() << -1 << QStringList{"write", "nonblocking", "read"}
-                                    << 0;
-        QTest::newRow("reset is never read") << resetRequest() << 64 << QStringList{"write"} << 0;
+            << holdRequest() << 64 << QStringList{"write", "nonblocking", "read"} << 64 << true;
+        // A missing reply may still come: one more wait drains it.
+        const QStringList drained{"write", "nonblocking", "read", "nonblocking", "read"};
+        QTest::newRow("read unanswered") << readNextRequest() << 0 << drained << 0 << true;
+        QTest::newRow("read error") << readNextRequest() << -1 << drained << 0 << true;
+        QTest::newRow("reset is never read") << resetRequest() << 64 << QStringList{"write"} << 0 << true;
+        QTest::newRow("write refused: nothing read")
+            << holdRequest() << 64 << QStringList{"write"} << 0 << false;
     }
     void exchange() {
         QFETCH(Message, message);
         QFETCH(int, answer);
         QFETCH(QStringList, calls);
         QFETCH(int, length);
+        QFETCH(bool, sent);
         ScriptedDevice device;
         device.answer = answer;
+        if (!sent) device.written = -1;
         const auto reply = devlink::exchange(device, message);
         QCOMPARE(device.calls, calls);
         QCOMPARE(reply.length, length);
+        QCOMPARE(reply.sent, sent);
         QCOMPARE(reply.received(), length > 0);
         if (calls.contains("read")) QCOMPARE(device.lastTimeout, message.waitMs);
     }

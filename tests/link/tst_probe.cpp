@@ -5,6 +5,7 @@
 #include "FakeHost.h"
 #include "Hex.h"
 #include "link/DeviceLink.h"
+#include "link/Messages.h"
 #include "link/OperationGuard.h"
 #include "model/Module1.h"
 #include "support/SimDevice.h"
@@ -192,6 +193,34 @@ class TestProbe : public QObject {
         QCOMPARE(Module1::ConnectDevice, 2);
         QVERIFY(host.statuses.isEmpty());
         QVERIFY(!host.lamp);
+    }
+
+    // Replies that came too late for an earlier exchange never answer the
+    // identify: a late one left waiting, and one that comes after the identify's
+    // own wait has ended.
+    void staleRepliesNeverAnswerTheIdentify_data() {
+        QTest::addColumn<bool>("leftFromBefore");
+        QTest::newRow("left waiting by an earlier exchange") << true;
+        QTest::newRow("the identify's own reply late") << false;
+    }
+    void staleRepliesNeverAnswerTheIdentify() {
+        QFETCH(bool, leftFromBefore);
+        if (leftFromBefore) {
+            device->delayReply(0);
+            // Written and waited for without the link, so nothing drains it.
+            auto earlier = device->open(VendorId, ProductId);
+            earlier->write(frame(hexBytes("F1 0A F7")));
+            Report buffer{};
+            QCOMPARE(earlier->read(buffer, 200), 0);
+        } else {
+            device->delayReply(0);
+        }
+        FakeHost host;
+        probeTick(host);
+        QCOMPARE(Module1::ConnectDevice, leftFromBefore ? 2 : 0);
+        // The next tick meets the unit's own answer, not the late one.
+        probeTick(host);
+        QCOMPARE(Module1::ConnectDevice, 2);
     }
 };
 

@@ -1,7 +1,10 @@
 // The simulated device itself, where later suites rely on it beyond what the
-// link's own suites exercise: update mode's firmware messages and the reply delay.
+// link's own suites exercise: update mode's firmware messages, the reply delay,
+// and the unit's counting of a write's parts, late replies and vanishing, which
+// the fault suites stand on.
 #include "Hex.h"
 #include "link/Messages.h"
+#include "model/DataImage.h"
 #include "support/SimDevice.h"
 
 #include <QtTest>
@@ -47,6 +50,57 @@ class TestSimDevice : public QObject {
         // A late reply is lost, not left for the next read.
         Report buffer{};
         QCOMPARE(handle->read(buffer, 1), 0);
+    }
+
+    // Once it has taken a write header the unit stores the next N reports as the
+    // entry's parts whatever they hold, across handles. An editor that stopped
+    // after a lost header reply and sent release and reset, followed by the next
+    // probe tick's identify, leaves those requests in the user's setlist.
+    void countsTheWritesParts() {
+        auto device = sim::SimDevice::create();
+        device->fillPattern(1);
+        device->dropReply(1);
+        {
+            auto handle = device->open(VendorId, ProductId);
+            exchange(*handle, holdRequest());
+            QVERIFY(!exchange(*handle, writeHeader(Module1::AreaSet, 0)).received());
+            exchange(*handle, releaseRequest());
+            exchange(*handle, resetRequest());
+        }
+        auto probe = device->open(VendorId, ProductId);
+        QCOMPARE(parseIdentify(exchange(*probe, identifyRequest())).form, Identify::Form::None);
+        const auto setlist = Module1::entryBytes(device->image(), Module1::AreaSet, 0);
+        for (const auto& [part, request] : {std::pair{0, "F1 0B F7"}, {1, "F1 7F F7"}, {2, "F1 00 F7"}})
+            QCOMPARE(toHex(setlist.subspan(std::size_t(part) * Module1::PartBytes, 3)), QString(request));
+    }
+
+    // A reply delayed past its wait is what the next read returns, on any handle.
+    void lateReplyAnswersTheNextRead() {
+        auto device = sim::SimDevice::create();
+        device->delayReply(0);
+        auto handle = device->open(VendorId, ProductId);
+        Report buffer{};
+        handle->write(frame(hexBytes("F1 0A F7")));
+        QCOMPARE(handle->read(buffer, 100), 0);
+        handle.reset();
+        auto next = device->open(VendorId, ProductId);
+        next->write(frame(hexBytes("F1 00 F7")));
+        QVERIFY(next->read(buffer, 100) > 0);
+        QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+        QVERIFY(next->read(buffer, 100) > 0);
+        QCOMPARE(parseIdentify(Reply{buffer, 64}).form, Identify::Form::Normal);
+    }
+
+    // A unit that vanishes mid-exchange refuses every later report: a write error.
+    void vanishingRefusesWrites() {
+        auto device = sim::SimDevice::create();
+        device->disconnectAfter(2);
+        auto handle = device->open(VendorId, ProductId);
+        QVERIFY(exchange(*handle, holdRequest()).sent);
+        const Reply header = exchange(*handle, writeHeader(Module1::AreaSng, 0));
+        QVERIFY(header.sent && !header.received());
+        QVERIFY(!exchange(*handle, dataReport(std::vector<std::uint8_t>(64, 1))).sent);
+        QCOMPARE(device->reportCount(), 2);
     }
 };
 

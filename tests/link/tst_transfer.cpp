@@ -10,6 +10,7 @@ using namespace devlink;
 using Bytes = std::vector<std::uint8_t>;
 using Ranges = std::vector<AreaRange>;
 Q_DECLARE_METATYPE(Ranges)
+Q_DECLARE_METATYPE(devlink::EntryRef)
 
 namespace {
 
@@ -237,25 +238,32 @@ void TstTransfer::dumpSendsPlan() {
 
 void TstTransfer::dumpStopsAtMissingReply_data() {
     QTest::addColumn<int>("report");
-    QTest::newRow("first header") << 1;
-    QTest::newRow("a middle data report") << 1 + 4 * 400 + 2;
-    QTest::newRow("last header") << 1 + 4 * 801 + 2 * 800 + 5 * 64 + 3 * 90 + 5 + 5 * 2 + 5 * 8 + 5 * 8;
-    QTest::newRow("last data report")
-        << 1 + 4 * 801 + 2 * 800 + 5 * 64 + 3 * 90 + 5 + 5 * 2 + 5 * 8 + 5 * 8 + 1;
+    QTest::addColumn<int>("entryEnd"); // the last report of the entry the reply went missing in
+    QTest::addColumn<EntryRef>("reached");
+    const int lastHeader = 1 + 4 * 801 + 2 * 800 + 5 * 64 + 3 * 90 + 5 + 5 * 2 + 5 * 8 + 5 * 8;
+    QTest::newRow("first header") << 1 << 4 << EntryRef{0, 0};
+    QTest::newRow("a middle data report") << 1 + 4 * 400 + 2 << 1 + 4 * 400 + 3 << EntryRef{0, 400};
+    QTest::newRow("last header") << lastHeader << lastHeader + 1 << EntryRef{8, 0};
+    QTest::newRow("last data report") << lastHeader + 1 << lastHeader + 1 << EntryRef{8, 0};
 }
 
 void TstTransfer::dumpStopsAtMissingReply() {
     QFETCH(int, report);
+    QFETCH(int, entryEnd);
+    QFETCH(EntryRef, reached);
     Rig rig;
     rig.sim->dropReply(report);
     Module1::DataImage image{};
     TransferPlan all;
     for (int a = Module1::AreaPst; a <= Module1::AreaGlb; ++a)
         all.ranges.push_back({a, 0, Module1::Areas[a].entries - 1});
-    QCOMPARE(dumpEntries(rig.dev(), all, image, rig.hooks), RunResult::Failed);
-    QCOMPARE(rig.count(), std::size_t(report + 3));
-    QCOMPARE(rig.payload(report + 1), Release);
-    QCOMPARE(rig.payload(report + 2), Reset);
+    EntryRef failedAt{-1, -1};
+    QCOMPARE(dumpEntries(rig.dev(), all, image, rig.hooks, &failedAt), RunResult::Failed);
+    QCOMPARE(failedAt, reached);
+    // The entry goes out whole, whatever its replies; no later header follows.
+    QCOMPARE(rig.count(), std::size_t(entryEnd + 3));
+    QCOMPARE(rig.payload(entryEnd + 1), Release);
+    QCOMPARE(rig.payload(entryEnd + 2), Reset);
 }
 
 void TstTransfer::firmwareProgress_data() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace sim {
 
@@ -25,8 +26,7 @@ class SimHandle final : public devlink::HidDevice {
     ~SimHandle() override { close(); }
     void setNonBlocking() override {}
     int write(const devlink::Report& report) override {
-        if (!device_) return -1;
-        device_->handleWrite(report);
+        if (!device_ || !device_->handleWrite(report)) return -1;
         return static_cast<int>(report.size());
     }
     int read(std::span<std::uint8_t> buffer, int timeoutMs) override {
@@ -91,6 +91,9 @@ std::vector<std::uint8_t> SimDevice::payload(std::size_t n) const {
 void SimDevice::dropReply(int n) {
     faults_[n] = {Fault::Drop};
 }
+void SimDevice::delayReply(int n) {
+    faults_[n] = {Fault::Delay};
+}
 void SimDevice::shortenReply(int n, int length) {
     faults_[n] = {Fault::Shorten, length};
 }
@@ -120,21 +123,26 @@ std::unique_ptr<devlink::HidDevice> SimDevice::open(std::uint16_t vendor, std::u
         return nullptr;
     ++openHandles_;
     ++opens_;
-    // A fresh handle starts with no reply waiting and no transfer in progress.
-    pending_.reset();
-    readArea_ = writeArea_ = -1;
+    // The unit knows nothing of handles: a write it is still counting parts for and
+    // replies still on their way stay as they are.
     return std::make_unique<SimHandle>(shared_from_this());
 }
 
-void SimDevice::handleWrite(const devlink::Report& report) {
-    if (!plugged_) return;
+bool SimDevice::handleWrite(const devlink::Report& report) {
+    if (!plugged_) return false;
     const int n = count_++;
     received_.push_back(report);
     replyRead_.push_back(false);
     auto reply = answer(report);
+    // A late reply still waiting for its read's wait to end arrives now at the latest.
+    if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
     if (auto f = faults_.find(n); f != faults_.end()) {
         switch (f->second.kind) {
         case Fault::Drop:
+            reply.reset();
+            break;
+        case Fault::Delay:
+            late_ = std::move(reply);
             reply.reset();
             break;
         case Fault::Shorten:
@@ -152,29 +160,36 @@ void SimDevice::handleWrite(const devlink::Report& report) {
             break;
         }
     }
-    pending_ = std::move(reply);
+    if (reply) inputQueue_.push_back(std::move(*reply));
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;
-        pending_.reset();
+        inputQueue_.clear();
+        late_.reset();
         disconnectAfter_.reset(); // plugging it in again brings it back for good
     }
+    return true;
 }
 
 int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     if (!replyRead_.empty()) replyRead_.back() = true;
     if (!plugged_) return -1;
-    if (!pending_) return 0;
+    if (inputQueue_.empty()) {
+        // The read gives up; the late reply lands right after.
+        if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
+        return 0;
+    }
     if (delay_.count() > 0) {
         if (delay_.count() > timeoutMs) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-            pending_.reset();
+            inputQueue_.pop_front();
             return 0;
         }
         std::this_thread::sleep_for(delay_);
     }
-    const auto n = std::min(pending_->size(), buffer.size());
-    std::copy_n(pending_->begin(), n, buffer.begin());
-    pending_.reset();
+    const auto& reply = inputQueue_.front();
+    const auto n = std::min(reply.size(), buffer.size());
+    std::copy_n(reply.begin(), n, buffer.begin());
+    inputQueue_.pop_front();
     return static_cast<int>(n);
 }
 

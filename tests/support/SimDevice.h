@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +68,12 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     int opens() const { return opens_; }
 
     // --- faults (n counts reports received, from 0, across clearReceived) -----
+    // Like the real unit, a write header makes it take the next N reports as the
+    // entry's parts whatever they hold (release, reset and identify requests
+    // included), and its input reports wait in one queue that outlives handles,
+    // so a late reply is what the next read returns.
     void dropReply(int n);                                     // no reply to report n
+    void delayReply(int n);                                    // reply to report n comes just after its wait
     void shortenReply(int n, int length);                      // reply to report n cut to `length` bytes
     void garbleReply(int n);                                   // reply to report n is 64 bytes of noise
     void replaceReply(int n, std::vector<std::uint8_t> bytes); // reply to report n is exactly these bytes
@@ -83,7 +89,8 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::unique_ptr<devlink::HidDevice> open(std::uint16_t vendor, std::uint16_t product) override;
 
     // Used by the handles.
-    void handleWrite(const devlink::Report& report);
+    // False once the device is gone (a transport write error).
+    bool handleWrite(const devlink::Report& report);
     int handleRead(std::span<std::uint8_t> buffer, int timeoutMs);
     void handleClosed() { --openHandles_; }
 
@@ -110,12 +117,14 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::vector<int> recalls_;
     std::vector<std::vector<std::uint8_t>> firmwareLines_;
     std::vector<int> progress_;
-    std::optional<std::vector<std::uint8_t>> pending_;
+    std::deque<std::vector<std::uint8_t>> inputQueue_;
+    // A late reply, queued once the read that waited for it has given up.
+    std::optional<std::vector<std::uint8_t>> late_;
     int openHandles_ = 0;
     int opens_ = 0;
     int count_ = 0;
 
-    enum class Fault { Drop, Shorten, Garble, Replace };
+    enum class Fault { Drop, Delay, Shorten, Garble, Replace };
     struct FaultSpec {
         Fault kind;
         int length = 0;

@@ -470,33 +470,32 @@ class TestSwitchPage : public QObject {
 
     void failedReads_data() {
         QTest::addColumn<int>("dropped"); // report (from the menu's first) left unanswered
-        QTest::addColumn<bool>("switchTaken");
-        QTest::addColumn<QString>("status");
-        QTest::newRow("switch part 2 missing") << 2 << false << "Reading failed.";
-        QTest::newRow("page titles part 4 missing") << 8 << true << "Reading failed.";
+        QTest::addColumn<bool>("titlesAsked");
+        QTest::newRow("switch part 2 missing") << 2 << false;
+        QTest::newRow("page titles part 4 missing") << 8 << true;
     }
     void failedReads() {
         QFETCH(int, dropped);
-        QFETCH(bool, switchTaken);
-        QFETCH(QString, status);
+        QFETCH(bool, titlesAsked);
         auto& unitImage = p.unit->image();
         unitImage.DataSw[3][0] = SwTapTempo;
         writeTitles(unitImage.DataPgTtl, "Unit.");
         // Left by an earlier read of the global block: must not reach the titles.
         BufferData.fill(0x55);
-        const auto titlesBefore = DataPgTtl;
-        const auto rowBefore = DataSw[3];
+        // An unsaved edit of the switch that a half-done read must not take away.
+        DataSw[3][100] = 0x77;
+        const auto imageBefore = Image;
         p.unit->dropReply(p.unit->reportCount() + dropped);
         p.menuPick(3, QStringLiteral("Read from ZQK-35M"));
         p.holdProbe();
-        QVERIFY(DataPgTtl == titlesBefore);
-        QVERIFY(DataSw[3] == (switchTaken ? unitImage.DataSw[3] : rowBefore));
-        QCOMPARE(p.status(), status);
-        QCOMPARE(p.popup("Dcb_SwProp2")->selectedText(),
-                 switchTaken ? QStringLiteral("Tap Tempo") : QStringLiteral("Preset"));
+        // The switch record and the page titles land together or not at all.
+        QVERIFY(Image == imageBefore);
+        QCOMPARE(p.status(), QStringLiteral("Reading failed."));
+        QCOMPARE(p.script->messages(), QStringList{devlink::ReadFailedBoxText});
+        QCOMPARE(p.popup("Dcb_SwProp2")->selectedText(), QStringLiteral("Preset"));
         QCOMPARE(p.pageTitle()->text(), QStringLiteral("Page.1"));
         // A failed switch read asks for no page titles.
-        QCOMPARE(reports(*p.unit).contains(readRequest(4, 0)), switchTaken);
+        QCOMPARE(reports(*p.unit).contains(readRequest(4, 0)), titlesAsked);
         QCOMPARE(p.page->SwDisplaying, 0);
     }
 
@@ -536,15 +535,21 @@ class TestSwitchPage : public QObject {
         QTest::addColumn<int>("dropped");
         QTest::addColumn<bool>("merged");
         QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("box");
         QTest::newRow("page titles not read")
-            << 3 << false << QStringList{Hold, readRequest(4, 0), ReadNext, ReadNext, Release};
-        QTest::newRow("switch not written")
-            << 8 << true << pageTitleRead() + QStringList{Hold, writeHeader(3, 0), Data, Release, Reset};
+            << 3 << false << QStringList{Hold, readRequest(4, 0), ReadNext, ReadNext, Release}
+            << devlink::NothingWrittenBoxText;
+        // Every data report of the switch goes out once its header has: the unit
+        // counts them as the record's parts whatever they hold.
+        QTest::newRow("switch write unanswered")
+            << 8 << true << pageTitleRead() + QStringList{Hold, writeHeader(3, 0), Data, Data, Release, Reset}
+            << devlink::WriteFailedBoxText;
     }
     void failedWrites() {
         QFETCH(int, dropped);
         QFETCH(bool, merged);
         QFETCH(QStringList, sent);
+        QFETCH(QString, box);
         auto& unitImage = p.unit->image();
         writeTitles(unitImage.DataPgTtl, "Unit.");
         BufferData.fill(0x55);
@@ -558,7 +563,7 @@ class TestSwitchPage : public QObject {
         QVERIFY(unitImage.DataPgTtl == unitBefore.DataPgTtl);
         QCOMPARE(DataPgTtl == titlesBefore, !merged);
         QCOMPARE(qs(TtlPg[4]), merged ? QStringLiteral("Unit.5") : QStringLiteral("Page.5"));
-        QVERIFY(!p.script->messages().isEmpty());
+        QCOMPARE(p.script->messages(), QStringList{box});
     }
 
     // ---- copy ----------------------------------------------------------------

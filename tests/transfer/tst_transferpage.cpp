@@ -374,17 +374,21 @@ void TstTransferPage::transferPreconditions() {
 void TstTransferPage::transferMissingReply_data() {
     QTest::addColumn<bool>("dump");
     QTest::addColumn<int>("report");
-    QTest::newRow("LOAD, first reply") << false << 1;
-    QTest::newRow("LOAD, a middle reply") << false << 2000;
-    QTest::newRow("LOAD, last reply") << false << 3717;
-    QTest::newRow("DUMP, first header") << true << 1;
-    QTest::newRow("DUMP, a middle report") << true << 2000;
-    QTest::newRow("DUMP, last report") << true << 5491;
+    QTest::addColumn<int>("entryEnd"); // DUMP: the last report of the entry the reply went missing in
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("LOAD, first reply") << false << 1 << 1 << QString();
+    QTest::newRow("LOAD, a middle reply") << false << 2000 << 2000 << QString();
+    QTest::newRow("LOAD, last reply") << false << 3717 << 3717 << QString();
+    QTest::newRow("DUMP, first header") << true << 1 << 4 << "Presets, entry 1";
+    QTest::newRow("DUMP, a middle report") << true << 2000 << 2000 << "Presets, entry 500";
+    QTest::newRow("DUMP, last report") << true << 5491 << 5491 << "Global, entry 1";
 }
 
 void TstTransferPage::transferMissingReply() {
     QFETCH(bool, dump);
     QFETCH(int, report);
+    QFETCH(int, entryEnd);
+    QFETCH(QString, entry);
     sim->fillPattern(5);
     sim->dropReply(report);
     script->answerOk();
@@ -399,7 +403,7 @@ void TstTransferPage::transferMissingReply() {
     QVERIFY2(text.contains("failed"), qPrintable(text));
     QVERIFY(!text.contains("completed"));
     if (dump)
-        QVERIFY2(text.contains("only part"), qPrintable(text));
+        QVERIFY2(text.contains(entry) && text.contains("nothing after it was sent"), qPrintable(text));
     else
         QVERIFY2(text.contains("Nothing in the editor was changed"), qPrintable(text));
     QVERIFY(!status().contains("completed"));
@@ -407,7 +411,8 @@ void TstTransferPage::transferMissingReply() {
 
     const std::size_t n = sim->received().size();
     if (dump) {
-        QCOMPARE(n, std::size_t(report + 3));
+        // The entry goes out whole; no later header follows.
+        QCOMPARE(n, std::size_t(entryEnd + 3));
         QCOMPARE(head(*sim, n - 2, 3), Release);
         QCOMPARE(head(*sim, n - 1, 3), Reset);
     } else {

@@ -498,7 +498,7 @@ void Ctn_Glb::ActReadGlb(qint64 group) {
 void Ctn_Glb::ActWriteGlb(qint64 group) {
     // The unit takes the block whole: fetch its copy, put this group into it, send it
     // back. Without the unit's copy nothing is merged and nothing is sent.
-    if (!m_host.DeviceRead(AreaGlb, 1)) return;
+    if (!m_host.DeviceReadAll({{AreaGlb, 1}}, devlink::ReadFor::Writing)) return;
     const auto before = DataGlb;
     if (group >= GlbRec::MidiGroup && group <= GlbRec::OthersGroup) {
         const auto first = DataGlb.begin() + GlbRec::group(int(group));

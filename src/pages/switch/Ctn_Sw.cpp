@@ -338,10 +338,10 @@ bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
 
 void Ctn_Sw::ActRead(qint64 row) {
     ui::Refill guard(SwDisplaying);
-    // A read that did not complete changed nothing; the page stays as it is.
-    if (!m_host.DeviceRead(AreaSw, row)) return;
-    // The page title merge takes only a block that arrived whole.
-    if (m_host.DeviceRead(AreaPgTtl, 0)) SwitchRecord::mergeReadTitle(DataPgTtl, BufferData, int(NrPgOnSw));
+    // The switch record and the page titles land together or not at all: a read
+    // that did not complete changed nothing, and the page stays as it is.
+    if (!m_host.DeviceReadAll({{AreaSw, int(row)}, {AreaPgTtl, 0}}, devlink::ReadFor::Editing)) return;
+    SwitchRecord::mergeReadTitle(DataPgTtl, BufferData, int(NrPgOnSw));
     m_host.ReadTtl();
     NorHld = 0;
     RowAud = 0;
@@ -358,10 +358,7 @@ void Ctn_Sw::ActRead(qint64 row) {
 void Ctn_Sw::ActWrite(qint64 row) {
     // Without the device's own page titles there is nothing to merge the shown
     // page's title into: nothing is changed and nothing is written.
-    if (!m_host.DeviceRead(AreaPgTtl, 0)) {
-        m_host.setStatus(devlink::WritingFailedText);
-        return;
-    }
+    if (!m_host.DeviceReadAll({{AreaPgTtl, 0}}, devlink::ReadFor::Writing)) return;
     SwitchRecord::mergeWriteTitles(DataPgTtl, BufferData, int(NrPgOnSw));
     // The image now holds the device's titles of the other pages: the caches, and
     // the preset page whichever switch page it shows, follow it.

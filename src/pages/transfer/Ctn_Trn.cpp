@@ -32,6 +32,10 @@ const QString FirmwareFileType = QStringLiteral("Zrf File (*.zrf)");
 const char* const DumpAreas[] = {"All Data", "Presets", "Songs", "Setlist", "Switches",
                                  "Devices",  "XPDL",    "SysEx", "Global"};
 
+// The areas as a failed dump names them, by area code.
+const char* const AreaNames[] = {"Presets", "Songs", "Setlist", "Switches", "Page titles",
+                                 "Devices", "XPDL",  "SysEx",   "Global",   "Admin"};
+
 QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -346,14 +350,19 @@ void Ctn_Trn::Btn_TransDump_Action() {
     if (!confirmTransfer(device && plan, QStringLiteral("Dump data to ZQK-35M."))) return;
     beginTransfer(QStringLiteral("Dumping..."), plan->totalCnt);
 
-    const auto result = devlink::dumpEntries(*device, *plan, Image, transferHooks());
+    devlink::EntryRef reached;
+    const auto result = devlink::dumpEntries(*device, *plan, Image, transferHooks(), &reached);
     if (result == devlink::RunResult::Quit) return;
     if (result == devlink::RunResult::Failed) {
         host_.setHidError(1);
         host_.setStatus(QStringLiteral("Data Dump failed."));
-        ui::msgBox(QStringLiteral("Data Dump failed: the ZQK-35M stopped answering.\n"
-                                  "The ZQK-35M may hold only part of the data."),
-                   ui::MsgWarning);
+        ui::msgBox(
+            QStringLiteral("Data Dump failed: the ZQK-35M did not answer every report of %1, entry %2.\n"
+                           "The entries before it were written. That entry may be incomplete on the "
+                           "ZQK-35M and nothing after it was sent: dump again.")
+                .arg(QLatin1String(AreaNames[reached.area]))
+                .arg(reached.entry + 1),
+            ui::MsgWarning);
     } else {
         host_.setStatus(QStringLiteral("Data Dump completed."));
         ui::msgBox(QStringLiteral("Data Dump completed."), ui::MsgInformation);
