@@ -81,9 +81,7 @@ void Ctn_Slt::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SlotsLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-#define ZQK_SLT_FIND(T, N) c.N = m_form->get<T>(QStringLiteral(#N));
-    ZQK_SLT_CONTROLS(ZQK_SLT_FIND)
-#undef ZQK_SLT_FIND
+    m_form->bind(c);
 
     for (ui::List* list : {c.Lbx_SltDev, c.Lbx_SltXpdl, c.Lbx_SltSys}) {
         list->setRowPainter(ui::List::sharedPainter(ui::colour(ui::SelectedBlue)));

@@ -2,6 +2,7 @@
 // SLOTS page: the 16 MIDI device definitions, the 64 expression-pedal definitions
 // and the 64 SysEx messages that presets and switches refer to by number, each
 // table read from and written to the unit whole from its list's context menu.
+#include "pages/slots/SlotsLayout.h"
 #include "ui/Controls.h"
 
 #include <QStringList>
@@ -17,45 +18,6 @@ class List;
 class PopupMenu;
 } // namespace ui
 
-// Every control of the page, as (kind, name).
-#define ZQK_SLT_CONTROLS(X)                                                                                  \
-    X(ui::RoundRect, Rr_Slt1)                                                                                \
-    X(ui::Label, Lbl_SltDev0)                                                                                \
-    X(ui::TextField, Txf_SltDevTtl)                                                                          \
-    X(ui::Label, Lbl_SltDev4)                                                                                \
-    X(ui::Label, Lbl_SltDev3)                                                                                \
-    X(ui::Label, Lbl_SltDev2)                                                                                \
-    X(ui::Label, Lbl_SltDev1)                                                                                \
-    X(ui::PopupMenu, Dcb_SltDev4)                                                                            \
-    X(ui::PopupMenu, Dcb_SltDev3)                                                                            \
-    X(ui::PopupMenu, Dcb_SltDev2)                                                                            \
-    X(ui::PopupMenu, Dcb_SltDev1)                                                                            \
-    X(ui::List, Lbx_SltDev)                                                                                  \
-    X(ui::Label, Lbl_SltBg1)                                                                                 \
-    X(ui::RoundRect, Rr_Slt4)                                                                                \
-    X(ui::List, Lbx_SltSys)                                                                                  \
-    X(ui::TextField, Txf_SltSysTtl)                                                                          \
-    X(ui::Label, Lbl_SltSys0)                                                                                \
-    X(ui::Label, Lbl_SltBg3)                                                                                 \
-    X(ui::Label, Lbl_SltBg2)                                                                                 \
-    X(ui::RoundRect, Rr_Slt2)                                                                                \
-    X(ui::List, Lbx_SltXpdl)                                                                                 \
-    X(ui::PopupMenu, Dcb_SltXpdl1)                                                                           \
-    X(ui::PopupMenu, Dcb_SltXpdl2)                                                                           \
-    X(ui::PopupMenu, Dcb_SltXpdl3)                                                                           \
-    X(ui::PopupMenu, Dcb_SltXpdl4)                                                                           \
-    X(ui::Label, Lbl_SltXpdl1)                                                                               \
-    X(ui::Label, Lbl_SltXpdl2)                                                                               \
-    X(ui::Label, Lbl_SltXpdl3)                                                                               \
-    X(ui::Label, Lbl_SltXpdl4)                                                                               \
-    X(ui::TextField, Txf_SltXpdlTtl)                                                                         \
-    X(ui::Label, Lbl_SltXpdl0)                                                                               \
-    X(ui::PopupMenu, Dcb_SltXpdl5)                                                                           \
-    X(ui::Label, Lbl_SltXpdl5)                                                                               \
-    X(ui::PopupMenu, Dcb_SltXpdl6)                                                                           \
-    X(ui::Label, Lbl_SltXpdl6)                                                                               \
-    X(ui::Label, Lbl_SltBg4)
-
 class Ctn_Slt : public QWidget {
     Q_OBJECT
   public:
@@ -70,17 +32,9 @@ class Ctn_Slt : public QWidget {
     qint64 SltDisplaying = 0; // 1 while code refills a section; handlers then do nothing
 
     // --- controls, filled once when the form is built ---
-    struct Controls {
-#define ZQK_SLT_MEMBER(T, N) T* N = nullptr;
-        ZQK_SLT_CONTROLS(ZQK_SLT_MEMBER)
-#undef ZQK_SLT_MEMBER
-    };
-    const Controls& controls() const {
-        return c;
-    }
-    ui::Form& form() const {
-        return *m_form;
-    }
+    using Controls = SlotsLayout::Controls;
+    const Controls& controls() const { return c; }
+    ui::Form& form() const { return *m_form; }
 
     // --- what the main window calls ---
     // The whole page from the data image; every section ends on its first entry.

@@ -39,10 +39,6 @@ const QString MenuCopy = QStringLiteral("Copy to");
 
 constexpr qint64 CopyWhatSwitch = 3;
 
-QString two(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 std::span<std::uint8_t, TitleBytes> switchTitle(int row) {
     return std::span<std::uint8_t, TitleBytes>(DataSw[std::size_t(row)].data() + SwRec::Title, TitleBytes);
 }
@@ -71,42 +67,7 @@ void Ctn_Sw::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SwitchLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    const ui::Form& f = *m_form;
-    c.Rr_SwSw1 = f.get<ui::RoundRect>("Rr_SwSw1");
-    c.Rr_SwSw2 = f.get<ui::RoundRect>("Rr_SwSw2");
-    c.Rr_SwLcd = f.get<ui::RoundRect>("Rr_SwLcd");
-    for (int k = 0; k < SwRec::ShownSwitches; ++k) {
-        c.Ovl_SwSw[std::size_t(k)] = f.get<ui::Oval>(QStringLiteral("Ovl_SwSw") + two(k + 1));
-        c.Txf_SwSw[std::size_t(k)] = f.get<ui::TextField>(QStringLiteral("Txf_SwSw") + two(k + 1));
-        c.Rr_Sw[std::size_t(k)] = f.get<ui::RoundRect>(QStringLiteral("Rr_Sw") + two(k + 1));
-    }
-    c.TxF_SwPgTtl = f.get<ui::TextField>("TxF_SwPgTtl");
-    c.Btn_SwPgDw = f.get<ui::BevelButton>("Btn_SwPgDw");
-    c.Btn_SwPgUp = f.get<ui::BevelButton>("Btn_SwPgUp");
-    c.Lbl_SwPgTtl = f.get<ui::Label>("Lbl_SwPgTtl");
-    c.Lbl_SwBg1 = f.get<ui::Label>("Lbl_SwBg1");
-    c.Rr_SwMain = f.get<ui::RoundRect>("Rr_SwMain");
-    for (int k = 0; k < 6; ++k) {
-        c.Dcb_SwProp[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwProp%1").arg(k + 1));
-        c.Lbl_SwProp[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwProp%1").arg(k + 1));
-    }
-    c.Rr_SwAud = f.get<ui::RoundRect>("Rr_SwAud");
-    c.Lbx_SwAud = f.get<ui::List>("Lbx_SwAud");
-    for (int k = 0; k < 2; ++k) {
-        c.Dcb_SwAud[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwAud%1").arg(k + 1));
-        c.Lbl_SwAud[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwAud%1").arg(k + 1));
-    }
-    c.Lbl_SwBg2 = f.get<ui::Label>("Lbl_SwBg2");
-    c.Lbl_SwBg3 = f.get<ui::Label>("Lbl_SwBg3");
-    c.Rr_SwMidi = f.get<ui::RoundRect>("Rr_SwMidi");
-    c.Lbx_SwMidi = f.get<ui::List>("Lbx_SwMidi");
-    for (int k = 0; k < 5; ++k) {
-        c.Dcb_SwMidi[std::size_t(k)] = f.get<ui::PopupMenu>(QStringLiteral("Dcb_SwMidi%1").arg(k + 1));
-        c.Lbl_SwMidi[std::size_t(k)] = f.get<ui::Label>(QStringLiteral("Lbl_SwMidi%1").arg(k + 1));
-    }
-    c.Lbl_SwBg4 = f.get<ui::Label>("Lbl_SwBg4");
-    c.Lbl_SwIaOnly = f.get<QLabel>("Lbl_SwIaOnly");
-    c.Tmr_CopySw = f.get<QTimer>("Tmr_CopySw");
+    m_form->bind(c);
 
     // Until the first display every pop-up offers "Null" alone, shown selected; no
     // handler is attached yet, so nothing is stored.

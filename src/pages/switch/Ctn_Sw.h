@@ -4,6 +4,7 @@
 // copy), and the switch action editor below (property, audio and MIDI panels),
 // a SwitchEditor of its own that edits the state kept here.
 #include "pages/PendingCopy.h"
+#include "pages/switch/SwitchLayout.h"
 #include "pages/switch/SwitchRecord.h"
 #include "ui/Controls.h"
 
@@ -40,36 +41,8 @@ class Ctn_Sw : public QWidget {
     qint64 SwDisplaying = 0;                            // 1 while the page fills its own controls
     qint64 TypeSw = 0;                                  // switch type of the edited half
 
-    // --- controls, reached through this struct only; like controls in registry order ---
-    struct Controls {
-        ui::RoundRect* Rr_SwSw1 = nullptr;
-        ui::RoundRect* Rr_SwSw2 = nullptr;
-        ui::RoundRect* Rr_SwLcd = nullptr;
-        std::array<ui::Oval*, 9> Ovl_SwSw{};      // Ovl_SwSw01 .. Ovl_SwSw09
-        std::array<ui::TextField*, 9> Txf_SwSw{}; // Txf_SwSw01 .. Txf_SwSw09
-        std::array<ui::RoundRect*, 9> Rr_Sw{};    // Rr_Sw01 .. Rr_Sw09
-        ui::TextField* TxF_SwPgTtl = nullptr;
-        ui::BevelButton* Btn_SwPgDw = nullptr;
-        ui::BevelButton* Btn_SwPgUp = nullptr;
-        ui::Label* Lbl_SwPgTtl = nullptr;
-        ui::Label* Lbl_SwBg1 = nullptr;
-        ui::RoundRect* Rr_SwMain = nullptr;
-        std::array<ui::PopupMenu*, 6> Dcb_SwProp{}; // Dcb_SwProp1 .. Dcb_SwProp6
-        std::array<ui::Label*, 6> Lbl_SwProp{};     // Lbl_SwProp1 .. Lbl_SwProp6
-        ui::RoundRect* Rr_SwAud = nullptr;
-        ui::List* Lbx_SwAud = nullptr;
-        std::array<ui::PopupMenu*, 2> Dcb_SwAud{}; // Dcb_SwAud1, Dcb_SwAud2
-        std::array<ui::Label*, 2> Lbl_SwAud{};     // Lbl_SwAud1, Lbl_SwAud2
-        ui::Label* Lbl_SwBg2 = nullptr;
-        ui::Label* Lbl_SwBg3 = nullptr;
-        ui::RoundRect* Rr_SwMidi = nullptr;
-        ui::List* Lbx_SwMidi = nullptr;
-        std::array<ui::PopupMenu*, 5> Dcb_SwMidi{}; // Dcb_SwMidi1 .. Dcb_SwMidi5
-        std::array<ui::Label*, 5> Lbl_SwMidi{};     // Lbl_SwMidi1 .. Lbl_SwMidi5
-        ui::Label* Lbl_SwBg4 = nullptr;
-        ui::Label* Lbl_SwIaOnly = nullptr;
-        QTimer* Tmr_CopySw = nullptr;
-    };
+    // --- controls, reached through this struct only, in creation order ---
+    using Controls = SwitchLayout::Controls;
     const Controls& controls() const { return c; }
     // The layout table's form (positions as the table gives them).
     const ui::Form& form() const { return *m_form; }
