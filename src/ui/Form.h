@@ -99,7 +99,7 @@ struct Extra {
 };
 
 // Where a row's control goes in its page's struct of typed pointers: a member, or
-// one element of an array member. The row that creates a control names the member
+// one element of an array member (of one or two levels). The row that creates a control names the member
 // it fills, so a control's name and its binding stand on one line; `Form::bind`
 // fills the struct and fails at once on a kind mismatch, a member filled twice or
 // a member no row fills.
@@ -117,6 +117,17 @@ class Bind {
         if (index >= N) qFatal("form: binding index %zu past an array of %zu", index, N);
         m_set = [member, index](void* s, QObject* o) -> QObject** {
             T*& slot = (static_cast<S*>(s)->*member)[index];
+            return fill(slot, o);
+        };
+    }
+
+    template <class S, class T, std::size_t M, std::size_t N>
+    Bind(std::array<std::array<T*, N>, M> S::*member, std::size_t outer, std::size_t inner)
+        : m_owner(typeid(S)) {
+        if (outer >= M || inner >= N)
+            qFatal("form: binding index [%zu][%zu] past an array of [%zu][%zu]", outer, inner, M, N);
+        m_set = [member, outer, inner](void* s, QObject* o) -> QObject** {
+            T*& slot = (static_cast<S*>(s)->*member)[outer][inner];
             return fill(slot, o);
         };
     }

@@ -103,30 +103,7 @@ void Ctn_Glb::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = GlobalLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    const ui::Form& f = *m_form;
-    m_c = {
-        .Lbl_PstBg6 = f.get<ui::Label>(QStringLiteral("Lbl_PstBg6")),
-        .Rr_Pst5 = f.get<ui::RoundRect>(QStringLiteral("Rr_Pst5")),
-        .Lbl_PstBg4 = f.get<ui::Label>(QStringLiteral("Lbl_PstBg4")),
-        .Rr_Pst3 = f.get<ui::RoundRect>(QStringLiteral("Rr_Pst3")),
-        .Lbl_PstBg5 = f.get<ui::Label>(QStringLiteral("Lbl_PstBg5")),
-        .Rr_Pst4 = f.get<ui::RoundRect>(QStringLiteral("Rr_Pst4")),
-        .Lbx_GlbMidi = f.get<ui::List>(QStringLiteral("Lbx_GlbMidi")),
-        .Lbl_GlbMidi1 = f.get<ui::Label>(QStringLiteral("Lbl_GlbMidi1")),
-        .Dcb_GlbMidi1 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbMidi1")),
-        .Lbl_GlbMidi2 = f.get<ui::Label>(QStringLiteral("Lbl_GlbMidi2")),
-        .Dcb_GlbMidi2 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbMidi2")),
-        .Lbl_GlbMidi3 = f.get<ui::Label>(QStringLiteral("Lbl_GlbMidi3")),
-        .Dcb_GlbMidi3 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbMidi3")),
-        .Lbl_GlbMidi4 = f.get<ui::Label>(QStringLiteral("Lbl_GlbMidi4")),
-        .Dcb_GlbMidi4 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbMidi4")),
-        .Lbx_GlbAud = f.get<ui::List>(QStringLiteral("Lbx_GlbAud")),
-        .Lbl_GlbAud = f.get<ui::Label>(QStringLiteral("Lbl_GlbAud")),
-        .Dcb_GlbAud = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbAud")),
-        .Lbx_GlbOth = f.get<ui::List>(QStringLiteral("Lbx_GlbOth")),
-        .Lbl_GlbOth = f.get<ui::Label>(QStringLiteral("Lbl_GlbOth")),
-        .Dcb_GlbOth = f.get<ui::PopupMenu>(QStringLiteral("Dcb_GlbOth")),
-    };
+    m_form->bind(m_c);
 
     for (ui::List* list : {m_c.Lbx_GlbMidi, m_c.Lbx_GlbAud, m_c.Lbx_GlbOth}) {
         // The lists' open handler: a row, once selected, stays selected.

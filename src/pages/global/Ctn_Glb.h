@@ -2,6 +2,7 @@
 // GLOBAL page: the MIDI, AUDIO and OTHERS settings of the global block, each list with
 // the pop-ups that edit its selected row, and the read and write of one 16-byte
 // group of the block from the lists' context menus.
+#include "pages/global/GlobalLayout.h"
 #include "ui/Controls.h"
 
 #include <QWidget>
@@ -30,29 +31,7 @@ class Ctn_Glb : public QWidget {
     qint64 GlbDisplaying = 0; // 1 while the page fills its own controls
 
     // --- controls, in the layout table's order ---
-    struct Controls {
-        ui::Label* Lbl_PstBg6;
-        ui::RoundRect* Rr_Pst5;
-        ui::Label* Lbl_PstBg4;
-        ui::RoundRect* Rr_Pst3;
-        ui::Label* Lbl_PstBg5;
-        ui::RoundRect* Rr_Pst4;
-        ui::List* Lbx_GlbMidi;
-        ui::Label* Lbl_GlbMidi1;
-        ui::PopupMenu* Dcb_GlbMidi1;
-        ui::Label* Lbl_GlbMidi2;
-        ui::PopupMenu* Dcb_GlbMidi2;
-        ui::Label* Lbl_GlbMidi3;
-        ui::PopupMenu* Dcb_GlbMidi3;
-        ui::Label* Lbl_GlbMidi4;
-        ui::PopupMenu* Dcb_GlbMidi4;
-        ui::List* Lbx_GlbAud;
-        ui::Label* Lbl_GlbAud;
-        ui::PopupMenu* Dcb_GlbAud;
-        ui::List* Lbx_GlbOth;
-        ui::Label* Lbl_GlbOth;
-        ui::PopupMenu* Dcb_GlbOth;
-    };
+    using Controls = GlobalLayout::Controls;
     const Controls& controls() const { return m_c; }
     // The layout table's form (positions as the table gives them).
     ui::Form& form() const { return *m_form; }

@@ -53,7 +53,7 @@ void Ctn_Pst::CreateControls() {
     ui::Form form(this);
     const auto rows = PresetLayout::rows();
     form.build(std::span<const ui::Row>(rows));
-    m_c = Controls::of(form);
+    form.bind(m_c);
 
     // The note label ends in a line break: keep its text on the label's first line.
     m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);

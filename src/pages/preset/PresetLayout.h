@@ -1,7 +1,7 @@
 #pragma once
 // The PRESET page's layout table, in creation order: every frame before the
 // controls on it. Positions are page coordinates, also for controls on a frame.
-// And the page's controls, reached through one struct filled once from the form.
+// And the page's controls, one struct that the table's rows bind.
 #include "model/Layout.h"
 #include "ui/Form.h"
 
@@ -21,8 +21,8 @@ inline constexpr int GridCells = Module1::PstRec::OrderGridCells;
 inline constexpr int GridGaps = GridCells - 1;
 inline constexpr int MidiBytes = Module1::PstRec::MidiBytes;
 
-// Every control of the page, by its name; the arrays hold numbered controls in
-// number order. Filled once right after the form is built; a missing name is fatal.
+// Every control of the page, in creation order; the arrays hold numbered controls in
+// number order. Each row of the table binds its member.
 struct Controls {
     ui::RoundRect* Rr_PstSw1 = nullptr;
     std::array<ui::Oval*, Switches> Ovl_PstSw{}; // Ovl_PstSw01 .. Ovl_PstSw09
@@ -68,8 +68,6 @@ struct Controls {
     QTimer* Tmr_CopyPst = nullptr;
     ui::CheckBox* Cbx_PstHldSw = nullptr;
     ui::Label* Lbl_SwIaOnly2 = nullptr;
-
-    static Controls of(const ui::Form& form);
 };
 
 } // namespace PresetLayout

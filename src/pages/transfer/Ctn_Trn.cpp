@@ -42,52 +42,7 @@ QString twoDigits(int n) {
 
 } // namespace
 
-void Ctn_Trn::Controls::fill(const ui::Form& f) {
-    Llb_TransBg1 = f.get<ui::Label>(QStringLiteral("Llb_TransBg1"));
-    Rr_Trans1 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans1"));
-    Llb_TransBg2 = f.get<ui::Label>(QStringLiteral("Llb_TransBg2"));
-    Rr_Trans2 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans2"));
-    Llb_TransBg3 = f.get<ui::Label>(QStringLiteral("Llb_TransBg3"));
-    Rr_Trans3 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans3"));
-    Llb_TransBg5 = f.get<ui::Label>(QStringLiteral("Llb_TransBg5"));
-    Rr_Trans5 = f.get<ui::RoundRect>(QStringLiteral("Rr_Trans5"));
-    Tmr_Wait = f.get<QTimer>(QStringLiteral("Tmr_Wait"));
-    Llb_TransMd4 = f.get<ui::Label>(QStringLiteral("Llb_TransMd4"));
-    Btn_TransNew = f.get<ui::BevelButton>(QStringLiteral("Btn_TransNew"));
-    Llb_TransMd5 = f.get<ui::Label>(QStringLiteral("Llb_TransMd5"));
-    Btn_TransOpen = f.get<ui::BevelButton>(QStringLiteral("Btn_TransOpen"));
-    Llb_TransMd6 = f.get<ui::Label>(QStringLiteral("Llb_TransMd6"));
-    Btn_TransLoad = f.get<ui::BevelButton>(QStringLiteral("Btn_TransLoad"));
-    Llb_TransMd7 = f.get<ui::Label>(QStringLiteral("Llb_TransMd7"));
-    Btn_TransSave = f.get<ui::BevelButton>(QStringLiteral("Btn_TransSave"));
-    Llb_TransMd8 = f.get<ui::Label>(QStringLiteral("Llb_TransMd8"));
-    Llb_TransSm1 = f.get<ui::Label>(QStringLiteral("Llb_TransSm1"));
-    Llb_TransSm2 = f.get<ui::Label>(QStringLiteral("Llb_TransSm2"));
-    Llb_TransSm3 = f.get<ui::Label>(QStringLiteral("Llb_TransSm3"));
-    Dcb_Dump1 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump1"));
-    Dcb_Dump2 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump2"));
-    Dcb_Dump3 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_Dump3"));
-    Btn_TransDump = f.get<ui::BevelButton>(QStringLiteral("Btn_TransDump"));
-    Llb_TransMd2 = f.get<ui::Label>(QStringLiteral("Llb_TransMd2"));
-    Btn_TransOpenF = f.get<ui::BevelButton>(QStringLiteral("Btn_TransOpenF"));
-    Llb_TransMd3 = f.get<ui::Label>(QStringLiteral("Llb_TransMd3"));
-    Btn_TransUpdate = f.get<ui::BevelButton>(QStringLiteral("Btn_TransUpdate"));
-    Llb_TransPass = f.get<ui::Label>(QStringLiteral("Llb_TransPass"));
-    Tf_TransPassword = f.get<ui::TextField>(QStringLiteral("Tf_TransPassword"));
-    Btn_TransLogin = f.get<ui::BevelButton>(QStringLiteral("Btn_TransLogin"));
-    Llb_TransSerial = f.get<ui::Label>(QStringLiteral("Llb_TransSerial"));
-    Dcb_TransSerial1 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial1"));
-    Dcb_TransSerial2 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial2"));
-    Dcb_TransSerial3 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial3"));
-    Dcb_TransSerial4 = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransSerial4"));
-    Llb_TransData = f.get<ui::Label>(QStringLiteral("Llb_TransData"));
-    Dcb_TransData = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransData"));
-    Llb_TransHardware = f.get<ui::Label>(QStringLiteral("Llb_TransHardware"));
-    Dcb_TransHardware = f.get<ui::PopupMenu>(QStringLiteral("Dcb_TransHardware"));
-    Btn_TransData = f.get<ui::BevelButton>(QStringLiteral("Btn_TransData"));
-}
-
-std::array<ui::BevelButton*, 7> Ctn_Trn::Controls::transferButtons() const {
+std::array<ui::BevelButton*, 7> TransferLayout::Controls::transferButtons() const {
     return {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
             Btn_TransLoad,  Btn_TransSave,   Btn_TransDump};
 }
@@ -99,7 +54,7 @@ Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent)
     ui::setBackgroundColor(this, ui::colour(ui::Black));
     setFocusPolicy(Qt::NoFocus);
     form_->build(TransferLayout::rows());
-    c_.fill(*form_);
+    form_->bind(c_);
 
     c_.Tmr_Wait->setSingleShot(true);
     connect(c_.Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);

@@ -5,6 +5,7 @@
 #include "link/HidTransport.h"
 #include "link/Transfer.h"
 #include "pages/PageHost.h"
+#include "pages/transfer/TransferLayout.h"
 #include "ui/Controls.h"
 #include "ui/PopupMenu.h"
 
@@ -26,56 +27,7 @@ class Ctn_Trn : public QWidget {
     explicit Ctn_Trn(PageHost& host, QWidget* parent = nullptr);
     ~Ctn_Trn() override;
 
-    // The page's controls in creation order, filled once right after its form is built.
-    struct Controls {
-        ui::Label* Llb_TransBg1 = nullptr;
-        ui::RoundRect* Rr_Trans1 = nullptr;
-        ui::Label* Llb_TransBg2 = nullptr;
-        ui::RoundRect* Rr_Trans2 = nullptr;
-        ui::Label* Llb_TransBg3 = nullptr;
-        ui::RoundRect* Rr_Trans3 = nullptr;
-        ui::Label* Llb_TransBg5 = nullptr;
-        ui::RoundRect* Rr_Trans5 = nullptr;
-        QTimer* Tmr_Wait = nullptr; // single-shot settle wait; its action sets TimeOut
-        ui::Label* Llb_TransMd4 = nullptr;
-        ui::BevelButton* Btn_TransNew = nullptr;
-        ui::Label* Llb_TransMd5 = nullptr;
-        ui::BevelButton* Btn_TransOpen = nullptr;
-        ui::Label* Llb_TransMd6 = nullptr;
-        ui::BevelButton* Btn_TransLoad = nullptr;
-        ui::Label* Llb_TransMd7 = nullptr;
-        ui::BevelButton* Btn_TransSave = nullptr;
-        ui::Label* Llb_TransMd8 = nullptr;
-        ui::Label* Llb_TransSm1 = nullptr;
-        ui::Label* Llb_TransSm2 = nullptr;
-        ui::Label* Llb_TransSm3 = nullptr;
-        ui::PopupMenu* Dcb_Dump1 = nullptr;
-        ui::PopupMenu* Dcb_Dump2 = nullptr;
-        ui::PopupMenu* Dcb_Dump3 = nullptr;
-        ui::BevelButton* Btn_TransDump = nullptr;
-        ui::Label* Llb_TransMd2 = nullptr;
-        ui::BevelButton* Btn_TransOpenF = nullptr;
-        ui::Label* Llb_TransMd3 = nullptr;
-        ui::BevelButton* Btn_TransUpdate = nullptr;
-        ui::Label* Llb_TransPass = nullptr;
-        ui::TextField* Tf_TransPassword = nullptr;
-        ui::BevelButton* Btn_TransLogin = nullptr;
-        ui::Label* Llb_TransSerial = nullptr;
-        ui::PopupMenu* Dcb_TransSerial1 = nullptr;
-        ui::PopupMenu* Dcb_TransSerial2 = nullptr;
-        ui::PopupMenu* Dcb_TransSerial3 = nullptr;
-        ui::PopupMenu* Dcb_TransSerial4 = nullptr;
-        ui::Label* Llb_TransData = nullptr;
-        ui::PopupMenu* Dcb_TransData = nullptr;
-        ui::Label* Llb_TransHardware = nullptr;
-        ui::PopupMenu* Dcb_TransHardware = nullptr;
-        ui::BevelButton* Btn_TransData = nullptr;
-
-        // Fatal on a control the form does not hold.
-        void fill(const ui::Form& form);
-        // The seven transfer buttons in the order of their flags (and of SelBtn_Tr).
-        std::array<ui::BevelButton*, 7> transferButtons() const;
-    };
+    using Controls = TransferLayout::Controls;
     const Controls& controls() const { return c_; }
 
     // Button flags, in the order of the transfer buttons: set means painted as available.
