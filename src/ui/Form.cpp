@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include "ui/HelpLine.h"
+
 #include <QCursor>
 
 namespace ui {
@@ -46,6 +48,13 @@ QString Form::bindInto(void* controls, std::type_index owner, std::size_t pointe
             .arg(pointers);
     }
     return {};
+}
+
+void Form::attachHints(const std::function<void(const QString&)>& helpLine) const {
+    for (const QString& name : m_order) {
+        auto it = m_hints.constFind(name);
+        if (it != m_hints.cend()) attachHint(get<QWidget>(name), helpLine, *it);
+    }
 }
 
 void Form::missing(const QString& name) const {
@@ -110,6 +119,7 @@ QObject* Form::add(const Row& row, QWidget* existing) {
     m_tablePos.insert(row.name, QPoint(row.left, row.top));
     m_order.append(row.name);
     if (row.bind.bound()) m_binds.insert(row.name, row.bind);
+    if (!row.extra.hint.isEmpty()) m_hints.insert(row.name, row.extra.hint);
     return w;
 }
 

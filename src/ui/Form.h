@@ -93,6 +93,8 @@ struct Extra {
     TimerMode timer = TimerMode::Off;
     // Any control
     QString toolTip = {};
+    // The help line's text while the mouse is over the control (see attachHints)
+    QString hint = {};
     // Draws nothing behind the control's own face, so what lies under it shows
     // (a pop-up or label on a frame); a control is as Qt draws it otherwise.
     bool transparent = false;
@@ -213,6 +215,9 @@ class Form {
     bool contains(const QString& name) const { return m_controls.contains(name); }
     QStringList names() const { return m_order; } // in creation order
 
+    // Shows each row's hint on `helpLine` while the mouse is over its control.
+    void attachHints(const std::function<void(const QString&)>& helpLine) const;
+
     // The control's top-left corner as the table gives it (host coordinates).
     QPoint tablePosition(const QString& name) const { return m_tablePos.value(name); }
     QWidget* host() const { return m_host; }
@@ -228,6 +233,7 @@ class Form {
     QHash<QString, QPoint> m_tablePos;
     QStringList m_order;
     QHash<QString, Bind> m_binds;
+    QHash<QString, QString> m_hints;
 };
 
 } // namespace ui

@@ -252,6 +252,8 @@ class TestForm : public QObject {
     void bindFillsTheStruct();
     void bindRefuses_data();
     void bindRefuses();
+    // A row's hint reaches the help line while the mouse is over its control.
+    void hintsFromRows();
 };
 
 void TestForm::geometry_data() {
@@ -602,6 +604,21 @@ void TestForm::bindRefuses() {
     form.build(std::span<const ui::Row>(rows));
     Bound c;
     QVERIFY(!form.tryBind(c).isEmpty());
+}
+
+void TestForm::hintsFromRows() {
+    QWidget host;
+    ui::Form form(&host);
+    form.build({{.kind = Kind::Label, .name = "Lbl_Hinted", .width = 90, .height = 20, .extra = {.hint = "Over it"}},
+                {.kind = Kind::Label, .name = "Lbl_Plain", .top = 30, .width = 90, .height = 20}});
+    QStringList line;
+    form.attachHints([&line](const QString& text) { line.append(text); });
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Plain"), &enter);
+    QVERIFY(line.isEmpty());
+    QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Hinted"), &enter);
+    QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Hinted"), &leave);
+    QCOMPARE(line, QStringList({"Over it", ""}));
 }
 
 #include "tst_form.moc"

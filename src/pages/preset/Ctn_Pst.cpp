@@ -7,7 +7,6 @@
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
-#include "ui/HelpLine.h"
 #include "ui/MidiEditor.h"
 #include "ui/Text.h"
 
@@ -18,13 +17,6 @@ using ui::qs;
 
 namespace {
 
-const QString HelpPresetList =
-    QStringLiteral("Click to select a preset. Right-click for copy. Drag and Drop to change the order.");
-const QString HelpTitle = QStringLiteral("Enter the title of the selected preset. Up to 16 characters.");
-const QString HelpMidi = QStringLiteral("Click to set MIDI of the selected preset.");
-const QString HelpLamp = QStringLiteral("Click to turn this IA switch on/off. IA Switch Only.");
-const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
-const QString HelpPageUp = QStringLiteral("Click to increase page number.");
 
 const QString MenuRead = QStringLiteral("Read from ZQK-35M");
 const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
@@ -54,6 +46,7 @@ void Ctn_Pst::CreateControls() {
     const auto rows = PresetLayout::rows();
     form.build(std::span<const ui::Row>(rows));
     form.bind(m_c);
+    form.attachHints([this](const QString& text) { m_host.setHelp(text); });
 
     // The note label ends in a line break: keep its text on the label's first line.
     m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -64,7 +57,6 @@ void Ctn_Pst::CreateControls() {
     m_c.Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
 
     wire();
-    wireHints();
     m_midi = new ui::MidiEditor(
         MidiText::PresetMessages,
         {m_c.Lbx_PstMidi,
@@ -133,18 +125,6 @@ void Ctn_Pst::wire() {
     connect(m_c.Btn_PstPgUp, &QAbstractButton::clicked, this, &Ctn_Pst::Btn_PstPgUp_Action);
     // Only the user's click toggles the layer; code that unticks the box refills itself.
     connect(m_c.Cbx_PstHldSw, &QAbstractButton::clicked, this, &Ctn_Pst::Cbx_PstHldSw_Action);
-}
-
-// The help line's text while the mouse is over a control.
-void Ctn_Pst::wireHints() {
-    const auto help = [this](const QString& text) { m_host.setHelp(text); };
-    ui::attachHint(m_c.Lbx_PstPst, help, HelpPresetList);
-    ui::attachHint(m_c.Txf_PstPstTtl, help, HelpTitle);
-    ui::attachHint(m_c.Lbx_PstMidi, help, HelpMidi);
-    for (ui::Oval* lamp : m_c.Ovl_PstSw)
-        ui::attachHint(lamp, help, HelpLamp);
-    ui::attachHint(m_c.Btn_PstPgDw, help, HelpPageDown);
-    ui::attachHint(m_c.Btn_PstPgUp, help, HelpPageUp);
 }
 
 // ---------------------------------------------------------------------------

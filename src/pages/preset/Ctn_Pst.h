@@ -105,7 +105,6 @@ class Ctn_Pst : public QWidget {
     void wire();
     void wireRouting();
     int shownLayer() const;
-    void wireHints();
     void showPresetAgain();
     void endDrag();
     void repaintPresetList();

@@ -18,7 +18,16 @@ const ui::FontSpec Fixed13{Family::Consolas, 13};
 const ui::FontSpec Fixed14{Family::Consolas, 14};
 const ui::FontSpec Fixed16Bold{Family::Consolas, 16, true};
 const ui::Extra Frame{.border = ui::White, .borderWidth = 1, .corner = 16};
-const ui::Extra Lamp{.border = ui::White, .borderWidth = 1.5};
+// The help line's texts while the mouse is over a control.
+const QString HelpPresetList =
+    QStringLiteral("Click to select a preset. Right-click for copy. Drag and Drop to change the order.");
+const QString HelpTitle = QStringLiteral("Enter the title of the selected preset. Up to 16 characters.");
+const QString HelpMidi = QStringLiteral("Click to set MIDI of the selected preset.");
+const QString HelpLamp = QStringLiteral("Click to turn this IA switch on/off. IA Switch Only.");
+const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
+const QString HelpPageUp = QStringLiteral("Click to increase page number.");
+
+const ui::Extra Lamp{.border = ui::White, .borderWidth = 1.5, .hint = HelpLamp};
 const ui::Extra Value{.toolTip = "Value"}; // the hover text of the switch and page titles
 
 QString numbered(const char* prefix, int line, int n) {
@@ -46,8 +55,8 @@ std::vector<Row> rows() {
         {.kind = Kind::RoundRect,   .name = "Rr_Pst7",      .parent = "Rr_PstSw1", .left = 277,  .top = 519, .width = 179, .height = 55,  .back = ui::Black, .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 16}, .bind = &Controls::Rr_Pst7},
         {.kind = Kind::Label,       .name = "Lbl_PstPgTtl", .parent = "Rr_Pst7",   .left = 284,  .top = 532, .width = 165, .height = 30,  .text = "Page1",  .fore = ui::White, .font = Fixed16Bold, .align = Align::Centre, .extra = Value, .bind = &Controls::Lbl_PstPgTtl},
         {.kind = Kind::Label,       .name = "Lbl_PstPg",    .parent = "Rr_PstSw1", .left = 330,  .top = 490, .width = 70,  .height = 20,  .text = "PAGE 1", .fore = ui::White, .font = Fixed16Bold, .align = Align::Centre, .bind = &Controls::Lbl_PstPg},
-        {.kind = Kind::BevelButton, .name = "Btn_PstPgDw",  .parent = "Rr_PstSw1", .left = 288,  .top = 489, .width = 30,  .height = 20,  .text = "-", .back = ui::Available, .fore = ui::White, .font = PageStep, .bind = &Controls::Btn_PstPgDw},
-        {.kind = Kind::BevelButton, .name = "Btn_PstPgUp",  .parent = "Rr_PstSw1", .left = 414,  .top = 489, .width = 30,  .height = 20,  .text = "+", .back = ui::Available, .fore = ui::White, .font = PageStep, .bind = &Controls::Btn_PstPgUp},
+        {.kind = Kind::BevelButton, .name = "Btn_PstPgDw",  .parent = "Rr_PstSw1", .left = 288,  .top = 489, .width = 30,  .height = 20,  .text = "-", .back = ui::Available, .fore = ui::White, .font = PageStep, .extra = {.hint = HelpPageDown}, .bind = &Controls::Btn_PstPgDw},
+        {.kind = Kind::BevelButton, .name = "Btn_PstPgUp",  .parent = "Rr_PstSw1", .left = 414,  .top = 489, .width = 30,  .height = 20,  .text = "+", .back = ui::Available, .fore = ui::White, .font = PageStep, .extra = {.hint = HelpPageUp}, .bind = &Controls::Btn_PstPgUp},
         {.kind = Kind::Label,       .name = "Lbl_PstSw01",  .parent = "Rr_PstSw1", .left = 284,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value, .bind = {&Controls::Lbl_PstSw, 0}},
         {.kind = Kind::Label,       .name = "Lbl_PstSw02",  .parent = "Rr_PstSw1", .left = 462,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value, .bind = {&Controls::Lbl_PstSw, 1}},
         {.kind = Kind::Label,       .name = "Lbl_PstSw03",  .parent = "Rr_PstSw1", .left = 640,  .top = 576, .width = 130, .height = 20,  .text = "None", .fore = ui::White, .font = Fixed13, .align = Align::Centre, .extra = Value, .bind = {&Controls::Lbl_PstSw, 2}},
@@ -84,7 +93,7 @@ std::vector<Row> rows() {
         // TITLE / BPM / XPDL.
         {.kind = Kind::RoundRect, .name = "Rr_BpmVol",     .parent = "",          .left = 10, .top = 475, .width = 228, .height = 185, .back = ui::Black, .extra = Frame, .bind = &Controls::Rr_BpmVol},
         {.kind = Kind::Label,     .name = "Lbl_PstPstTtl", .parent = "Rr_BpmVol", .left = 38, .top = 485, .width = 123, .height = 20,  .text = "Preset Title", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstPstTtl},
-        {.kind = Kind::TextField, .name = "Txf_PstPstTtl", .parent = "Rr_BpmVol", .left = 35, .top = 506, .width = 180, .height = 22,  .back = ui::White, .fore = ui::Black, .font = Fixed14, .align = Align::Centre, .extra = {.maxLength = Module1::TitleBytes, .noTab = true}, .bind = &Controls::Txf_PstPstTtl},
+        {.kind = Kind::TextField, .name = "Txf_PstPstTtl", .parent = "Rr_BpmVol", .left = 35, .top = 506, .width = 180, .height = 22,  .back = ui::White, .fore = ui::Black, .font = Fixed14, .align = Align::Centre, .extra = {.maxLength = Module1::TitleBytes, .noTab = true, .hint = HelpTitle}, .bind = &Controls::Txf_PstPstTtl},
         {.kind = Kind::Label,     .name = "Lbl_PstXpdl1",  .parent = "Rr_BpmVol", .left = 38, .top = 535, .width = 45,  .height = 20,  .text = "XPDL", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstXpdl1},
         {.kind = Kind::PopupMenu, .name = "Dcb_PstXpdl",   .parent = "Rr_BpmVol", .left = 35, .top = 556, .width = 180, .height = 18,  .font = Fixed14, .bind = &Controls::Dcb_PstXpdl},
         {.kind = Kind::Label,     .name = "Lbl_PstBpm",    .parent = "Rr_BpmVol", .left = 38, .top = 590, .width = 45,  .height = 20,  .text = "BPM", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstBpm},
@@ -92,7 +101,7 @@ std::vector<Row> rows() {
 
         // MIDI: the message list, four captions and four pop-ups.
         {.kind = Kind::RoundRect, .name = "Rr_PstMidi",   .parent = "",           .left = 260, .top = 263, .width = 890, .height = 166, .back = ui::Black, .extra = Frame, .bind = &Controls::Rr_PstMidi},
-        {.kind = Kind::List,      .name = "Lbx_PstMidi",  .parent = "Rr_PstMidi", .left = 280, .top = 276, .width = 850, .height = 90,  .font = Fixed14, .extra = {.columns = 5, .columnWidths = "100,140,230,230,150"}, .bind = &Controls::Lbx_PstMidi},
+        {.kind = Kind::List,      .name = "Lbx_PstMidi",  .parent = "Rr_PstMidi", .left = 280, .top = 276, .width = 850, .height = 90,  .font = Fixed14, .extra = {.columns = 5, .columnWidths = "100,140,230,230,150", .hint = HelpMidi}, .bind = &Controls::Lbx_PstMidi},
         {.kind = Kind::Label,     .name = "Lbl_PstMidi1", .parent = "Rr_PstMidi", .left = 385, .top = 369, .width = 60,  .height = 20,  .text = "Msg. Type", .fore = ui::White, .font = System13, .bind = {&Controls::Lbl_PstMidi, 0}},
         {.kind = Kind::Label,     .name = "Lbl_PstMidi2", .parent = "Rr_PstMidi", .left = 525, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .bind = {&Controls::Lbl_PstMidi, 1}},
         {.kind = Kind::Label,     .name = "Lbl_PstMidi3", .parent = "Rr_PstMidi", .left = 755, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .bind = {&Controls::Lbl_PstMidi, 2}},
@@ -108,7 +117,7 @@ std::vector<Row> rows() {
         {.kind = Kind::Label,    .name = "Lbl_PstBg3",    .parent = "", .left = 40,  .top = 450, .width = 180, .height = 20,  .text = "TITLE / BPM / XPDL", .fore = ui::White, .font = Caption15, .bind = &Controls::Lbl_PstBg3},
         {.kind = Kind::Label,    .name = "Lbl_PstBg4",    .parent = "", .left = 290, .top = 238, .width = 180, .height = 20,  .text = "MIDI",               .fore = ui::White, .font = Caption15, .bind = &Controls::Lbl_PstBg4},
         {.kind = Kind::Label,    .name = "Lbl_PstBg6",    .parent = "", .left = 290, .top = 450, .width = 150, .height = 20,  .text = "IA COMBINATION",     .fore = ui::White, .font = Caption15, .bind = &Controls::Lbl_PstBg6},
-        {.kind = Kind::List,     .name = "Lbx_PstPst",    .parent = "", .left = 10,  .top = 35,  .width = 228, .height = 393, .font = Fixed14, .extra = {.columns = 2, .columnWidths = "70", .dragRows = true}, .bind = &Controls::Lbx_PstPst},
+        {.kind = Kind::List,     .name = "Lbx_PstPst",    .parent = "", .left = 10,  .top = 35,  .width = 228, .height = 393, .font = Fixed14, .extra = {.columns = 2, .columnWidths = "70", .dragRows = true, .hint = HelpPresetList}, .bind = &Controls::Lbx_PstPst},
         {.kind = Kind::CheckBox, .name = "Cbx_PstKeep",   .parent = "", .left = 480, .top = 455, .width = 20,  .height = 15, .bind = &Controls::Cbx_PstKeep},
         {.kind = Kind::Label,    .name = "Lbl_SwIaOnly",  .parent = "", .left = 501, .top = 452, .width = 150, .height = 20,  .text = "Keep the current page.", .fore = ui::White, .font = System14, .bind = &Controls::Lbl_SwIaOnly},
         {.kind = Kind::Label,    .name = "Lbl_SwIaOnly1", .parent = "", .left = 923, .top = 452, .width = 220, .height = 20,  .text = "IA Switch Only (Latched and Link/Pst)\r\n", .fore = ui::White, .font = {Family::System, 13, false, true}, .align = Align::Right, .bind = &Controls::Lbl_SwIaOnly1},

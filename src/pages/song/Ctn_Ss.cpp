@@ -9,7 +9,6 @@
 #include "pages/song/SongLayout.h"
 #include "pages/song/SongRecord.h"
 #include "ui/Form.h"
-#include "ui/HelpLine.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
@@ -27,19 +26,6 @@ namespace Text = Module1::SongText;
 
 namespace {
 
-const QString HelpSongs =
-    QStringLiteral("Click to select a song. Right-click for copy. Drag and Drop to change the order.");
-const QString HelpPresetSlots =
-    QStringLiteral("Click to select a preset in song. Drag and Drop to change the order.");
-const QString HelpAvailablePresets = QStringLiteral("Double-click to select a preset.");
-const QString HelpSongTitle = QStringLiteral("Enter the title of the selected song. Up to 16 characters.");
-const QString HelpSetlists =
-    QStringLiteral("Click to select a setlist. Right-click for copy. Drag and Drop to change the order.");
-const QString HelpSongSlots =
-    QStringLiteral("Click to select a song in setlist. Drag and Drop to change the order.");
-const QString HelpAvailableSongs = QStringLiteral("Double-click to select a song.");
-const QString HelpSetlistTitle =
-    QStringLiteral("Enter the title of the selected setlist. Up to 16 characters.");
 
 const QString MenuRead = QStringLiteral("Read from ZQK-35M");
 const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
@@ -146,17 +132,7 @@ void Ctn_Ss::CreateControls() {
 }
 
 void Ctn_Ss::wire() {
-    const auto help = [this](const QString& text) { host.setHelp(text); };
-    const std::initializer_list<std::pair<QWidget*, QString>> hints{{c.Lbx_SsSng, HelpSongs},
-                                                                    {c.Lbx_SsPstInSng, HelpPresetSlots},
-                                                                    {c.Lbx_SsAvPst, HelpAvailablePresets},
-                                                                    {c.Txf_SsSngTtl, HelpSongTitle},
-                                                                    {c.Lbx_SsSet, HelpSetlists},
-                                                                    {c.Lbx_SsSngInSet, HelpSongSlots},
-                                                                    {c.Lbx_SsAvSng, HelpAvailableSongs},
-                                                                    {c.Txf_SsSetTtl, HelpSetlistTitle}};
-    for (const auto& [control, text] : hints)
-        ui::attachHint(control, help, text);
+    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
 
     connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);

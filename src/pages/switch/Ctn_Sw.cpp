@@ -10,7 +10,6 @@
 #include "pages/switch/SwitchLayout.h"
 #include "pages/switch/SwitchProps.h"
 #include "ui/Form.h"
-#include "ui/HelpLine.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
@@ -25,12 +24,6 @@ using ui::qs;
 
 namespace {
 
-const QString HelpMidi = QStringLiteral("Click to set MIDI for this switch.");
-const QString HelpOval = QStringLiteral("Click to selelct a switch.");
-const QString HelpTitle = QStringLiteral("Enter the title of this switch. Up to 16 characters.");
-const QString HelpPageTitle = QStringLiteral("Enter the title of the current page. Up to 16 characters.");
-const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
-const QString HelpPageUp = QStringLiteral("Click to increase page number.");
 
 const QString MenuRead = QStringLiteral("Read from ZQK-35M");
 const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
@@ -88,7 +81,7 @@ void Ctn_Sw::CreateControls() {
 
     wireSwitchArea();
     m_editor = std::make_unique<SwitchEditor>(*this, m_host);
-    wireHints();
+    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
 
     // The lists' open handler: once a row is selected one stays selected.
     c.Lbx_SwAud->setRequiresSelection(true);
@@ -120,19 +113,6 @@ void Ctn_Sw::wireSwitchArea() {
     }
     m_copy = PendingCopy(c.Tmr_CopySw);
     connect(c.Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
-}
-
-// The help line's text while the mouse is over a control.
-void Ctn_Sw::wireHints() {
-    const auto help = [this](const QString& text) { m_host.setHelp(text); };
-    for (ui::Oval* oval : c.Ovl_SwSw)
-        ui::attachHint(oval, help, HelpOval);
-    for (ui::TextField* field : c.Txf_SwSw)
-        ui::attachHint(field, help, HelpTitle);
-    ui::attachHint(c.TxF_SwPgTtl, help, HelpPageTitle);
-    ui::attachHint(c.Btn_SwPgDw, help, HelpPageDown);
-    ui::attachHint(c.Btn_SwPgUp, help, HelpPageUp);
-    ui::attachHint(c.Lbx_SwMidi, help, HelpMidi);
 }
 
 bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {

@@ -83,7 +83,6 @@ class Ctn_Sw : public QWidget {
     void Layout();
     void CreateControls();
     void wireSwitchArea();
-    void wireHints();
     // Loads the edited half of AddSw into the working copy.
     void loadWorkingCopy();
     // The page's texts of the shown page: label, page title and nine switch titles.

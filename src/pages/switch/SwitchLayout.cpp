@@ -15,8 +15,17 @@ const ui::Extra GroupFrame{.border = ui::White, .borderWidth = 1, .corner = 16};
 const ui::Extra LcdFrame{.border = ui::White, .borderWidth = 0.5, .corner = 16};
 const ui::Extra TitleFrame{.border = ui::White, .borderWidth = 0.5, .corner = 5, .transparent = true};
 const ui::Extra Transparent{.transparent = true};
-const ui::Extra OvalLook{.border = OvalBorder, .borderWidth = 2};
-const ui::Extra TitleField{.maxLength = 16, .noTab = true};
+// The help line's texts while the mouse is over a control.
+const QString HelpMidi = QStringLiteral("Click to set MIDI for this switch.");
+const QString HelpOval = QStringLiteral("Click to selelct a switch.");
+const QString HelpTitle = QStringLiteral("Enter the title of this switch. Up to 16 characters.");
+const QString HelpPageTitle = QStringLiteral("Enter the title of the current page. Up to 16 characters.");
+const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
+const QString HelpPageUp = QStringLiteral("Click to increase page number.");
+
+const ui::Extra OvalLook{.border = OvalBorder, .borderWidth = 2, .hint = HelpOval};
+const ui::Extra SwitchTitleField{.maxLength = 16, .noTab = true, .hint = HelpTitle};
+const ui::Extra PageTitleField{.maxLength = 16, .noTab = true, .hint = HelpPageTitle};
 const ui::FontSpec TitleFont{Family::Consolas, 13};
 const ui::FontSpec NumberFont{Family::System, 13};
 const ui::FontSpec PageButtonFont{Family::System, 17, true};
@@ -40,24 +49,24 @@ std::vector<Row> rows() {
         {.kind = Kind::Oval, .name = "Ovl_SwSw06", .parent = "Rr_SwSw1", .left = 533, .top = 87, .width = 44, .height = 44, .back = ui::Black, .extra = OvalLook, .bind = {&Controls::Ovl_SwSw, 5}},
         {.kind = Kind::Oval, .name = "Ovl_SwSw07", .parent = "Rr_SwSw1", .left = 745, .top = 87, .width = 44, .height = 44, .back = ui::Black, .extra = OvalLook, .bind = {&Controls::Ovl_SwSw, 6}},
         {.kind = Kind::RoundRect, .name = "Rr_SwLcd", .parent = "Rr_SwSw1", .left = 30, .top = 81, .width = 200, .height = 50, .back = ui::Black, .extra = LcdFrame, .bind = &Controls::Rr_SwLcd},
-        {.kind = Kind::TextField, .name = "TxF_SwPgTtl", .parent = "Rr_SwLcd", .left = 40, .top = 95, .width = 180, .height = 30, .back = ui::Black, .fore = ui::White, .font = {Family::Consolas, 18, true}, .align = Align::Centre, .extra = TitleField, .bind = &Controls::TxF_SwPgTtl},
-        {.kind = Kind::BevelButton, .name = "Btn_SwPgDw", .parent = "Rr_SwSw1", .left = 55, .top = 48, .width = 30, .height = 25, .text = "-", .back = PageButtonBack, .fore = ui::White, .font = PageButtonFont, .align = Align::Centre, .bind = &Controls::Btn_SwPgDw},
-        {.kind = Kind::BevelButton, .name = "Btn_SwPgUp", .parent = "Rr_SwSw1", .left = 175, .top = 48, .width = 30, .height = 25, .text = "+", .back = PageButtonBack, .fore = ui::White, .font = PageButtonFont, .align = Align::Centre, .bind = &Controls::Btn_SwPgUp},
+        {.kind = Kind::TextField, .name = "TxF_SwPgTtl", .parent = "Rr_SwLcd", .left = 40, .top = 95, .width = 180, .height = 30, .back = ui::Black, .fore = ui::White, .font = {Family::Consolas, 18, true}, .align = Align::Centre, .extra = PageTitleField, .bind = &Controls::TxF_SwPgTtl},
+        {.kind = Kind::BevelButton, .name = "Btn_SwPgDw", .parent = "Rr_SwSw1", .left = 55, .top = 48, .width = 30, .height = 25, .text = "-", .back = PageButtonBack, .fore = ui::White, .font = PageButtonFont, .align = Align::Centre, .extra = {.hint = HelpPageDown}, .bind = &Controls::Btn_SwPgDw},
+        {.kind = Kind::BevelButton, .name = "Btn_SwPgUp", .parent = "Rr_SwSw1", .left = 175, .top = 48, .width = 30, .height = 25, .text = "+", .back = PageButtonBack, .fore = ui::White, .font = PageButtonFont, .align = Align::Centre, .extra = {.hint = HelpPageUp}, .bind = &Controls::Btn_SwPgUp},
         {.kind = Kind::Label, .name = "Lbl_SwPgTtl", .parent = "Rr_SwSw1", .left = 88, .top = 52, .width = 84, .height = 20, .text = "PAGE1", .fore = ui::White, .font = {Family::Consolas, 18, true}, .align = Align::Centre, .extra = Transparent, .bind = &Controls::Lbl_SwPgTtl},
         {.kind = Kind::RoundRect, .name = "Rr_Sw01", .parent = "Rr_SwSw1", .left = 64, .top = 155, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 0}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw01", .parent = "Rr_Sw01", .left = 66, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 0}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw01", .parent = "Rr_Sw01", .left = 66, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 0}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw02", .parent = "Rr_SwSw1", .left = 276, .top = 155, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 1}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw02", .parent = "Rr_Sw02", .left = 278, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 1}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw02", .parent = "Rr_Sw02", .left = 278, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 1}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw03", .parent = "Rr_SwSw1", .left = 488, .top = 155, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 2}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw03", .parent = "Rr_Sw03", .left = 490, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 2}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw03", .parent = "Rr_Sw03", .left = 490, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 2}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw04", .parent = "Rr_SwSw1", .left = 700, .top = 155, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 3}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw04", .parent = "Rr_Sw04", .left = 702, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 3}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw04", .parent = "Rr_Sw04", .left = 702, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 3}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw05", .parent = "Rr_SwSw1", .left = 276, .top = 50, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 4}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw05", .parent = "Rr_Sw05", .left = 278, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 4}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw05", .parent = "Rr_Sw05", .left = 278, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 4}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw06", .parent = "Rr_SwSw1", .left = 488, .top = 50, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 5}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw06", .parent = "Rr_Sw06", .left = 490, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 5}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw06", .parent = "Rr_Sw06", .left = 490, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 5}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw07", .parent = "Rr_SwSw1", .left = 700, .top = 50, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 6}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw07", .parent = "Rr_Sw07", .left = 702, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 6}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw07", .parent = "Rr_Sw07", .left = 702, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 6}},
         {.kind = Kind::Label, .name = "Label07", .parent = "Rr_SwSw1", .left = 707, .top = 110, .width = 32, .height = 20, .text = "#7", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Right},
         {.kind = Kind::Label, .name = "Label06", .parent = "Rr_SwSw1", .left = 495, .top = 110, .width = 32, .height = 20, .text = "#6", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Right},
         {.kind = Kind::Label, .name = "Label05", .parent = "Rr_SwSw1", .left = 283, .top = 110, .width = 32, .height = 20, .text = "#5", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Right},
@@ -70,9 +79,9 @@ std::vector<Row> rows() {
         {.kind = Kind::RoundRect, .name = "Rr_SwSw2", .left = 920, .top = 35, .width = 230, .height = 219, .back = ui::Black, .extra = GroupFrame, .bind = &Controls::Rr_SwSw2},
         {.kind = Kind::Oval, .name = "Ovl_SwSw08", .parent = "Rr_SwSw2", .left = 1013, .top = 192, .width = 44, .height = 44, .back = ui::Black, .extra = OvalLook, .bind = {&Controls::Ovl_SwSw, 7}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw08", .parent = "Rr_SwSw2", .left = 968, .top = 155, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 7}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw08", .parent = "Rr_Sw08", .left = 970, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 7}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw08", .parent = "Rr_Sw08", .left = 970, .top = 160, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 7}},
         {.kind = Kind::RoundRect, .name = "Rr_Sw09", .parent = "Rr_SwSw2", .left = 968, .top = 50, .width = 134, .height = 28, .extra = TitleFrame, .bind = {&Controls::Rr_Sw, 8}},
-        {.kind = Kind::TextField, .name = "Txf_SwSw09", .parent = "Rr_Sw09", .left = 970, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = TitleField, .bind = {&Controls::Txf_SwSw, 8}},
+        {.kind = Kind::TextField, .name = "Txf_SwSw09", .parent = "Rr_Sw09", .left = 970, .top = 55, .width = 130, .height = 22, .back = ui::Black, .fore = ui::White, .font = TitleFont, .align = Align::Centre, .extra = SwitchTitleField, .bind = {&Controls::Txf_SwSw, 8}},
         {.kind = Kind::Label, .name = "Label9", .parent = "Rr_SwSw2", .left = 975, .top = 110, .width = 32, .height = 20, .text = "#9", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Right},
         {.kind = Kind::Label, .name = "Label11", .parent = "Rr_SwSw2", .left = 1068, .top = 110, .width = 32, .height = 20, .text = "(RS)", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Left},
         {.kind = Kind::Label, .name = "Label10", .parent = "Rr_SwSw2", .left = 1068, .top = 215, .width = 32, .height = 20, .text = "(TS)", .back = ui::Black, .fore = NumberGrey, .font = NumberFont, .align = Align::Left},
@@ -107,7 +116,7 @@ std::vector<Row> rows() {
 
         // ---- MIDI panel ----
         {.kind = Kind::RoundRect, .name = "Rr_SwMidi", .left = 10, .top = 477, .width = 1140, .height = 183, .back = ui::Black, .extra = GroupFrame, .bind = &Controls::Rr_SwMidi},
-        {.kind = Kind::List, .name = "Lbx_SwMidi", .parent = "Rr_SwMidi", .left = 35, .top = 497, .width = 1090, .height = 90, .font = ListFont, .extra = {.columns = 6, .columnWidths = "100,140,230,160,230,230"}, .bind = &Controls::Lbx_SwMidi},
+        {.kind = Kind::List, .name = "Lbx_SwMidi", .parent = "Rr_SwMidi", .left = 35, .top = 497, .width = 1090, .height = 90, .font = ListFont, .extra = {.columns = 6, .columnWidths = "100,140,230,160,230,230", .hint = HelpMidi}, .bind = &Controls::Lbx_SwMidi},
         {.kind = Kind::PopupMenu, .name = "Dcb_SwMidi1", .parent = "Rr_SwMidi", .left = 137, .top = 615, .width = 100, .height = 18, .font = PopupFont, .extra = Transparent, .bind = {&Controls::Dcb_SwMidi, 0}},
         {.kind = Kind::PopupMenu, .name = "Dcb_SwMidi2", .parent = "Rr_SwMidi", .left = 277, .top = 615, .width = 190, .height = 18, .font = PopupFont, .extra = Transparent, .bind = {&Controls::Dcb_SwMidi, 1}},
         {.kind = Kind::PopupMenu, .name = "Dcb_SwMidi3", .parent = "Rr_SwMidi", .left = 507, .top = 615, .width = 120, .height = 18, .font = PopupFont, .extra = Transparent, .bind = {&Controls::Dcb_SwMidi, 2}},
