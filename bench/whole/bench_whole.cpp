@@ -4,8 +4,12 @@
 //  2. LOAD and DUMP pressed on the transfer page against a device that answers after
 //     1 ms, against the same request sequence sent straight through the transport
 //     with the link's message builders and nothing of the editor around it.
-// Prints the figures and the ratios; the goals are 2x for the refresh and 1.05x for
-// LOAD and DUMP. Run: ./build/bench/whole/bench_whole [refresh|transfer]
+//  3. Interaction latency: every row of every list and every entry of every pop-up of
+//     each page, selected or picked as the user does, until the page has handled it,
+//     against the same click in a bare QListWidget of as many rows.
+// Prints the figures and the ratios; the goals are 2x for the refresh, 1.05x for
+// LOAD and DUMP, and for a selection the worst within a 60 Hz frame and the median
+// within 2x the bare list. Run: ./build/bench/whole/bench_whole [refresh|transfer|latency]
 #include "app/Main.h"
 #include "link/HidTransport.h"
 #include "link/Messages.h"
@@ -16,6 +20,8 @@
 #include "pages/slots/Ctn_Slt.h"
 #include "pages/song/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "support/ListDriver.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
@@ -26,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -263,6 +270,238 @@ void benchTransfer(int delayMs) {
     sim::SimDevice::uninstall();
 }
 
+// ---- interaction latency ----
+
+constexpr double FrameMs = 1000.0 / 60.0;
+// More rows than this (the preset list) are visited evenly spaced rather than all:
+// the run stays within a minute or two, and every part of the list is still reached.
+constexpr int MaxVisits = 200;
+
+// The rows a user's selections visit: starting after the selected row and wrapping
+// round, so each visit changes the selection and thus runs the page's handler.
+std::vector<int> visitOrder(int rows, int selected) {
+    std::vector<int> order;
+    if (rows < 2 && selected == 0) return order;
+    const int visits = std::min(rows, MaxVisits);
+    const int step = std::max(1, rows / visits);
+    for (int k = 0; k < visits; ++k)
+        order.push_back((std::max(selected, 0) + 1 + k * step) % rows);
+    return order;
+}
+
+// Times `select` for each row, up to the moment every event it left pending has been
+// handled (repaints included); `prepare` runs untimed before it, as the user's
+// scrolling to the row would.
+std::vector<double> timeVisits(const std::vector<int>& order, const std::function<void(int)>& prepare,
+                               const std::function<void(int)>& select, const std::function<void()>& after) {
+    std::vector<double> t;
+    for (const int row : order) {
+        prepare(row);
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        select(row);
+        QCoreApplication::processEvents();
+        t.push_back(msSince(start));
+        after();
+    }
+    return t;
+}
+
+// The same visits on a bare QListWidget of `rows` rows, shown at `size`: a click on
+// the row where the editor's control took a click, else the selection a pick makes.
+std::vector<double> bareVisits(int rows, int selected, const std::vector<int>& order, QSize size,
+                               bool click) {
+    QListWidget bare;
+    bare.resize(size);
+    for (int r = 0; r < rows; ++r)
+        bare.addItem(QStringLiteral("Row %1").arg(r + 1));
+    if (selected >= 0) bare.setCurrentRow(selected);
+    bare.show();
+    QCoreApplication::processEvents();
+    QPoint at;
+    return timeVisits(
+        order,
+        [&](int row) {
+            bare.scrollToItem(bare.item(row));
+            at = bare.visualItemRect(bare.item(row)).center();
+        },
+        [&](int row) {
+            if (click)
+                QTest::mouseClick(bare.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            else
+                bare.setCurrentRow(row);
+        },
+        [] {});
+}
+
+struct LatencyRow {
+    QString page, control, note;
+    int rows = 0, visits = 0;
+    double median = 0, worst = 0, bareMedian = 0;
+};
+
+void printLatencyTable(const std::vector<LatencyRow>& rows) {
+    std::printf("| page | control | rows | median ms | worst ms | bare median ms | ratio | goal met? |\n");
+    std::printf("|---|---|---:|---:|---:|---:|---:|---|\n");
+    for (const LatencyRow& r : rows) {
+        const QString rowsText = r.visits < r.rows && r.visits > 0
+                                     ? QStringLiteral("%1 (%2 sampled)").arg(r.rows).arg(r.visits)
+                                     : QString::number(r.rows);
+        if (r.visits == 0) {
+            std::printf("| %s | %s | %s | - | - | - | - | not measured: %s |\n", qPrintable(r.page),
+                        qPrintable(r.control), qPrintable(rowsText), qPrintable(r.note));
+            continue;
+        }
+        const double ratio = r.median / r.bareMedian;
+        const bool frame = r.worst <= FrameMs, twice = ratio <= 2.0;
+        const QString verdict = frame && twice ? QStringLiteral("yes")
+                                : frame        ? QStringLiteral("no (median over 2x)")
+                                : twice        ? QStringLiteral("no (worst over 16 ms)")
+                                               : QStringLiteral("no (both)");
+        std::printf("| %s | %s%s | %s | %.3f | %.3f | %.3f | %.2fx | %s |\n", qPrintable(r.page),
+                    qPrintable(r.control),
+                    r.note.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + r.note + ')'),
+                    qPrintable(rowsText), r.median, r.worst, r.bareMedian, ratio, qPrintable(verdict));
+    }
+}
+
+// Why a control cannot be measured as a user would reach it; empty when it can.
+QString unreachable(QWidget* w, int rows, const std::vector<int>& order) {
+    if (rows == 0) return QStringLiteral("no rows");
+    if (order.empty()) return QStringLiteral("one row, already selected");
+    if (!w->isVisible()) return QStringLiteral("hidden");
+    if (!w->isEnabled()) return QStringLiteral("disabled");
+    return {};
+}
+
+void benchLatency() {
+    // The simulated device plugged in and found, as a user's session has it: preset
+    // selections then recall the preset on it.
+    auto sim = sim::SimDevice::install();
+    Module1::ConnectDevice = 0;
+    Module1::ConnectDeviceOld = 0;
+    Main& m = quietMain();
+    m.show();
+    m.Tmr_Connect_Action();
+    m.Tmr_Connect()->stop();
+    // Selections ask no question today; a box that did ask is cancelled, so that no
+    // exchange it would start runs and nothing waits on a window.
+    ui::DialogScript script;
+    const auto holdStill = [&] {
+        m.Tmr_Connect()->stop();
+        if (script.unusedAnswers() == 0) script.answerCancel();
+    };
+    holdStill();
+
+    struct Page {
+        const char* name;
+        ui::BevelButton* (Main::*button)() const;
+        QWidget* (*container)(Main&);
+    };
+    const Page pages[] = {
+        {"preset", &Main::Btn_MainPst, [](Main& w) -> QWidget* { return w.Ctn_Pst1(); }},
+        {"song/setlist", &Main::Btn_MainSs, [](Main& w) -> QWidget* { return w.Ctn_Ss1(); }},
+        {"switch", &Main::Btn_MainSw, [](Main& w) -> QWidget* { return w.Ctn_Sw1(); }},
+        {"global", &Main::Btn_MainGlb, [](Main& w) -> QWidget* { return w.Ctn_Glb1(); }},
+        {"slots", &Main::Btn_MainSlt, [](Main& w) -> QWidget* { return w.Ctn_Slt1(); }},
+        {"transfer", &Main::Btn_MainTrn, [](Main& w) -> QWidget* { return w.Ctn_Trn1(); }},
+    };
+    // A list row is clicked; a pop-up entry is picked the way the pop-up's own list
+    // makes its choice (the tests' pick), its baseline list shown as the pop-up opens.
+    struct Control {
+        QWidget* widget;
+        std::function<int()> rows, selected;
+        std::function<void(int)> prepare, select;
+        QSize bareSize;
+        bool click;
+    };
+    std::vector<LatencyRow> table;
+    std::size_t presetRecalls = 0;
+    // Fills `r` with the control's figures; false when it cannot be reached now.
+    const auto measure = [&](const Control& c, LatencyRow& r) {
+        r.rows = c.rows();
+        const int selected = c.selected();
+        const std::vector<int> order = visitOrder(r.rows, selected);
+        r.note = unreachable(c.widget, r.rows, order);
+        if (!r.note.isEmpty()) return false;
+        const std::size_t recallsBefore = sim->recalls().size();
+        const std::vector<double> t = timeVisits(order, c.prepare, c.select, holdStill);
+        r.visits = int(t.size());
+        r.median = median(t);
+        r.worst = *std::max_element(t.begin(), t.end());
+        r.bareMedian = median(bareVisits(r.rows, selected, order, c.bareSize, c.click));
+        if (sim->recalls().size() > recallsBefore) {
+            presetRecalls += sim->recalls().size() - recallsBefore;
+            r.note = QStringLiteral("recalls on device");
+        }
+        return true;
+    };
+    for (const Page& page : pages) {
+        (m.*page.button)()->click();
+        holdStill();
+        QCoreApplication::processEvents();
+        QWidget* container = page.container(m);
+        std::vector<Control> controls;
+        for (ui::List* list : container->findChildren<ui::List*>()) {
+            auto at = std::make_shared<QPoint>();
+            controls.push_back({list, [list] { return list->rowCount(); },
+                                [list] { return list->selectedRow(); },
+                                [list, at](int row) { *at = listdriver::rowCentre(list, row); },
+                                [list, at](int) {
+                                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, *at);
+                                },
+                                list->size(), true});
+        }
+        for (ui::PopupMenu* menu : container->findChildren<ui::PopupMenu*>())
+            controls.push_back(
+                {menu, [menu] { return menu->rowCount(); }, [menu] { return menu->selectedRow(); },
+                 [](int) {}, [menu](int row) { menu->setSelectedRow(row); },
+                 QSize(menu->width(), menu->fontMetrics().height() * (menu->maxVisibleItems() + 1)), false});
+        std::vector<LatencyRow> rows(controls.size());
+        std::vector<bool> done(controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            rows[i] = {QString::fromLatin1(page.name), controls[i].widget->objectName()};
+            done[i] = measure(controls[i], rows[i]);
+        }
+        // A control that is empty, hidden or disabled until another one's choice (a
+        // message type filling its data pop-ups, say) is measured once a choice on
+        // the page makes it reachable: untimed selections of the small controls' rows
+        // until it is.
+        constexpr int MaxTries = 64;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = 0; j < controls.size() && !done[i]; ++j) {
+                if (j == i || controls[j].rows() > MaxTries || !controls[j].widget->isEnabled()) continue;
+                for (int row = 0; row < controls[j].rows() && !done[i]; ++row) {
+                    controls[j].prepare(row);
+                    controls[j].select(row);
+                    QCoreApplication::processEvents();
+                    holdStill();
+                    if (unreachable(controls[i].widget, controls[i].rows(),
+                                    visitOrder(controls[i].rows(), controls[i].selected()))
+                            .isEmpty()) {
+                        done[i] = measure(controls[i], rows[i]);
+                        rows[i].note =
+                            QStringLiteral("after a choice in %1").arg(controls[j].widget->objectName()) +
+                            (rows[i].note.isEmpty() ? QString() : QStringLiteral(", ") + rows[i].note);
+                    }
+                }
+            }
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (!done[i]) rows[i].note += QStringLiteral(" (no choice on the page changes that)");
+        table.insert(table.end(), rows.begin(), rows.end());
+    }
+    std::printf("Interaction latency, offscreen, from the click on a list row (or the pick of a pop-up "
+                "entry) to the page's handler returned and every pending event handled. Goal: worst "
+                "<= 16.7 ms (one 60 Hz frame), median <= 2x the same click on a bare QListWidget of as many "
+                "rows (a pop-up's baseline: the same selection made on the bare list). Simulated device "
+                "connected, answering at once; rows marked \"recalls on device\" "
+                "include the preset recall sent to it (%zu in all). Lists over %d rows are visited at %d "
+                "evenly spaced rows.\n\n",
+                presetRecalls, MaxVisits, MaxVisits);
+    printLatencyTable(table);
+    sim::SimDevice::uninstall();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -274,6 +513,7 @@ int main(int argc, char** argv) {
         benchTransfer(ReplyDelayMs);
         benchTransfer(0);
     }
+    if (only.isEmpty() || only == QLatin1String("latency")) benchLatency();
     std::fflush(stdout);
     Main::destroyInstance();
     return 0;
