@@ -16,6 +16,7 @@ cd "$top"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
           libgl-dev fonts-dejavu-core fonts-liberation2)
 missing=()
+packages+=(clang-format clang-tidy) # the format and clang-tidy gates of .ci/run
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

@@ -51,10 +51,6 @@ void scramble(unsigned seed) {
         b = std::uint8_t(gen());
 }
 
-std::vector<std::uint8_t> bytes(std::initializer_list<int> v) {
-    return {v.begin(), v.end()};
-}
-
 // The reports the unit received, commands in hex ("F2 0E 03 00 0E F7"), data reports as "data".
 QStringList reports(const sim::SimDevice& unit) {
     QStringList out;
