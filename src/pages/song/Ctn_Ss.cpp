@@ -183,7 +183,7 @@ void Ctn_Ss::CreateControls() {
                                     &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow}),
     };
     wire();
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): m_drags owns them; a false alarm
 
 void Ctn_Ss::wire() {
     auto hint = [this](auto* control, const QString& text, auto entered, auto exited) {
