@@ -17,6 +17,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchma
           libgl-dev fonts-dejavu-core fonts-liberation2
           binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils)
 missing=()
+packages+=(clang-format clang-tidy) # the format and clang-tidy gates of .ci/run
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

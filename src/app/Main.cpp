@@ -285,10 +285,10 @@ void Main::Layout() {
 }
 
 void Main::CreateControls() {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void Main::_CreateControls0() {
+void Main::CreateControls0() {
     d->form = std::make_unique<ui::Form>(this);
     d->form->build(layoutRows(), [this](const Row& row) -> QWidget* {
         const QString& n = row.name;

@@ -138,7 +138,7 @@ class Main : public QWidget, public PageHost {
     Main();
     void Layout();
     void CreateControls();
-    void _CreateControls0();
+    void CreateControls0();
 
     struct Private;
     std::unique_ptr<Private> d;

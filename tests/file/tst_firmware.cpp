@@ -3,6 +3,8 @@
 // shaped, writes outside the line buffer.
 #include "file/FirmwareImage.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <vector>
@@ -64,6 +66,18 @@ void checkLines(const FirmwareImage& image, const Bytes& file, qint64 lastLine) 
     }
 }
 
+// An input the fuzzer kept, from fuzz/regressions/.
+Bytes regression(const char* name) {
+    QFile f(QStringLiteral(ZQK_FUZZ_REGRESSIONS "/") + QString::fromLatin1(name));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read fuzz regression %s", name);
+    const QByteArray data = f.readAll();
+    return Bytes(data.begin(), data.end());
+}
+
+// 11,421 lone F7 lines, a 123-byte line, then more lone F7s: as many lines as a
+// file of this length can hold, which once made the fuzzer flag the reader as slow.
+constexpr const char* DenseLineEnds = "firmware-long-line-after-lone-line-ends.zrf";
+
 bool sameImage(const FirmwareImage& a, const FirmwareImage& b) {
     return a.FirmwareLine == b.FirmwareLine && *a.FirmwareBuffer == *b.FirmwareBuffer &&
            *a.FirmwareRow == *b.FirmwareRow;
@@ -83,6 +97,7 @@ class TstFirmware : public QObject {
     void rereadClearsPreviousImage();
     void progressSteps_data();
     void progressSteps();
+    void denseLineEndsReadQuickly();
 };
 
 void TstFirmware::reads_data() {
@@ -123,6 +138,8 @@ void TstFirmware::reads_data() {
         << (lines(20001, 3) + Bytes(80, 0x41)) << qint64(20000) << false << FirmwareOverflow::None;
     QTest::newRow("end record after a long tail-like run")
         << (lines(2) + Bytes(70, 0x41) + endRecord()) << qint64(1) << false << FirmwareOverflow::LineTooLong;
+    QTest::newRow("fuzzer input: thousands of lone F7 lines, then a long line")
+        << regression(DenseLineEnds) << qint64(11420) << false << FirmwareOverflow::LineTooLong;
 }
 
 void TstFirmware::reads() {
@@ -157,6 +174,7 @@ void TstFirmware::piecesReadLikeTheWhole_data() {
     QTest::newRow("end record split, 5-byte pieces") << (lines(3) + endRecord() + lines(2)) << 5;
     QTest::newRow("a long line, 1-byte pieces") << (lines(2) + dataLine(60) + lines(2)) << 1;
     QTest::newRow("20,002 lines, 4,096-byte pieces") << lines(20002, 3) << 4096;
+    QTest::newRow("fuzzer input, 56-byte pieces") << regression(DenseLineEnds) << 56;
 }
 
 void TstFirmware::piecesReadLikeTheWhole() {
@@ -224,6 +242,21 @@ void TstFirmware::progressSteps() {
     FirmwareImage image;
     file::readFirmware(lines(lineCount, 11), image, [&](int c) { seen << c; });
     QCOMPARE(seen, shown);
+}
+
+// One line per byte is the most work a file of its size can ask for; reading it must
+// stay far below what a user notices (the bound leaves room for sanitizer builds).
+void TstFirmware::denseLineEndsReadQuickly() {
+    const Bytes file = regression(DenseLineEnds);
+    FirmwareImage image;
+    QElapsedTimer clock;
+    clock.start();
+    QList<int> seen;
+    const auto result = file::readFirmware(file, image, [&](int c) { seen << c; });
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(result.overflow, FirmwareOverflow::LineTooLong);
+    QCOMPARE(seen.size(), 40); // 2 % .. 80 %: the long line ends reading at line 11,421
+    QCOMPARE(seen.last(), 80);
 }
 
 int runFirmwareTests(int argc, char** argv) {

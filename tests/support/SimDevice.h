@@ -128,7 +128,7 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     struct FaultSpec {
         Fault kind;
         int length = 0;
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> bytes{};
     };
     std::map<int, FaultSpec> faults_;
     std::optional<int> disconnectAfter_;

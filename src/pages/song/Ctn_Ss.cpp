@@ -129,7 +129,7 @@ void Ctn_Ss::CreateControls() {
                                     &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow}),
     };
     wire();
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): m_drags owns them; a false alarm
 
 void Ctn_Ss::wire() {
     m_form->attachHints([this](const QString& text) { host.setHelp(text); });

@@ -277,8 +277,8 @@ void LoopOrder::CheckMoveBtn() {
     }
     const auto& o = PresetOrderBf2;
     const std::int64_t cur = o[r][c];
-    const auto left = [&](int l) { return c == 0 ? CodeEmpty : o[l][c - 1]; };
-    const auto right = [&](int l) { return c + 1 > OrderEnd ? CodeEmpty : o[l][c + 1]; };
+    const auto left = [&](std::int64_t l) { return c == 0 ? CodeEmpty : o[l][c - 1]; };
+    const auto right = [&](std::int64_t l) { return c + 1 > OrderEnd ? CodeEmpty : o[l][c + 1]; };
 
     // The first two marked cells, line 0 first, between IN and OL.
     int marks = 0;
