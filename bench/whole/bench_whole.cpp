@@ -460,7 +460,8 @@ void benchLatency() {
         std::vector<LatencyRow> rows(controls.size());
         std::vector<bool> done(controls.size());
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            rows[i] = {QString::fromLatin1(page.name), controls[i].widget->objectName()};
+            rows[i].page = QString::fromLatin1(page.name);
+            rows[i].control = controls[i].widget->objectName();
             done[i] = measure(controls[i], rows[i]);
         }
         // A control that is empty, hidden or disabled until another one's choice (a

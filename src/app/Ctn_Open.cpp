@@ -5,7 +5,6 @@
 namespace {
 
 using ui::Kind;
-using ui::Row;
 
 // The dots lie on a circle of radius 20 around (580, 233), one every 30 degrees,
 // numbered clockwise from the top.
@@ -25,43 +24,20 @@ Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent), m_form(std::make_unique<u
     ui::setBackgroundColor(this, ui::colour(ui::Black));
 
     // The square only carries the dots: its fill and border are the page's black.
-    m_form->add(Row{Kind::Rect,
-                    QStringLiteral("Rectangle1"),
-                    QString(),
-                    548,
-                    200,
-                    64,
-                    64,
-                    QString(),
-                    ui::Black,
-                    ui::NoColour,
-                    {},
-                    true,
-                    true,
-                    ui::Align::Left,
-                    {.border = ui::Black, .borderWidth = 1}});
+    // clang-format off
+    m_form->add({.kind = Kind::Rect, .name = "Rectangle1", .left = 548, .top = 200, .width = 64, .height = 64, .back = ui::Black, .extra = {.border = ui::Black, .borderWidth = 1}});
+    // clang-format on
     for (int n = 12; n >= 1; --n) {
-        m_form->add(Row{Kind::Oval,
-                        dotName(n),
-                        QStringLiteral("Rectangle1"),
-                        DotLeft[n - 1],
-                        DotTop[n - 1],
-                        6,
-                        6,
-                        QString(),
-                        ui::White,
-                        ui::NoColour,
-                        {},
-                        true,
-                        true,
-                        ui::Align::Left,
-                        {.border = ui::White, .borderWidth = 1}});
+        // clang-format off
+        m_form->add({.kind = Kind::Oval, .name = dotName(n), .parent = "Rectangle1", .left = DotLeft[n - 1], .top = DotTop[n - 1], .width = 6, .height = 6, .back = ui::White, .extra = {.border = ui::White, .borderWidth = 1}});
+        // clang-format on
         m_ovals[n - 1] = m_form->get<ui::Oval>(dotName(n));
         // The screen reacts to nothing: no hand cursor over the dots.
         m_ovals[n - 1]->unsetCursor();
     }
-    m_form->add(Row{.kind = Kind::Canvas, .name = QStringLiteral("Velquor_Logo"), .left = 480, .top = 520,
-                    .width = 200, .height = 30});
+    // clang-format off
+    m_form->add({.kind = Kind::Canvas, .name = "Velquor_Logo", .left = 480, .top = 520, .width = 200, .height = 30});
+    // clang-format on
     m_rectangle = m_form->get<ui::Rect>(QStringLiteral("Rectangle1"));
     m_logo = m_form->get<ui::Canvas>(QStringLiteral("Velquor_Logo"));
 }

@@ -91,7 +91,7 @@ class Main : public QWidget, public PageHost {
     void ReadTtl() override;
 
     // Cross-page refreshes.
-    void ChangeDev(qint64 n) override;          // device / SysEx names: MIDI editors of preset, switch, global
+    void ChangeDev(qint64 n) override; // device / SysEx names: MIDI editors of preset, switch, global
     void ChangeSetTtl(qint64 setlist) override; // setlist title: global page's operation mode
     void ChangePstTtl(qint64 preset) override;  // preset title: song page's preset lists
     void ChangeSwTtl(qint64 row) override;      // switch title/type: preset page's IA area

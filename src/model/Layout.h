@@ -301,11 +301,11 @@ inline constexpr int SlotsPerRow = 8;
 
 namespace DevRec {
 inline constexpr int Count = 16;
-inline constexpr int Port = 0;      // MidiPort
-inline constexpr int Channel = 1;   // 0..15, ChannelNone
-inline constexpr int PcOffset = 2;  // 0 or 1
-inline constexpr int MaxScroll = 3; // 1..127
-inline constexpr int Reserved = 4;  // 4..15
+inline constexpr int Port = 0;        // MidiPort
+inline constexpr int Channel = 1;     // 0..15, ChannelNone
+inline constexpr int PcOffset = 2;    // 0 or 1
+inline constexpr int MaxScroll = 3;   // 1..127
+inline constexpr int Reserved = 4;    // 4..15
 inline constexpr int Channels = 16;   // channel bytes 0..15
 inline constexpr int PcOffsetMax = 1; // offset bytes 0..1
 inline constexpr int MaxScrollFirst = 1;
@@ -396,16 +396,16 @@ inline constexpr std::array<std::string_view, 4> XpdlSourceNames{"Disabled", "Ex
 inline constexpr std::array<std::string_view, 3> ClockSendNames{"Disabled", "MIDI OUT", "USB"};
 inline constexpr std::array<std::string_view, 3> ClockSendListNames{"Disabled", "MIDI Out", "USB"};
 inline constexpr std::array<std::string_view, 2> OnOffNames{"Disabled", "Enabled"}; // 6, 16..21
-inline constexpr std::string_view NoneName = "None"; // ChannelNone, ValueNone
-inline constexpr int AudioOnOffRows = 6;             // bytes 16..21; then the function switches
+inline constexpr std::string_view NoneName = "None";                                // ChannelNone, ValueNone
+inline constexpr int AudioOnOffRows = 6; // bytes 16..21; then the function switches
 inline constexpr std::array<std::string_view, 4> FuncSwitchNames{"Latched", "Momentary.A", "Momentary.B",
                                                                  "Tempo Sync"};
 inline constexpr int OperationPreset = 0; // byte 32: any other value is setlist mode
 inline constexpr std::string_view OperationPresetName = "Preset";
 inline constexpr std::array<std::string_view, 2> SecondPressNames{"None", "Global Preset"};
-inline constexpr int MaxPage = 7;              // bytes 36, 37: 0..7 shown 1..8
-inline constexpr int HoldTimeMax = 20;         // byte 38
-inline constexpr int HoldTimeBase = 10;        // byte 38 + 10 is the time in tenths of a second
+inline constexpr int MaxPage = 7;       // bytes 36, 37: 0..7 shown 1..8
+inline constexpr int HoldTimeMax = 20;  // byte 38
+inline constexpr int HoldTimeBase = 10; // byte 38 + 10 is the time in tenths of a second
 inline constexpr std::array<std::string_view, 2> HoldScrollNames{"Enabled", "Disabled"}; // 0 is Enabled
 inline constexpr int LcdBrightnessMax = 9;
 } // namespace GlbRec

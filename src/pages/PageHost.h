@@ -60,12 +60,12 @@ class PageHost {
     virtual CopyVerdict showCopyDialog(qint64 what) = 0;
 
     // ---- the shell's refreshes of other pages ----
-    virtual void ReadTtl() = 0;                      // every title cache and DevOffSet
+    virtual void ReadTtl() = 0;                    // every title cache and DevOffSet
     virtual void ChangePstTtl(qint64 preset) = 0;  // song page's preset lists
     virtual void ChangeSetTtl(qint64 setlist) = 0; // global page's operation mode
     virtual void ChangeSwTtl(qint64 row) = 0;      // preset page's IA area
     virtual void ChangeSngPis(qint64 slot) = 0;    // song page's preset slots
-    virtual void ChangePstOdr() = 0;                     // preset page's routing grid
+    virtual void ChangePstOdr() = 0;               // preset page's routing grid
     virtual void ChangeXpdl(qint64 pedal) = 0;     // preset page's pedal pop-up
     virtual void ChangeDev(qint64 device) = 0;     // MIDI editors of preset, switch, global
     // Whole-image refreshes: NEW (selections reset, defaults, caches, every editing

@@ -5,8 +5,6 @@
 // change handler run while the outer one is still filling controls.
 #include <QtGlobal>
 
-#include <optional>
-
 namespace ui {
 
 class Refill {
@@ -28,15 +26,26 @@ class Refill {
 class HeldRefill {
   public:
     explicit HeldRefill(qint64& flag) : m_flag(flag) {}
+    ~HeldRefill() { release(); }
+    HeldRefill(const HeldRefill&) = delete;
+    HeldRefill& operator=(const HeldRefill&) = delete;
     void hold() {
-        if (!m_refill) m_refill.emplace(m_flag);
+        if (m_held) return;
+        m_was = m_flag;
+        m_flag = 1;
+        m_held = true;
     }
-    void release() { m_refill.reset(); }
-    bool held() const { return m_refill.has_value(); }
+    void release() {
+        if (!m_held) return;
+        m_flag = m_was;
+        m_held = false;
+    }
+    bool held() const { return m_held; }
 
   private:
     qint64& m_flag;
-    std::optional<Refill> m_refill;
+    qint64 m_was = 0;
+    bool m_held = false;
 };
 
 } // namespace ui

@@ -5,10 +5,10 @@
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
-#include "pages/Registry.h"
 #include "app/WindowCopy.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"
+#include "pages/Registry.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/slots/Ctn_Slt.h"

@@ -13,7 +13,7 @@ namespace {
 // Records what the exchange does with a handle, in order.
 struct ScriptedDevice : HidDevice {
     QStringList calls;
-    int answer = 0; // bytes the read returns (-1: error)
+    int answer = 0;   // bytes the read returns (-1: error)
     int written = 65; // what the write returns (-1: the transport refused it)
     int lastTimeout = -1;
     void setNonBlocking() override { calls << "nonblocking"; }

@@ -545,7 +545,6 @@ int runFormTests(int argc, char** argv) {
     return QTest::qExec(&t, argc, argv);
 }
 
-
 namespace {
 
 struct Bound {
@@ -558,9 +557,18 @@ struct Bound {
 std::vector<ui::Row> boundRows(const std::function<void(std::vector<ui::Row>&)>& change = {}) {
     std::vector<ui::Row> rows = {
         {.kind = Kind::RoundRect, .name = "Rr_Frame", .width = 200, .height = 100, .bind = &Bound::Rr_Frame},
-        {.kind = Kind::Label, .name = "Lbl_Line1", .parent = "Rr_Frame", .width = 90, .height = 20,
+        {.kind = Kind::Label,
+         .name = "Lbl_Line1",
+         .parent = "Rr_Frame",
+         .width = 90,
+         .height = 20,
          .bind = {&Bound::Lbl_Line, 0}},
-        {.kind = Kind::Label, .name = "Lbl_Line2", .parent = "Rr_Frame", .top = 20, .width = 90, .height = 20,
+        {.kind = Kind::Label,
+         .name = "Lbl_Line2",
+         .parent = "Rr_Frame",
+         .top = 20,
+         .width = 90,
+         .height = 20,
          .bind = {&Bound::Lbl_Line, 1}},
         {.kind = Kind::Label, .name = "Lbl_Unbound", .width = 90, .height = 20},
         {.kind = Kind::Timer, .name = "Tmr_Tick", .extra = {.period = 50}, .bind = &Bound::Tmr_Tick},
@@ -609,8 +617,9 @@ void TestForm::bindRefuses() {
 void TestForm::hintsFromRows() {
     QWidget host;
     ui::Form form(&host);
-    form.build({{.kind = Kind::Label, .name = "Lbl_Hinted", .width = 90, .height = 20, .extra = {.hint = "Over it"}},
-                {.kind = Kind::Label, .name = "Lbl_Plain", .top = 30, .width = 90, .height = 20}});
+    form.build(
+        {{.kind = Kind::Label, .name = "Lbl_Hinted", .width = 90, .height = 20, .extra = {.hint = "Over it"}},
+         {.kind = Kind::Label, .name = "Lbl_Plain", .top = 30, .width = 90, .height = 20}});
     QStringList line;
     form.attachHints([&line](const QString& text) { line.append(text); });
     QEvent enter(QEvent::Enter), leave(QEvent::Leave);

@@ -17,7 +17,6 @@ using ui::qs;
 
 namespace {
 
-
 const QString MenuRead = QStringLiteral("Read from ZQK-35M");
 const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");

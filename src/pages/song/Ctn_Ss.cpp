@@ -26,7 +26,6 @@ namespace Text = Module1::SongText;
 
 namespace {
 
-
 const QString MenuRead = QStringLiteral("Read from ZQK-35M");
 const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");
