@@ -79,11 +79,7 @@ class TestGlobalPage : public QObject {
         p = Page::open();
         QCOMPARE(ConnectDevice, 2);
     }
-    void cleanup() {
-        p.script.reset();
-        Main::destroyInstance();
-        sim::SimDevice::uninstall();
-    }
+    void cleanup() { p.close(); }
 
     // ---- what the page shows -------------------------------------------------
 

@@ -81,11 +81,7 @@ class TestPresetPage : public QObject {
         recallsBefore = p.recalls().size();
         QCOMPARE(ConnectDevice, 2);
     }
-    void cleanup() {
-        p.script.reset();
-        Main::destroyInstance();
-        sim::SimDevice::uninstall();
-    }
+    void cleanup() { p.close(); }
 
     // ---- preset list ------------------------------------------------------
 

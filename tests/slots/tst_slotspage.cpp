@@ -100,11 +100,7 @@ class TestSlotsPage : public QObject {
         p = Page::open();
         QCOMPARE(ConnectDevice, 2);
     }
-    void cleanup() {
-        p.script.reset();
-        Main::destroyInstance();
-        sim::SimDevice::uninstall();
-    }
+    void cleanup() { p.close(); }
 
     // ---- frame and full refresh --------------------------------------------------
 

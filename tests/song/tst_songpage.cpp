@@ -100,11 +100,7 @@ class TestSongPage : public QObject {
         recallsBefore = p.recalls().size();
         QCOMPARE(ConnectDevice, 2);
     }
-    void cleanup() {
-        p.script.reset();
-        Main::destroyInstance();
-        sim::SimDevice::uninstall();
-    }
+    void cleanup() { p.close(); }
 
     // ---- what the lists show ---------------------------------------------
 

@@ -121,8 +121,8 @@ template <class PageT> struct Rig {
     // The window, the simulated unit and the script go; the next test starts afresh.
     void close() {
         script.reset();
-        sim::SimDevice::uninstall();
         Main::destroyInstance();
+        sim::SimDevice::uninstall();
     }
 
     // Opens a fresh window on the page `pageOf` returns, reached with `button` (none:
