@@ -3,57 +3,19 @@
 #include "pages/preset/PresetLayout.h"
 #include "support/LayoutChecks.h"
 
-#include <QHash>
 #include <QRect>
 #include <QTest>
-
-namespace {
-
-QRect rectOf(const ui::Row& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
 
 class TestPresetLayout : public QObject {
     Q_OBJECT
   private slots:
     void controlsLieInsideTheirFrames() {
         const auto rows = PresetLayout::rows();
-        const QRect page(0, 0, PresetLayout::PageWidth, PresetLayout::PageHeight);
-        QHash<QString, QRect> placed;
-        for (const auto& r : rows) {
-            if (r.kind == ui::Kind::Timer) continue;
-            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
-            QVERIFY2(page.contains(rectOf(r)), qPrintable(r.name + " leaves the page"));
-            if (!r.parent.isEmpty()) {
-                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
-                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
-            }
-            placed.insert(r.name, rectOf(r));
-        }
+        layoutchecks::controlsLieInsideTheirFrames(
+            rows, QRect(0, 0, PresetLayout::PageWidth, PresetLayout::PageHeight));
     }
 
-    void noTwoControlsOverlap() {
-        const auto rows = PresetLayout::rows();
-        QHash<QString, QString> parentOf;
-        for (const auto& r : rows)
-            parentOf.insert(r.name, r.parent);
-        auto holds = [&](const QString& frame, QString name) {
-            while (!name.isEmpty()) {
-                name = parentOf.value(name);
-                if (name == frame) return true;
-            }
-            return false;
-        };
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                const auto &a = rows[i], &b = rows[j];
-                if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
-                if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
-                QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
-            }
-    }
+    void noTwoControlsOverlap() { layoutchecks::noTwoControlsOverlap(PresetLayout::rows()); }
 
     // Frame captions, the page and switch titles, the note, and one button of each kind.
     void looks_data() {
