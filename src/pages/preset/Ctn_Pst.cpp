@@ -4,6 +4,7 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/RecordMenu.h"
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
@@ -16,11 +17,6 @@ using namespace Module1;
 using ui::qs;
 
 namespace {
-
-const QString MenuRead = QStringLiteral("Read from ZQK-35M");
-const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
-const QString MenuDefault = QStringLiteral("Set to Default");
-const QString MenuCopy = QStringLiteral("Copy to");
 
 constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
 
@@ -233,33 +229,32 @@ void Ctn_Pst::Lbx_PstPst_Change() {
 }
 
 QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
-    QStringList items;
-    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
-    items << MenuDefault << MenuCopy;
-    return items;
+    return RecordMenu::items(ConnectDevice);
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
-    if (item == MenuCopy) {
-        m_copy.ask(m_host, CopyPreset);
-    } else if (item == MenuDefault) {
-        ui::Refill guard(PstDisplaying);
-        MakeDefault(RowPst);
-    } else if (item == MenuRead) {
-        // A failed read changed nothing in the image, so the page stays as it is.
-        if (!m_host.DeviceRead(AreaPst, RowPst)) return true;
-        m_host.ReadTtl();
-        ui::Refill guard(PstDisplaying);
-        RowMidi = 0;
-        ConvPstData(RowPst);
-        m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
-        m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
-        showPresetAgain();
-        m_host.ChangePstTtl(RowPst);
-    } else if (item == MenuWrite) {
-        m_host.DeviceWrite(AreaPst, RowPst);
-    }
+    RecordMenu::act(item, {.read = [this] { readPreset(); },
+                           .write = [this] { m_host.DeviceWrite(AreaPst, RowPst); },
+                           .setDefault =
+                               [this] {
+                                   ui::Refill guard(PstDisplaying);
+                                   MakeDefault(RowPst);
+                               },
+                           .copy = [this] { m_copy.ask(m_host, CopyPreset); }});
     return true;
+}
+
+void Ctn_Pst::readPreset() {
+    // A failed read changed nothing in the image, so the page stays as it is.
+    if (!m_host.DeviceRead(AreaPst, RowPst)) return;
+    m_host.ReadTtl();
+    ui::Refill guard(PstDisplaying);
+    RowMidi = 0;
+    ConvPstData(RowPst);
+    m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
+    m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
+    showPresetAgain();
+    m_host.ChangePstTtl(RowPst);
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action() {
