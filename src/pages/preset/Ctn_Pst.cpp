@@ -9,6 +9,7 @@
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
 #include "ui/MidiEditor.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 #include <QTimer>
@@ -217,7 +218,7 @@ void Ctn_Pst::showPresetAgain() {
 
 void Ctn_Pst::Lbx_PstPst_Change() {
     const int s = m_c.Lbx_PstPst->selectedRow();
-    if (s < 0 || s > m_c.Lbx_PstPst->lastRow() || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Lbx_PstPst, s) || PstDisplaying != 0) return;
     ui::Refill guard(PstDisplaying);
     RowPst = s;
     RowMidi = 0;
@@ -360,13 +361,13 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp() {
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged() {
     const int i = m_c.Dcb_PstBpm->selectedRow();
-    if (i < 0 || i > m_c.Dcb_PstBpm->rowCount() - 1 || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Dcb_PstBpm, i) || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Tempo] = std::uint8_t(i + BpmListOffset);
 }
 
 void Ctn_Pst::Dcb_PstXpdl_SelectionChanged() {
     const int i = m_c.Dcb_PstXpdl->selectedRow();
-    if (i < 0 || i > m_c.Dcb_PstXpdl->rowCount() - 1 || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Dcb_PstXpdl, i) || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Xpdl] = std::uint8_t(i);
 }
 

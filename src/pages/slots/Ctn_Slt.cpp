@@ -263,7 +263,7 @@ void Ctn_Slt::Txf_SltDevTtl_KeyUp() {
 
 void Ctn_Slt::Lbx_SltDev_Change() {
     const int r = c.Lbx_SltDev->selectedRow();
-    if (r < 0 || r > c.Lbx_SltDev->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltDev, r) || SltDisplaying != 0) return;
     RowDev = r;
     ui::Refill guard(SltDisplaying);
     FillDevDcb(r);
@@ -347,7 +347,7 @@ void Ctn_Slt::Txf_SltXpdlTtl_KeyUp() {
 
 void Ctn_Slt::Lbx_SltXpdl_Change() {
     const int r = c.Lbx_SltXpdl->selectedRow();
-    if (r < 0 || r > c.Lbx_SltXpdl->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltXpdl, r) || SltDisplaying != 0) return;
     RowXpdl = r;
     ui::Refill guard(SltDisplaying);
     FillXpdlDcb(r);
@@ -381,7 +381,7 @@ void Ctn_Slt::FillSysTxf(qint64 n) {
 
 void Ctn_Slt::Lbx_SltSys_Change() {
     const int r = c.Lbx_SltSys->selectedRow();
-    if (r < 0 || r > c.Lbx_SltSys->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltSys, r) || SltDisplaying != 0) return;
     RowSys = r;
     FillSysTxf(r);
 }
@@ -404,7 +404,7 @@ bool Ctn_Slt::Lbx_SltSys_CellClick(int row, int column) {
 void Ctn_Slt::Lbx_SltSys_CellAction(int row, int column) {
     ui::List* list = c.Lbx_SltSys;
     const int selected = list->selectedRow();
-    if (selected < 0 || selected > list->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(list, selected) || SltDisplaying != 0) return;
     const int k = column - FirstValueColumn;
     if (!isRow(row, SysRec::Count) || !isRow(k, SysRec::DataBytes)) return;
     // The byte of the cell whose editing ended, however the editor got there (a

@@ -552,7 +552,7 @@ void Ctn_Ss::Lbx_SsPstInSng_Change() {
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
     const int e = c.Dcb_SngBpm->selectedRow();
-    if (e < 0 || e > c.Dcb_SngBpm->rowCount() - 1 || SsDisplaying != 0) return;
+    if (!isRowOf(c.Dcb_SngBpm, e) || SsDisplaying != 0) return;
     // Only a listed slot is edited: the others are not on screen.
     if (!isRowOf(c.Lbx_SsPstInSng, int(RowPstInSng))) return;
     SongRecord::setSlotTempo(Image, int(RowSng), int(RowPstInSng), e + BpmListOffset);

@@ -300,7 +300,7 @@ void SwitchEditor::FillAudDcb(qint64 row) {
 void SwitchEditor::Lbx_SwAud_Change() {
     ui::List* list = c.Lbx_SwAud;
     const int r = list->selectedRow();
-    if (!list->isEnabled() || r < 0 || r > list->lastRow() || p.SwDisplaying != 0) return;
+    if (!list->isEnabled() || !ui::isRowOf(list, r) || p.SwDisplaying != 0) return;
     p.RowAud = r;
     // The pop-ups show the row's action; showing it is no choice: nothing is stored
     // and the clash rule runs only on an assign the user picks.
