@@ -23,8 +23,7 @@ struct Actions {
     std::function<void()> copy;
 };
 
-// Runs the action of the chosen item. Any other text (a menu closed without a
-// choice gives an empty one) runs nothing.
+// Runs the action of the chosen item; a text that is none of the four runs nothing.
 void act(const QString& item, const Actions& actions);
 
 } // namespace RecordMenu

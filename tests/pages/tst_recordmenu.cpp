@@ -25,8 +25,8 @@ class TestRecordMenu : public QObject {
         QCOMPARE(RecordMenu::items(state), items);
     }
 
-    // Exactly one action for each item, and none for a text no item has: a menu
-    // closed without a choice, or another list's device item.
+    // Exactly one action for each item, and none for a text no item has, such as
+    // another list's device item.
     void act_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("ran");
@@ -34,7 +34,7 @@ class TestRecordMenu : public QObject {
         QTest::newRow("write") << "Write to ZQK-35M" << QStringList{"write"};
         QTest::newRow("default") << "Set to Default" << QStringList{"default"};
         QTest::newRow("copy") << "Copy to" << QStringList{"copy"};
-        QTest::newRow("closed without a choice") << "" << QStringList{};
+        QTest::newRow("empty text") << "" << QStringList{};
         QTest::newRow("a global list's item") << "Read MIDI from ZQK-35M" << QStringList{};
     }
     void act() {
