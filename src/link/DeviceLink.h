@@ -74,7 +74,7 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 // false on failure, bad arguments, no device or a refused call.
 bool deviceWrite(LinkHost& host, int area, int index);
 
-// Makes the device recall a preset (0 to 800) when ConnectDevice is 2 and a
+// Makes the device recall a preset (0 to 800) when ConnectDevice is NormalMode and a
 // handle can be opened; an unanswered recall sets HidError to 1. Processes no
 // events, leaves the probe and the status line alone. Refused while another
 // operation runs.

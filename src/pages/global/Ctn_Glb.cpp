@@ -1,11 +1,13 @@
 #include "pages/global/Ctn_Glb.h"
 
+#include "link/LinkHost.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
 #include "pages/global/GlobalLayout.h"
 #include "pages/global/GlobalText.h"
 #include "ui/Form.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <initializer_list>
 
 using namespace Module1;
+using ui::chosenRow;
 using ui::fill;
 using ui::qs;
 
@@ -49,23 +52,12 @@ bool setlistMode() {
 // Selects the entry that stands for a stored value; a value no entry stands for
 // leaves the pop-up without a selection and the byte as it is.
 void selectEntry(ui::PopupMenu* menu, int entry) {
-    if (entry >= 0 && entry < menu->rowCount()) menu->setSelectedRow(entry);
-}
-
-// The selected entry of a pop-up, or -1 when it has none the handlers may act on.
-int chosen(const ui::PopupMenu* menu) {
-    const int i = menu->selectedRow();
-    return i >= 0 && i < menu->rowCount() ? i : -1;
-}
-
-int chosenRow(const ui::List* list) {
-    const int r = list->selectedRow();
-    return r >= 0 && r <= list->lastRow() ? r : -1;
+    if (ui::isRowOf(menu, entry)) menu->setSelectedRow(entry);
 }
 
 // The device items exist only while a unit is connected in normal mode.
 QStringList deviceItems(int group) {
-    if (ConnectDevice != 2) return {};
+    if (ConnectDevice != devlink::NormalMode) return {};
     return {MenuRead[std::size_t(group)], MenuWrite[std::size_t(group)]};
 }
 
@@ -311,7 +303,7 @@ bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& item) {
 
 void Ctn_Glb::midiPopupChanged(int k) {
     auto* menu = midiPopup(k);
-    const int i = chosen(menu);
+    const int i = chosenRow(menu);
     if (i < 0 || GlbDisplaying != 0) return;
     const int row = int(RowMidi);
     const int byte = GlobalText::midiByte(row, k);
@@ -356,7 +348,7 @@ bool Ctn_Glb::Lbx_GlbAud_ContextualMenuAction(const QString& item) {
 }
 
 void Ctn_Glb::Dcb_GlbAud_SelectionChanged() {
-    const int i = chosen(m_c.Dcb_GlbAud);
+    const int i = chosenRow(m_c.Dcb_GlbAud);
     if (i < 0 || GlbDisplaying != 0 || RowAud < 0 || RowAud >= GlobalText::AudRows) return;
     const int row = int(RowAud);
     m_c.Lbx_GlbAud->setCell(row, 1, m_c.Dcb_GlbAud->rowText(i));
@@ -386,7 +378,7 @@ bool Ctn_Glb::Lbx_GlbOth_ContextualMenuAction(const QString& item) {
 }
 
 void Ctn_Glb::Dcb_GlbOth_SelectionChanged() {
-    const int i = chosen(m_c.Dcb_GlbOth);
+    const int i = chosenRow(m_c.Dcb_GlbOth);
     if (i < 0 || GlbDisplaying != 0 || RowOth < 0 || RowOth >= GlobalText::OthRows) return;
     const int row = int(RowOth);
     auto* list = m_c.Lbx_GlbOth;

@@ -4,10 +4,12 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/RecordMenu.h"
 #include "pages/preset/PresetRecord.h"
 #include "pages/preset/PresetText.h"
 #include "ui/Form.h"
 #include "ui/MidiEditor.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 #include <QTimer>
@@ -16,11 +18,6 @@ using namespace Module1;
 using ui::qs;
 
 namespace {
-
-const QString MenuRead = QStringLiteral("Read from ZQK-35M");
-const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
-const QString MenuDefault = QStringLiteral("Set to Default");
-const QString MenuCopy = QStringLiteral("Copy to");
 
 constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
 
@@ -221,7 +218,7 @@ void Ctn_Pst::showPresetAgain() {
 
 void Ctn_Pst::Lbx_PstPst_Change() {
     const int s = m_c.Lbx_PstPst->selectedRow();
-    if (s < 0 || s > m_c.Lbx_PstPst->lastRow() || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Lbx_PstPst, s) || PstDisplaying != 0) return;
     ui::Refill guard(PstDisplaying);
     RowPst = s;
     RowMidi = 0;
@@ -233,33 +230,32 @@ void Ctn_Pst::Lbx_PstPst_Change() {
 }
 
 QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
-    QStringList items;
-    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
-    items << MenuDefault << MenuCopy;
-    return items;
+    return RecordMenu::items(ConnectDevice);
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
-    if (item == MenuCopy) {
-        m_copy.ask(m_host, CopyPreset);
-    } else if (item == MenuDefault) {
-        ui::Refill guard(PstDisplaying);
-        MakeDefault(RowPst);
-    } else if (item == MenuRead) {
-        // A failed read changed nothing in the image, so the page stays as it is.
-        if (!m_host.DeviceRead(AreaPst, RowPst)) return true;
-        m_host.ReadTtl();
-        ui::Refill guard(PstDisplaying);
-        RowMidi = 0;
-        ConvPstData(RowPst);
-        m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
-        m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
-        showPresetAgain();
-        m_host.ChangePstTtl(RowPst);
-    } else if (item == MenuWrite) {
-        m_host.DeviceWrite(AreaPst, RowPst);
-    }
+    RecordMenu::act(item, {.read = [this] { readPreset(); },
+                           .write = [this] { m_host.DeviceWrite(AreaPst, RowPst); },
+                           .setDefault =
+                               [this] {
+                                   ui::Refill guard(PstDisplaying);
+                                   MakeDefault(RowPst);
+                               },
+                           .copy = [this] { m_copy.ask(m_host, CopyPreset); }});
     return true;
+}
+
+void Ctn_Pst::readPreset() {
+    // A failed read changed nothing in the image, so the page stays as it is.
+    if (!m_host.DeviceRead(AreaPst, RowPst)) return;
+    m_host.ReadTtl();
+    ui::Refill guard(PstDisplaying);
+    RowMidi = 0;
+    ConvPstData(RowPst);
+    m_c.Lbx_PstPst->setCell(int(RowPst), 1, qs(TtlPst[std::size_t(RowPst)]));
+    m_c.Txf_PstPstTtl->setText(qs(TtlPst[std::size_t(RowPst)]));
+    showPresetAgain();
+    m_host.ChangePstTtl(RowPst);
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action() {
@@ -365,13 +361,13 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp() {
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged() {
     const int i = m_c.Dcb_PstBpm->selectedRow();
-    if (i < 0 || i > m_c.Dcb_PstBpm->rowCount() - 1 || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Dcb_PstBpm, i) || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Tempo] = std::uint8_t(i + BpmListOffset);
 }
 
 void Ctn_Pst::Dcb_PstXpdl_SelectionChanged() {
     const int i = m_c.Dcb_PstXpdl->selectedRow();
-    if (i < 0 || i > m_c.Dcb_PstXpdl->rowCount() - 1 || PstDisplaying != 0) return;
+    if (!ui::isRowOf(m_c.Dcb_PstXpdl, i) || PstDisplaying != 0) return;
     DataPst[RowPst][PstRec::Xpdl] = std::uint8_t(i);
 }
 

@@ -106,6 +106,7 @@ class Ctn_Pst : public QWidget {
     void wireRouting();
     int shownLayer() const;
     void showPresetAgain();
+    void readPreset();
     void endDrag();
     void repaintPresetList();
     void fillPedals();

@@ -1,5 +1,6 @@
 #include "pages/slots/Ctn_Slt.h"
 
+#include "link/LinkHost.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
@@ -14,10 +15,13 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 using namespace Module1;
 using ui::fill;
+using ui::isRow;
+using ui::isRowOf;
 using ui::qs;
 
 namespace {
@@ -27,10 +31,6 @@ const QString InvalidNumber = QStringLiteral("Invalid number.");
 // Columns of the lists that the sections write (column 0 is the row label).
 constexpr int TitleColumn = 1;
 constexpr int FirstValueColumn = 2;
-
-bool inRange(qint64 n, int count) {
-    return n >= 0 && n < count;
-}
 
 template <class Table> std::span<std::uint8_t, TitleBytes> titleOf(Table& table, int n) {
     return slotEntry(table, n).template subspan<DevRec::Title, TitleBytes>();
@@ -188,7 +188,7 @@ void Ctn_Slt::FillDevLbx() {
 }
 
 void Ctn_Slt::FillDevDcb(qint64 n) {
-    if (!inRange(n, DevRec::Count)) return;
+    if (!isRow(n, DevRec::Count)) return;
     const auto e = slotEntry(DataDev, int(n));
     c.Txf_SltDevTtl->setText(qs(shownTitle(DataDev, int(n))));
     for (ui::PopupMenu* menu : SelDcb_SltDev)
@@ -207,7 +207,7 @@ void Ctn_Slt::FillDevDcb(qint64 n) {
 void Ctn_Slt::devChoice(int k) {
     ui::PopupMenu* menu = SelDcb_SltDev[std::size_t(k)];
     const int i = menu->selectedRow();
-    if (i < 0 || i >= menu->rowCount() || SltDisplaying != 0 || !inRange(RowDev, DevRec::Count)) return;
+    if (!isRowOf(menu, i) || SltDisplaying != 0 || !isRow(RowDev, DevRec::Count)) return;
     const int n = int(RowDev);
     auto e = slotEntry(DataDev, n);
     c.Lbx_SltDev->setCell(n, FirstValueColumn + k, menu->selectedText());
@@ -251,7 +251,7 @@ void Ctn_Slt::showDeviceName(int device) {
 }
 
 void Ctn_Slt::Txf_SltDevTtl_KeyUp() {
-    if (!inRange(RowDev, DevRec::Count)) return;
+    if (!isRow(RowDev, DevRec::Count)) return;
     const int n = int(RowDev);
     const std::string name = storeTitle(titleOf(DataDev, n), c.Txf_SltDevTtl->text().toStdU32String());
     TtlDev[std::size_t(n)] = name;
@@ -263,7 +263,7 @@ void Ctn_Slt::Txf_SltDevTtl_KeyUp() {
 
 void Ctn_Slt::Lbx_SltDev_Change() {
     const int r = c.Lbx_SltDev->selectedRow();
-    if (r < 0 || r > c.Lbx_SltDev->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltDev, r) || SltDisplaying != 0) return;
     RowDev = r;
     ui::Refill guard(SltDisplaying);
     FillDevDcb(r);
@@ -289,7 +289,7 @@ void Ctn_Slt::FillXpdlLbx() {
 }
 
 void Ctn_Slt::FillXpdlDcb(qint64 n) {
-    if (!inRange(n, XpdlRec::Count)) return;
+    if (!isRow(n, XpdlRec::Count)) return;
     const auto e = slotEntry(DataXpdl, int(n));
     c.Txf_SltXpdlTtl->setText(qs(shownTitle(DataXpdl, int(n))));
     for (ui::PopupMenu* menu : SelDcb_SltXpdl)
@@ -309,7 +309,7 @@ void Ctn_Slt::FillXpdlDcb(qint64 n) {
 void Ctn_Slt::xpdlChoice(int k) {
     ui::PopupMenu* menu = SelDcb_SltXpdl[std::size_t(k)];
     const int i = menu->selectedRow();
-    if (i < 0 || i >= menu->rowCount() || SltDisplaying != 0 || !inRange(RowXpdl, XpdlRec::Count)) return;
+    if (!isRowOf(menu, i) || SltDisplaying != 0 || !isRow(RowXpdl, XpdlRec::Count)) return;
     const int n = int(RowXpdl);
     const int byte = XpdlBytes[std::size_t(k)];
     c.Lbx_SltXpdl->setCell(n, FirstValueColumn + byte, menu->selectedText());
@@ -336,7 +336,7 @@ void Ctn_Slt::Dcb_SltXpdl6_SelectionChanged() {
 }
 
 void Ctn_Slt::Txf_SltXpdlTtl_KeyUp() {
-    if (!inRange(RowXpdl, XpdlRec::Count)) return;
+    if (!isRow(RowXpdl, XpdlRec::Count)) return;
     const int n = int(RowXpdl);
     const std::string name = storeTitle(titleOf(DataXpdl, n), c.Txf_SltXpdlTtl->text().toStdU32String());
     TtlXpdl[std::size_t(n)] = name;
@@ -347,7 +347,7 @@ void Ctn_Slt::Txf_SltXpdlTtl_KeyUp() {
 
 void Ctn_Slt::Lbx_SltXpdl_Change() {
     const int r = c.Lbx_SltXpdl->selectedRow();
-    if (r < 0 || r > c.Lbx_SltXpdl->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltXpdl, r) || SltDisplaying != 0) return;
     RowXpdl = r;
     ui::Refill guard(SltDisplaying);
     FillXpdlDcb(r);
@@ -375,13 +375,13 @@ void Ctn_Slt::FillSysLbx() {
 }
 
 void Ctn_Slt::FillSysTxf(qint64 n) {
-    if (!inRange(n, SysRec::Count)) return;
+    if (!isRow(n, SysRec::Count)) return;
     c.Txf_SltSysTtl->setText(qs(shownTitle(DataSys, int(n))));
 }
 
 void Ctn_Slt::Lbx_SltSys_Change() {
     const int r = c.Lbx_SltSys->selectedRow();
-    if (r < 0 || r > c.Lbx_SltSys->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(c.Lbx_SltSys, r) || SltDisplaying != 0) return;
     RowSys = r;
     FillSysTxf(r);
 }
@@ -404,9 +404,9 @@ bool Ctn_Slt::Lbx_SltSys_CellClick(int row, int column) {
 void Ctn_Slt::Lbx_SltSys_CellAction(int row, int column) {
     ui::List* list = c.Lbx_SltSys;
     const int selected = list->selectedRow();
-    if (selected < 0 || selected > list->lastRow() || SltDisplaying != 0) return;
+    if (!isRowOf(list, selected) || SltDisplaying != 0) return;
     const int k = column - FirstValueColumn;
-    if (!inRange(row, SysRec::Count) || !inRange(k, SysRec::DataBytes)) return;
+    if (!isRow(row, SysRec::Count) || !isRow(k, SysRec::DataBytes)) return;
     // The byte of the cell whose editing ended, however the editor got there (a
     // click, or Tab from the cell before it).
     std::optional<std::uint8_t> value = SlotText::parseSysExByte(list->cell(row, column).toStdString());
@@ -419,7 +419,7 @@ void Ctn_Slt::Lbx_SltSys_CellAction(int row, int column) {
 }
 
 void Ctn_Slt::Txf_SltSysTtl_KeyUp() {
-    if (!inRange(RowSys, SysRec::Count)) return;
+    if (!isRow(RowSys, SysRec::Count)) return;
     const int n = int(RowSys);
     const std::string title = storeTitle(titleOf(DataSys, n), c.Txf_SltSysTtl->text().toStdU32String());
     TtlSys[std::size_t(n)] = title;
@@ -432,7 +432,7 @@ void Ctn_Slt::Txf_SltSysTtl_KeyUp() {
 // Device read and write, one family for the three lists
 
 QStringList Ctn_Slt::menuItems(Table t) const {
-    if (ConnectDevice != 2) return {};
+    if (ConnectDevice != devlink::NormalMode) return {};
     const Member& m = member(int(t));
     return {m.read, m.write};
 }

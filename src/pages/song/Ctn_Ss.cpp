@@ -6,6 +6,7 @@
 #include "model/Module1.h"
 #include "model/SongText.h"
 #include "pages/PageHost.h"
+#include "pages/RecordMenu.h"
 #include "pages/song/SongLayout.h"
 #include "pages/song/SongRecord.h"
 #include "ui/Form.h"
@@ -13,6 +14,7 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 #include <QTimer>
@@ -21,15 +23,11 @@
 #include <utility>
 
 using namespace Module1;
+using ui::isRowOf;
 using ui::qs;
 namespace Text = Module1::SongText;
 
 namespace {
-
-const QString MenuRead = QStringLiteral("Read from ZQK-35M");
-const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
-const QString MenuDefault = QStringLiteral("Set to Default");
-const QString MenuCopy = QStringLiteral("Copy to");
 
 const QString DefaultDone = QStringLiteral("Default completed.");
 const QString CopyDoneText = QStringLiteral("Copy completed");
@@ -72,10 +70,6 @@ QString presetSlotText(qint64 p, const QString& title) {
 }
 QString songSlotText(qint64 s, const QString& title) {
     return qs(Text::songSlotText(s, title.toStdString()));
-}
-
-bool isRowOf(const ui::List* list, int row) {
-    return row >= 0 && row <= list->lastRow();
 }
 
 } // namespace
@@ -483,35 +477,34 @@ void Ctn_Ss::Lbx_SsSng_Change() {
 }
 
 QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
-    QStringList items;
-    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
-    items << MenuDefault << MenuCopy;
-    return items;
+    return RecordMenu::items(ConnectDevice);
 }
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
-    if (item == MenuCopy) {
-        m_copySng.ask(host, CopySong);
-    } else if (item == MenuDefault) {
-        ui::Refill guard(SsDisplaying);
-        MakeDefaultSng(RowSng);
-        RowPstInSng = 0;
-    } else if (item == MenuRead) {
-        const qint64 song = RowSng;
-        // A failed read changed nothing, so the page stays as it is.
-        if (!host.DeviceRead(AreaSng, song)) return true;
-        host.ReadTtl();
-        ui::Refill guard(SsDisplaying);
-        followRead(c.Lbx_SsSng, RowSng, song);
-        showSlotsOf(song);
-        c.Lbx_SsSng->setCell(int(song), 1, songTitle(song));
-        c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
-        c.Lbx_SsAvSng->setCell(int(song), 1, songTitle(song));
-        retitleSongSlots(song);
-    } else if (item == MenuWrite) {
-        host.DeviceWrite(AreaSng, RowSng);
-    }
+    RecordMenu::act(item, {.read = [this] { readSong(); },
+                           .write = [this] { host.DeviceWrite(AreaSng, RowSng); },
+                           .setDefault =
+                               [this] {
+                                   ui::Refill guard(SsDisplaying);
+                                   MakeDefaultSng(RowSng);
+                                   RowPstInSng = 0;
+                               },
+                           .copy = [this] { m_copySng.ask(host, CopySong); }});
     return true;
+}
+
+void Ctn_Ss::readSong() {
+    const qint64 song = RowSng;
+    // A failed read changed nothing, so the page stays as it is.
+    if (!host.DeviceRead(AreaSng, song)) return;
+    host.ReadTtl();
+    ui::Refill guard(SsDisplaying);
+    followRead(c.Lbx_SsSng, RowSng, song);
+    showSlotsOf(song);
+    c.Lbx_SsSng->setCell(int(song), 1, songTitle(song));
+    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
+    c.Lbx_SsAvSng->setCell(int(song), 1, songTitle(song));
+    retitleSongSlots(song);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp() {
@@ -559,7 +552,7 @@ void Ctn_Ss::Lbx_SsPstInSng_Change() {
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
     const int e = c.Dcb_SngBpm->selectedRow();
-    if (e < 0 || e > c.Dcb_SngBpm->rowCount() - 1 || SsDisplaying != 0) return;
+    if (!isRowOf(c.Dcb_SngBpm, e) || SsDisplaying != 0) return;
     // Only a listed slot is edited: the others are not on screen.
     if (!isRowOf(c.Lbx_SsPstInSng, int(RowPstInSng))) return;
     SongRecord::setSlotTempo(Image, int(RowSng), int(RowPstInSng), e + BpmListOffset);
@@ -614,26 +607,28 @@ void Ctn_Ss::Lbx_SsSet_Change() {
 }
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
-    if (item == MenuCopy) {
-        m_copySet.ask(host, CopySetlist);
-    } else if (item == MenuDefault) {
-        ui::Refill guard(SsDisplaying);
-        MakeDefaultSet(RowSet);
-        RowSngInSet = 0;
-    } else if (item == MenuRead) {
-        const qint64 setlist = RowSet;
-        if (!host.DeviceRead(AreaSet, setlist)) return true;
-        host.ReadTtl();
-        ui::Refill guard(SsDisplaying);
-        followRead(c.Lbx_SsSet, RowSet, setlist);
-        readSetlistSlots(setlist, true);
-        c.Txf_SsSetTtl->setText(setlistTitle(setlist));
-        c.Lbx_SsSet->setCell(int(setlist), 1, setlistTitle(setlist));
-        host.ChangeSetTtl(setlist);
-    } else if (item == MenuWrite) {
-        host.DeviceWrite(AreaSet, RowSet);
-    }
+    RecordMenu::act(item, {.read = [this] { readSetlist(); },
+                           .write = [this] { host.DeviceWrite(AreaSet, RowSet); },
+                           .setDefault =
+                               [this] {
+                                   ui::Refill guard(SsDisplaying);
+                                   MakeDefaultSet(RowSet);
+                                   RowSngInSet = 0;
+                               },
+                           .copy = [this] { m_copySet.ask(host, CopySetlist); }});
     return true;
+}
+
+void Ctn_Ss::readSetlist() {
+    const qint64 setlist = RowSet;
+    if (!host.DeviceRead(AreaSet, setlist)) return;
+    host.ReadTtl();
+    ui::Refill guard(SsDisplaying);
+    followRead(c.Lbx_SsSet, RowSet, setlist);
+    readSetlistSlots(setlist, true);
+    c.Txf_SsSetTtl->setText(setlistTitle(setlist));
+    c.Lbx_SsSet->setCell(int(setlist), 1, setlistTitle(setlist));
+    host.ChangeSetTtl(setlist);
 }
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp() {

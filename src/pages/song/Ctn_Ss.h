@@ -109,6 +109,8 @@ class Ctn_Ss : public QWidget {
     void retitleSongSlots(qint64 song);
     void readSetlistSlots(qint64 setlist, bool titlesFromCache);
     void followRead(ui::List* list, qint64& row, qint64 read);
+    void readSong();
+    void readSetlist();
 
     PageHost& host;
     Controls c;

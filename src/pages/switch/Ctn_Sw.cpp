@@ -7,6 +7,7 @@
 #include "model/Helpers.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
+#include "pages/RecordMenu.h"
 #include "pages/switch/SwitchLayout.h"
 #include "pages/switch/SwitchProps.h"
 #include "ui/Form.h"
@@ -23,11 +24,6 @@ using namespace Module1;
 using ui::qs;
 
 namespace {
-
-const QString MenuRead = QStringLiteral("Read from ZQK-35M");
-const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
-const QString MenuDefault = QStringLiteral("Set to Default");
-const QString MenuCopy = QStringLiteral("Copy to");
 
 constexpr qint64 CopyWhatSwitch = 3;
 
@@ -256,23 +252,18 @@ QStringList Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(qint64 n) {
     // The items act on the selected switch: a menu opened without a press first
     // (from the keyboard) selects the oval's switch here.
     if (PressSw != n) ActSw(n);
-    QStringList items;
-    if (ConnectDevice == 2) items << MenuRead << MenuWrite;
-    items << MenuDefault << MenuCopy;
-    return items;
+    return RecordMenu::items(ConnectDevice);
 }
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
-    if (item == MenuCopy) {
-        m_copy.ask(m_host, CopyWhatSwitch);
-    } else if (item == MenuDefault) {
-        ui::Refill guard(SwDisplaying);
-        MakeDefault(n);
-    } else if (item == MenuRead) {
-        ActRead(AddSw);
-    } else if (item == MenuWrite) {
-        ActWrite(AddSw);
-    }
+    RecordMenu::act(item, {.read = [this] { ActRead(AddSw); },
+                           .write = [this] { ActWrite(AddSw); },
+                           .setDefault =
+                               [this, n] {
+                                   ui::Refill guard(SwDisplaying);
+                                   MakeDefault(n);
+                               },
+                           .copy = [this] { m_copy.ask(m_host, CopyWhatSwitch); }});
     return true;
 }
 

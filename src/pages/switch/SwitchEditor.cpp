@@ -13,6 +13,7 @@
 #include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 using namespace Module1;
@@ -29,13 +30,12 @@ void setCaption(ui::Label* label, const QString& text, bool usable) {
 
 // A pop-up's selection that a handler may act on: a row it holds, the page not filling.
 bool pickable(const ui::PopupMenu* menu, qint64 displaying) {
-    const int r = menu->selectedRow();
-    return r >= 0 && r <= menu->rowCount() - 1 && displaying == 0;
+    return ui::chosenRow(menu) >= 0 && displaying == 0;
 }
 
 // The row that stands for a stored value, or none.
 int rowFor(qint64 value, int rows) {
-    return value >= 0 && value < rows ? int(value) : -1;
+    return ui::isRow(value, rows) ? int(value) : -1;
 }
 
 } // namespace
@@ -300,7 +300,7 @@ void SwitchEditor::FillAudDcb(qint64 row) {
 void SwitchEditor::Lbx_SwAud_Change() {
     ui::List* list = c.Lbx_SwAud;
     const int r = list->selectedRow();
-    if (!list->isEnabled() || r < 0 || r > list->lastRow() || p.SwDisplaying != 0) return;
+    if (!list->isEnabled() || !ui::isRowOf(list, r) || p.SwDisplaying != 0) return;
     p.RowAud = r;
     // The pop-ups show the row's action; showing it is no choice: nothing is stored
     // and the clash rule runs only on an assign the user picks.

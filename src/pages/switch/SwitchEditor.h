@@ -57,7 +57,6 @@ class SwitchEditor : public QObject {
   private:
     void wire();
     void wireMidi();
-    void reloadHalf();
     std::uint8_t& halfByte(int n);
 
     Ctn_Sw& p;

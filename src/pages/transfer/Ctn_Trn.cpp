@@ -12,6 +12,7 @@
 #include "pages/transfer/TransferPlan.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+#include "ui/Rows.h"
 #include "ui/Wait.h"
 
 #include <QFile>
@@ -195,7 +196,7 @@ void Ctn_Trn::fillRange(const QString& prefix, int count, int digits, const QStr
 }
 
 void Ctn_Trn::Dcb_Dump1_SelectionChanged(int row) {
-    if (row < 0 || row >= c_.Dcb_Dump1->rowCount()) return;
+    if (!ui::isRowOf(c_.Dcb_Dump1, row)) return;
     c_.Dcb_Dump2->removeAll();
     c_.Dcb_Dump3->removeAll();
     switch (row) {
@@ -220,12 +221,12 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged(int row) {
 }
 
 void Ctn_Trn::Dcb_Dump2_SelectionChanged(int row) {
-    if (row < 0 || row >= c_.Dcb_Dump2->rowCount()) return;
+    if (!ui::isRowOf(c_.Dcb_Dump2, row)) return;
     if (c_.Dcb_Dump3->selectedRow() < row) c_.Dcb_Dump3->setSelectedRow(row);
 }
 
 void Ctn_Trn::Dcb_Dump3_SelectionChanged(int row) {
-    if (row < 0 || row >= c_.Dcb_Dump3->rowCount()) return;
+    if (!ui::isRowOf(c_.Dcb_Dump3, row)) return;
     if (row < c_.Dcb_Dump2->selectedRow()) c_.Dcb_Dump2->setSelectedRow(row);
 }
 
@@ -610,13 +611,12 @@ void Ctn_Trn::Btn_TransData_Action() {
 }
 
 void Ctn_Trn::Dcb_TransSerial1_SelectionChanged(int row) {
-    if (row >= 0 && row < c_.Dcb_TransSerial1->rowCount())
+    if (ui::isRowOf(c_.Dcb_TransSerial1, row))
         DataSec[SecRec::SerialLetter] = static_cast<std::uint8_t>(SecRec::SerialLetterFirst + row);
 }
 
 void Ctn_Trn::Dcb_TransSerial2_SelectionChanged(int row) {
-    if (row >= 0 && row < c_.Dcb_TransSerial2->rowCount())
-        DataSec[SecRec::Serial1] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(c_.Dcb_TransSerial2, row)) DataSec[SecRec::Serial1] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
@@ -624,16 +624,13 @@ void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
 }
 
 void Ctn_Trn::Dcb_TransSerial4_SelectionChanged(int row) {
-    if (row >= 0 && row < c_.Dcb_TransSerial4->rowCount())
-        DataSec[SecRec::Serial3] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(c_.Dcb_TransSerial4, row)) DataSec[SecRec::Serial3] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransData_SelectionChanged(int row) {
-    if (row >= 0 && row < c_.Dcb_TransData->rowCount())
-        DataSec[SecRec::DataVersion] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(c_.Dcb_TransData, row)) DataSec[SecRec::DataVersion] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransHardware_SelectionChanged(int row) {
-    if (row >= 0 && row < c_.Dcb_TransHardware->rowCount())
-        DataSec[SecRec::Hardware] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(c_.Dcb_TransHardware, row)) DataSec[SecRec::Hardware] = static_cast<std::uint8_t>(row);
 }
