@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace ui {
@@ -19,6 +20,10 @@ namespace {
 // its g, p and y.
 class MenuStyle : public QProxyStyle {
   public:
+    // Built on the application's style by name: left to itself, a proxy would take the
+    // desktop's style, or one a user forces on every Qt program.
+    MenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         QRect r = QProxyStyle::subControlRect(control, option, part, widget);
