@@ -14,7 +14,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core fonts-liberation2
+          libgl-dev fonts-dejavu-core fonts-liberation2 fonts-inconsolata
           binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils)
 missing=()
 packages+=(clang-format clang-tidy) # the format and clang-tidy gates of .ci/run

@@ -24,10 +24,15 @@ QFont makeFont(Family family, int size, bool bold, bool italic) {
         }
         break;
     }
-    case Family::Consolas: {
-        static const bool hasConsolas = QFontDatabase::families().contains(QStringLiteral("Consolas"));
+    case Family::Consolas:
+    case Family::MenuFixed: {
+        static const QStringList installed = QFontDatabase::families();
+        static const bool hasConsolas = installed.contains(QStringLiteral("Consolas"));
+        static const bool hasLookAlike = installed.contains(QStringLiteral("Inconsolata"));
         if (hasConsolas) {
             f = QFont(QStringLiteral("Consolas"));
+        } else if (family == Family::MenuFixed && hasLookAlike) {
+            f = QFont(QStringLiteral("Inconsolata"));
         } else {
             f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         }
@@ -42,9 +47,11 @@ QFont makeFont(Family family, int size, bool bold, bool italic) {
     return f;
 }
 
-void applyLook(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+namespace {
 
+// Every role in every colour group: black windows with white text, white text fields
+// and pop-up menus with black text, grey text on disabled controls.
+QPalette lookPalette() {
     const QColor black = colour(Black);
     const QColor white = colour(White);
     const QColor grey = colour(0x7F7F7F);
@@ -74,7 +81,25 @@ void applyLook(QApplication& app) {
         p.setColor(group, QPalette::Dark, colour(0x404040));
         p.setColor(group, QPalette::Shadow, black);
     }
-    app.setPalette(p);
+    return p;
+}
+
+} // namespace
+
+QPalette popupListPalette() {
+    // Depending on the style the rows are drawn as menu items, on the window roles, or
+    // as view items, on the text-field roles: the window roles take the field's colours.
+    QPalette p = lookPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, p.color(group, QPalette::Base));
+        p.setColor(group, QPalette::WindowText, p.color(group, QPalette::Text));
+    }
+    return p;
+}
+
+void applyLook(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(lookPalette());
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 // layout tables name.
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QApplication;
 
@@ -32,9 +33,15 @@ inline constexpr quint32 LampLit = 0xFF0000;
 
 // Font families of the layout tables.
 enum class Family {
-    Default, // the platform's interface font at its own size (the table gives no font)
-    System,  // the platform's interface font
-    Consolas // a fixed-pitch font ("Consolas" where installed, else the platform's fixed font)
+    Default,  // the platform's interface font at its own size (the table gives no font)
+    System,   // the platform's interface font
+    Consolas, // a fixed-pitch font ("Consolas" where installed, else the platform's fixed font)
+    // The fixed-pitch face of pop-up menus: "Consolas" where installed, else the
+    // Consolas-like "Inconsolata" (Debian's fonts-inconsolata), else as Consolas. The
+    // platform's usual fixed font (DejaVu Sans Mono) is a fifth wider and a tenth
+    // taller: it cuts nine-letter entries of the 100-pixel menus and, in the 18-pixel
+    // menus, the tails of g, p and y.
+    MenuFixed
 };
 
 // Sizes in the tables are the heights the controls were laid out for, so they are
@@ -47,6 +54,13 @@ inline QFont systemFont(int size = 0, bool bold = false, bool italic = false) {
 inline QFont fixedFont(int size = 0, bool bold = false, bool italic = false) {
     return makeFont(Family::Consolas, size, bold, italic);
 }
+
+// The open list of a pop-up menu: black entries on white, the highlighted entry
+// (under the pointer, or reached with the keys) white on the selection blue. The
+// list is a window of its own that Qt gives the platform's menu colours, not the
+// menu's: with the black application windows that is black on black, and a dark
+// desktop theme would recolour it too. ui::PopupMenu sets these on its list instead.
+QPalette popupListPalette();
 
 // Fusion style and a complete palette (every role in every colour group): black
 // windows with white text, white text fields and pop-up menus with black text,

@@ -1,14 +1,54 @@
 #include "ui/PopupMenu.h"
 
+#include "ui/Look.h"
 #include "ui/Text.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace ui {
 
+namespace {
+
+// The application's style, but for the text field of a closed menu: the style keeps
+// two pixels between its one-pixel frame line and the text, above and below; one is
+// enough, and the tables' 18-pixel menus then show a 14-pixel entry with the tails of
+// its g, p and y.
+class MenuStyle : public QProxyStyle {
+  public:
+    // Built on the application's style by name: left to itself, a proxy would take the
+    // desktop's style, or one a user forces on every Qt program.
+    MenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            r = r.adjusted(0, -1, 0, 1) & option->rect.adjusted(0, 1, 0, -1);
+        return r;
+    }
+};
+
+// One style for every menu; it goes with the application.
+QStyle* menuStyle() {
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::ClickFocus); // not a tab stop
     setEditable(false);
+    setStyle(menuStyle());
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::onIndexChanged);
 }
 
@@ -61,6 +101,17 @@ void PopupMenu::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void PopupMenu::showPopup() {
+    // QComboBox hands its list the platform's menu palette again on every style or
+    // palette change, so the program's colours are put back each time it opens.
+    const QPalette look = popupListPalette();
+    QAbstractItemView* list = view();
+    list->setPalette(look);
+    list->setFont(font()); // the entries in the face and size of the closed menu
+    if (QWidget* frame = list->parentWidget()) frame->setPalette(look);
+    QComboBox::showPopup();
 }
 
 void PopupMenu::onIndexChanged(int index) {

@@ -7,7 +7,9 @@
 //    inside the call; `selectionChanged` is only ever emitted with a valid row;
 //  - the mouse wheel steps the menu only while it has the keyboard focus; over an
 //    unfocused menu it scrolls what lies around it (QComboBox steps whatever menu
-//    lies under the pointer, and every step stores a byte at once).
+//    lies under the pointer, and every step stores a byte at once);
+//  - the open list has the program's own colours (ui::popupListPalette), whatever
+//    the platform's menus look like.
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
 #include <QComboBox>
 
@@ -36,6 +38,8 @@ class PopupMenu : public QComboBox {
     // selection changes. A row out of range is ignored; -1 clears the selection
     // without a signal.
     void setSelectedRow(int row);
+
+    void showPopup() override;
 
     // Hidden on purpose: they bypass the rules above.
     void addItem(const QString&, const QVariant& = QVariant()) = delete;

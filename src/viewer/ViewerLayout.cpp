@@ -10,7 +10,7 @@ using ui::Row;
 namespace {
 
 const ui::FontSpec CaptionFont{Family::System, 13};
-const ui::FontSpec ChoiceFont{Family::Consolas, 14};
+const ui::FontSpec ChoiceFont{Family::MenuFixed, 14};
 // Small enough for the 16 rows of a setlist to fit the list's height.
 const ui::FontSpec ListFont{Family::System, 12};
 const ui::Extra Frame{.border = ui::White, .borderWidth = 0.5, .corner = 16};

@@ -54,7 +54,7 @@ class TestTransferLayout : public QObject {
             }
             if (r.kind == ui::Kind::PopupMenu) {
                 QCOMPARE(r.height, 22);
-                QVERIFY(r.font.family == ui::Family::Consolas);
+                QVERIFY(r.font.family == ui::Family::MenuFixed);
                 QCOMPARE(r.font.size, 14);
             }
         }

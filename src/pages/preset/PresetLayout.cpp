@@ -17,6 +17,7 @@ const ui::FontSpec PageStep{Family::System, 17, true};
 const ui::FontSpec Fixed13{Family::Consolas, 13};
 const ui::FontSpec Fixed14{Family::Consolas, 14};
 const ui::FontSpec Fixed16Bold{Family::Consolas, 16, true};
+const ui::FontSpec MenuFont{Family::MenuFixed, 14};
 const ui::Extra Frame{.border = ui::White, .borderWidth = 1, .corner = 16};
 // The help line's texts while the mouse is over a control.
 const QString HelpPresetList =
@@ -95,9 +96,9 @@ std::vector<Row> rows() {
         {.kind = Kind::Label,     .name = "Lbl_PstPstTtl", .parent = "Rr_BpmVol", .left = 38, .top = 485, .width = 123, .height = 20,  .text = "Preset Title", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstPstTtl},
         {.kind = Kind::TextField, .name = "Txf_PstPstTtl", .parent = "Rr_BpmVol", .left = 35, .top = 506, .width = 180, .height = 22,  .back = ui::White, .fore = ui::Black, .font = Fixed14, .align = Align::Centre, .extra = {.maxLength = Module1::TitleBytes, .noTab = true, .hint = HelpTitle}, .bind = &Controls::Txf_PstPstTtl},
         {.kind = Kind::Label,     .name = "Lbl_PstXpdl1",  .parent = "Rr_BpmVol", .left = 38, .top = 535, .width = 45,  .height = 20,  .text = "XPDL", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstXpdl1},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstXpdl",   .parent = "Rr_BpmVol", .left = 35, .top = 556, .width = 180, .height = 18,  .font = Fixed14, .bind = &Controls::Dcb_PstXpdl},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstXpdl",   .parent = "Rr_BpmVol", .left = 35, .top = 556, .width = 180, .height = 18,  .font = MenuFont, .bind = &Controls::Dcb_PstXpdl},
         {.kind = Kind::Label,     .name = "Lbl_PstBpm",    .parent = "Rr_BpmVol", .left = 38, .top = 590, .width = 45,  .height = 20,  .text = "BPM", .fore = ui::White, .font = System13, .bind = &Controls::Lbl_PstBpm},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstBpm",    .parent = "Rr_BpmVol", .left = 35, .top = 611, .width = 100, .height = 18,  .font = Fixed14, .bind = &Controls::Dcb_PstBpm},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstBpm",    .parent = "Rr_BpmVol", .left = 35, .top = 611, .width = 100, .height = 18,  .font = MenuFont, .bind = &Controls::Dcb_PstBpm},
 
         // MIDI: the message list, four captions and four pop-ups.
         {.kind = Kind::RoundRect, .name = "Rr_PstMidi",   .parent = "",           .left = 260, .top = 263, .width = 890, .height = 166, .back = ui::Black, .extra = Frame, .bind = &Controls::Rr_PstMidi},
@@ -106,10 +107,10 @@ std::vector<Row> rows() {
         {.kind = Kind::Label,     .name = "Lbl_PstMidi2", .parent = "Rr_PstMidi", .left = 525, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .bind = {&Controls::Lbl_PstMidi, 1}},
         {.kind = Kind::Label,     .name = "Lbl_PstMidi3", .parent = "Rr_PstMidi", .left = 755, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .bind = {&Controls::Lbl_PstMidi, 2}},
         {.kind = Kind::Label,     .name = "Lbl_PstMidi4", .parent = "Rr_PstMidi", .left = 985, .top = 369, .width = 60,  .height = 20,  .text = "Null", .fore = ui::White, .font = System13, .extra = Value, .bind = {&Controls::Lbl_PstMidi, 3}},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi1", .parent = "Rr_PstMidi", .left = 382, .top = 390, .width = 100, .height = 18,  .font = Fixed14, .bind = {&Controls::Dcb_PstMidi, 0}},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi2", .parent = "Rr_PstMidi", .left = 522, .top = 390, .width = 190, .height = 18,  .font = Fixed14, .bind = {&Controls::Dcb_PstMidi, 1}},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi3", .parent = "Rr_PstMidi", .left = 752, .top = 390, .width = 190, .height = 18,  .font = Fixed14, .bind = {&Controls::Dcb_PstMidi, 2}},
-        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi4", .parent = "Rr_PstMidi", .left = 982, .top = 390, .width = 100, .height = 18,  .font = Fixed14, .bind = {&Controls::Dcb_PstMidi, 3}},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi1", .parent = "Rr_PstMidi", .left = 382, .top = 390, .width = 100, .height = 18,  .font = MenuFont, .bind = {&Controls::Dcb_PstMidi, 0}},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi2", .parent = "Rr_PstMidi", .left = 522, .top = 390, .width = 190, .height = 18,  .font = MenuFont, .bind = {&Controls::Dcb_PstMidi, 1}},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi3", .parent = "Rr_PstMidi", .left = 752, .top = 390, .width = 190, .height = 18,  .font = MenuFont, .bind = {&Controls::Dcb_PstMidi, 2}},
+        {.kind = Kind::PopupMenu, .name = "Dcb_PstMidi4", .parent = "Rr_PstMidi", .left = 982, .top = 390, .width = 100, .height = 18,  .font = MenuFont, .bind = {&Controls::Dcb_PstMidi, 3}},
 
         // Frame captions, the preset list, the two check boxes with their labels and the copy timer.
         {.kind = Kind::Label,    .name = "Lbl_PstBg1",    .parent = "", .left = 40,  .top = 10,  .width = 180, .height = 20,  .text = "PRESET LIST",        .fore = ui::White, .font = Caption15, .bind = &Controls::Lbl_PstBg1},

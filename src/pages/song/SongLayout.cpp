@@ -14,6 +14,7 @@ const ui::FontSpec Caption{Family::System, 15};
 const ui::FontSpec Heading{Family::System, 15, true};
 const ui::FontSpec Note{Family::System, 14, false, true};
 const ui::FontSpec Fixed{Family::Consolas, 14};
+const ui::FontSpec MenuFont{Family::MenuFixed, 14};
 
 const ui::Extra Frame{.border = ui::White, .borderWidth = 1, .corner = 16};
 // The help line's texts while the mouse is over a control.
@@ -52,7 +53,7 @@ std::vector<Row> rows() {
         {.kind = Kind::List, .name = "Lbx_SsSng", .parent = "Rr_Comm1", .left = 40, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .dragRows = true, .hint = HelpSongs}, .bind = &Controls::Lbx_SsSng},
         {.kind = Kind::List, .name = "Lbx_SsPstInSng", .parent = "Rr_Comm1", .left = 410, .top = 70, .width = 340, .height = 121, .font = Fixed, .extra = {.columns = 2, .columnWidths = "60", .dragRows = true, .hint = HelpPresetSlots}, .bind = &Controls::Lbx_SsPstInSng},
         {.kind = Kind::List, .name = "Lbx_SsAvPst", .parent = "Rr_Comm1", .left = 780, .top = 70, .width = 340, .height = 225, .font = Fixed, .extra = {.columns = 2, .columnWidths = "100", .hint = HelpAvailablePresets}, .bind = &Controls::Lbx_SsAvPst},
-        {.kind = Kind::PopupMenu, .name = "Dcb_SngBpm", .parent = "Rr_Comm1", .left = 607, .top = 210, .width = 100, .height = 18, .text = BpmPlaceholder, .font = Fixed, .extra = {.transparent = true}, .bind = &Controls::Dcb_SngBpm},
+        {.kind = Kind::PopupMenu, .name = "Dcb_SngBpm", .parent = "Rr_Comm1", .left = 607, .top = 210, .width = 100, .height = 18, .text = BpmPlaceholder, .font = MenuFont, .extra = {.transparent = true}, .bind = &Controls::Dcb_SngBpm},
         {.kind = Kind::Label, .name = "Label1", .parent = "Rr_Comm1", .left = 1004, .top = 46, .width = 100, .height = 20, .text = "Double-click", .fore = ui::White, .font = Note, .align = Align::Right, .bind = &Controls::Label1},
         {.kind = Kind::TextField, .name = "Txf_SsSngTtl", .parent = "Rr_Comm1", .left = 527, .top = 271, .width = 184, .height = 22, .back = ui::White, .fore = ui::Black, .font = Fixed, .align = Align::Centre, .extra = SongTitleField, .bind = &Controls::Txf_SsSngTtl},
 

@@ -30,7 +30,7 @@ const ui::FontSpec TitleFont{Family::Consolas, 13};
 const ui::FontSpec NumberFont{Family::System, 13};
 const ui::FontSpec PageButtonFont{Family::System, 17, true};
 const ui::FontSpec HeadingFont{Family::System, 15, true};
-const ui::FontSpec PopupFont{Family::Consolas, 14};
+const ui::FontSpec PopupFont{Family::MenuFixed, 14};
 const ui::FontSpec CaptionFont{Family::System, 13};
 const ui::FontSpec ListFont{Family::Consolas, 14};
 

@@ -15,7 +15,7 @@ const ui::FontSpec DescFont{Family::System, 14};
 const ui::FontSpec DumpFont{Family::System, 13};
 const ui::FontSpec FieldFont{Family::System, 14};
 const ui::FontSpec ButtonFont{Family::System, 13, true};
-const ui::FontSpec MenuFont{Family::Consolas, 14};
+const ui::FontSpec MenuFont{Family::MenuFixed, 14};
 const ui::Extra FrameLook{.border = ui::White, .borderWidth = 0.5, .corner = 16};
 const ui::Extra PasswordField{.password = true};
 const ui::Extra WaitTimer{.period = 500, .timer = ui::TimerMode::Off};
