@@ -22,8 +22,6 @@ const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");
 const QString MenuCopy = QStringLiteral("Copy to");
 
-constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
-
 } // namespace
 
 Ctn_Pst::Ctn_Pst(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
@@ -44,8 +42,8 @@ void Ctn_Pst::CreateControls() {
     ui::Form form(this);
     const auto rows = PresetLayout::rows();
     form.build(std::span<const ui::Row>(rows));
-    form.bind(m_c);
     form.attachHints([this](const QString& text) { m_host.setHelp(text); });
+    form.bind(m_c);
 
     // The note label ends in a line break: keep its text on the label's first line.
     m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -241,7 +239,7 @@ QStringList Ctn_Pst::Lbx_PstPst_ConstructContextualMenu() {
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        m_copy.ask(m_host, CopyPreset);
+        m_copy.ask(m_host, CopyKind::Preset);
     } else if (item == MenuDefault) {
         ui::Refill guard(PstDisplaying);
         MakeDefault(RowPst);

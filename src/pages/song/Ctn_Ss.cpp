@@ -34,9 +34,6 @@ const QString MenuCopy = QStringLiteral("Copy to");
 const QString DefaultDone = QStringLiteral("Default completed.");
 const QString CopyDoneText = QStringLiteral("Copy completed");
 
-constexpr std::int64_t CopySong = 1;
-constexpr std::int64_t CopySetlist = 2;
-
 // Cached titles; a stored number outside the table names nothing and shows no title.
 QString presetTitle(qint64 p) {
     return p >= 0 && p < qint64(TtlPst.size()) ? qs(TtlPst[std::size_t(p)]) : QString();
@@ -105,6 +102,7 @@ void Ctn_Ss::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SongLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
+    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
     m_form->bind(c);
 
     // The caption ends in a line break: keep its text on the label's one line.
@@ -131,8 +129,6 @@ void Ctn_Ss::CreateControls() {
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): m_drags owns them; a false alarm
 
 void Ctn_Ss::wire() {
-    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
-
     connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
     connect(c.Lbx_SsSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
@@ -491,7 +487,7 @@ QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        m_copySng.ask(host, CopySong);
+        m_copySng.ask(host, CopyKind::Song);
     } else if (item == MenuDefault) {
         ui::Refill guard(SsDisplaying);
         MakeDefaultSng(RowSng);
@@ -615,7 +611,7 @@ void Ctn_Ss::Lbx_SsSet_Change() {
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
     if (item == MenuCopy) {
-        m_copySet.ask(host, CopySetlist);
+        m_copySet.ask(host, CopyKind::Setlist);
     } else if (item == MenuDefault) {
         ui::Refill guard(SsDisplaying);
         MakeDefaultSet(RowSet);

@@ -29,8 +29,6 @@ const QString MenuWrite = QStringLiteral("Write to ZQK-35M");
 const QString MenuDefault = QStringLiteral("Set to Default");
 const QString MenuCopy = QStringLiteral("Copy to");
 
-constexpr qint64 CopyWhatSwitch = 3;
-
 std::span<std::uint8_t, TitleBytes> switchTitle(int row) {
     return std::span<std::uint8_t, TitleBytes>(DataSw[std::size_t(row)].data() + SwRec::Title, TitleBytes);
 }
@@ -59,6 +57,7 @@ void Ctn_Sw::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SwitchLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
+    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
     m_form->bind(c);
 
     // Until the first display every pop-up offers "Null" alone, shown selected; no
@@ -80,7 +79,6 @@ void Ctn_Sw::CreateControls() {
 
     wireSwitchArea();
     m_editor = std::make_unique<SwitchEditor>(*this, m_host);
-    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
 
     // The lists' open handler: once a row is selected one stays selected.
     c.Lbx_SwAud->setRequiresSelection(true);
@@ -264,7 +262,7 @@ QStringList Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(qint64 n) {
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
     if (item == MenuCopy) {
-        m_copy.ask(m_host, CopyWhatSwitch);
+        m_copy.ask(m_host, CopyKind::Switch);
     } else if (item == MenuDefault) {
         ui::Refill guard(SwDisplaying);
         MakeDefault(n);
