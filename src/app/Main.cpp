@@ -8,6 +8,7 @@
 #include "link/LinkHost.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
+#include "model/Layout.h"
 #include "model/Module1.h"
 #include "pages/Registry.h"
 #include "pages/global/Ctn_Glb.h"
@@ -586,7 +587,7 @@ void Main::startProbe() {
 CopyVerdict Main::showCopyDialog(qint64 what) {
     Module1::CopyWhat = what;
     Module1::CopyDone = 0;
-    Module1::CopyArea = 0;
+    Module1::CopyArea = Module1::PstRec::CopyAll;
     WindowCopy::instance().showModal();
     // The dialog's hand-over is read here, once, and emptied for the next dialog.
     CopyVerdict verdict;
