@@ -1,12 +1,14 @@
 #include "app/Main.h"
 
 #include "app/Ctn_Open.h"
+#include "app/MainLayout.h"
 #include "app/Pictures.h"
 #include "app/WindowCopy.h"
 #include "link/DeviceLink.h"
 #include "link/LinkHost.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
+#include "model/Layout.h"
 #include "model/Module1.h"
 #include "pages/Registry.h"
 #include "pages/global/Ctn_Glb.h"
@@ -32,136 +34,6 @@ namespace {
 
 Main* theMain = nullptr;
 
-using ui::Kind;
-using ui::Row;
-
-constexpr quint32 PageButtonBack = 0x002040;
-constexpr quint32 PageButtonCurrent = 0x0080FF;
-
-const ui::FontSpec StatusFont{ui::Family::System, 13, false};
-const ui::FontSpec PageButtonFont{ui::Family::System, 15, true};
-
-// A page container on the page panel: every page is 1160 wide at (20, 60).
-Row pageRow(const char* name, int page, int height) {
-    return {.kind = Kind::Container,
-            .name = name,
-            .parent = "Pnl_Main",
-            .left = 20,
-            .top = 60,
-            .width = 1160,
-            .height = height,
-            .back = ui::Black,
-            .extra = {.page = page}};
-}
-
-Row pageButtonRow(const char* name, int left, int width, const char* caption, quint32 back) {
-    return {.kind = Kind::BevelButton,
-            .name = name,
-            .parent = "Rr_Btn",
-            .left = left,
-            .top = 20,
-            .width = width,
-            .height = 30,
-            .text = caption,
-            .back = back,
-            .fore = ui::White,
-            .font = PageButtonFont,
-            .align = ui::Align::Centre};
-}
-
-// The window's controls in creation order; every position is measured from the
-// window's content area, also for a control inside a frame.
-std::vector<Row> layoutRows() {
-    using ui::Align;
-    using ui::TimerMode;
-    return {
-        {.kind = Kind::PagePanel,
-         .name = "Pnl_Main",
-         .left = 0,
-         .top = 60,
-         .width = 1200,
-         .height = 665,
-         .extra = {.pages = 7}},
-        pageRow("Ctn_Trn1", 0, 720),
-        pageRow("Ctn_Pst1", 1, 740),
-        pageRow("Ctn_Sw1", 3, 740),
-        pageRow("Ctn_Glb1", 4, 740),
-        pageRow("Ctn_Ss1", 2, 740),
-        pageRow("Ctn_Slt1", 5, 665),
-        pageRow("Ctn_Open1", 6, 665),
-        {.kind = Kind::Label,
-         .name = "Lbl_Status",
-         .left = 692,
-         .top = 16,
-         .width = 250,
-         .height = 20,
-         .text = "Not Connected...",
-         .fore = ui::White,
-         .font = StatusFont},
-        {.kind = Kind::Label,
-         .name = "Lbl_percent",
-         .left = 943,
-         .top = 16,
-         .width = 46,
-         .height = 20,
-         .text = "0 %",
-         .fore = ui::White,
-         .font = StatusFont,
-         .align = Align::Right},
-        {.kind = Kind::Canvas, .name = "Unit_Logo", .left = 1015, .top = 20, .width = 155, .height = 30},
-        {.kind = Kind::RoundRect,
-         .name = "Rr_Connect",
-         .left = 672,
-         .top = 21,
-         .width = 12,
-         .height = 12,
-         .back = ui::Black,
-         .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 5}},
-        {.kind = Kind::RoundRect,
-         .name = "Rr_Btn",
-         .left = 27,
-         .top = 15,
-         .width = 630,
-         .height = 41,
-         .back = ui::Black,
-         .extra = {.border = ui::White, .borderWidth = 0, .corner = 5}},
-        pageButtonRow("Btn_MainPst", 30, 90, "PRESET", PageButtonBack),
-        pageButtonRow("Btn_MainSs", 120, 140, "SONG/SETLIST", PageButtonBack),
-        pageButtonRow("Btn_MainSw", 260, 100, "SWITCH", PageButtonBack),
-        pageButtonRow("Btn_MainGlb", 360, 85, "GLOBAL", PageButtonBack),
-        pageButtonRow("Btn_MainTrn", 515, 135, "FILE/TRANSFER", PageButtonCurrent),
-        pageButtonRow("Btn_MainSlt", 445, 70, "SLOTS", PageButtonBack),
-        {.kind = Kind::Timer, .name = "Tmr_Open", .extra = {.period = 100, .timer = TimerMode::Repeating}},
-        {.kind = Kind::Label,
-         .name = "Lbl_Help",
-         .left = 30,
-         .top = 723,
-         .width = 1140,
-         .height = 20,
-         .fore = ui::White},
-        {.kind = Kind::Timer,
-         .name = "Tmr_Connect",
-         .extra = {.period = 2000, .timer = TimerMode::Repeating}},
-        {.kind = Kind::RoundRect,
-         .name = "Rr_Progress",
-         .left = 670,
-         .top = 39,
-         .width = 320,
-         .height = 11,
-         .back = ui::Black,
-         .extra = {.border = ui::White, .borderWidth = 0.5, .corner = 16}},
-        {.kind = Kind::ProgressBar,
-         .name = "ProgressBar1",
-         .parent = "Rr_Progress",
-         .left = 673,
-         .top = 42,
-         .width = 314,
-         .height = 5,
-         .extra = {.value = 50, .maximum = 100}},
-        {.kind = Kind::Canvas, .name = "Cvs_sec", .left = 999, .top = 20, .width = 16, .height = 30},
-    };
-}
-
 } // namespace
 
 // The device link draws on the window and the transfer page through this.
@@ -185,60 +57,10 @@ class MainLinkHost final : public devlink::LinkHost {
     Main& m;
 };
 
-// The window's own controls, filled once right after the form is built.
-struct MainControls {
-    ui::PagePanel* Pnl_Main = nullptr;
-    ui::Label* Lbl_Status = nullptr;
-    ui::Label* Lbl_percent = nullptr;
-    ui::Canvas* Unit_Logo = nullptr;
-    ui::RoundRect* Rr_Connect = nullptr;
-    ui::RoundRect* Rr_Btn = nullptr;
-    ui::BevelButton* Btn_MainPst = nullptr;
-    ui::BevelButton* Btn_MainSs = nullptr;
-    ui::BevelButton* Btn_MainSw = nullptr;
-    ui::BevelButton* Btn_MainGlb = nullptr;
-    ui::BevelButton* Btn_MainTrn = nullptr;
-    ui::BevelButton* Btn_MainSlt = nullptr;
-    QTimer* Tmr_Open = nullptr;
-    ui::Label* Lbl_Help = nullptr;
-    QTimer* Tmr_Connect = nullptr;
-    ui::RoundRect* Rr_Progress = nullptr;
-    ui::ProgressBar* ProgressBar1 = nullptr;
-    ui::Canvas* Cvs_sec = nullptr;
-
-    void fill(const ui::Form& f) {
-        Pnl_Main = f.get<ui::PagePanel>(QStringLiteral("Pnl_Main"));
-        Lbl_Status = f.get<ui::Label>(QStringLiteral("Lbl_Status"));
-        Lbl_percent = f.get<ui::Label>(QStringLiteral("Lbl_percent"));
-        Unit_Logo = f.get<ui::Canvas>(QStringLiteral("Unit_Logo"));
-        Rr_Connect = f.get<ui::RoundRect>(QStringLiteral("Rr_Connect"));
-        Rr_Btn = f.get<ui::RoundRect>(QStringLiteral("Rr_Btn"));
-        Btn_MainPst = f.get<ui::BevelButton>(QStringLiteral("Btn_MainPst"));
-        Btn_MainSs = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSs"));
-        Btn_MainSw = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSw"));
-        Btn_MainGlb = f.get<ui::BevelButton>(QStringLiteral("Btn_MainGlb"));
-        Btn_MainTrn = f.get<ui::BevelButton>(QStringLiteral("Btn_MainTrn"));
-        Btn_MainSlt = f.get<ui::BevelButton>(QStringLiteral("Btn_MainSlt"));
-        Tmr_Open = f.get<QTimer>(QStringLiteral("Tmr_Open"));
-        Lbl_Help = f.get<ui::Label>(QStringLiteral("Lbl_Help"));
-        Tmr_Connect = f.get<QTimer>(QStringLiteral("Tmr_Connect"));
-        Rr_Progress = f.get<ui::RoundRect>(QStringLiteral("Rr_Progress"));
-        ProgressBar1 = f.get<ui::ProgressBar>(QStringLiteral("ProgressBar1"));
-        Cvs_sec = f.get<ui::Canvas>(QStringLiteral("Cvs_sec"));
-    }
-};
-
 struct Main::Private {
     std::unique_ptr<ui::Form> form;
-    MainControls c;
+    MainLayout::Controls c;
     std::unique_ptr<MainLinkHost> link;
-    Ctn_Trn* trn = nullptr;
-    Ctn_Pst* pst = nullptr;
-    Ctn_Ss* ss = nullptr;
-    Ctn_Sw* sw = nullptr;
-    Ctn_Glb* glb = nullptr;
-    Ctn_Slt* slt = nullptr;
-    Ctn_Open* open = nullptr;
 };
 
 Main& Main::instance() {
@@ -280,28 +102,26 @@ void Main::Layout() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Fixed size: the content stays 1200 x 745 whatever the maximise button does.
-    setFixedSize(1200, 745);
+    setFixedSize(MainLayout::WindowWidth, MainLayout::WindowHeight);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
 }
 
 void Main::CreateControls() {
-    CreateControls0();
-}
-
-void Main::CreateControls0() {
     d->form = std::make_unique<ui::Form>(this);
-    d->form->build(layoutRows(), [this](const Row& row) -> QWidget* {
+    const auto rows = MainLayout::rows();
+    // The page containers are the pages themselves, each made with this window as its host.
+    d->form->build(std::span<const ui::Row>(rows), [this](const ui::Row& row) -> QWidget* {
         const QString& n = row.name;
-        if (n == QLatin1String("Ctn_Trn1")) return d->trn = new Ctn_Trn(*this);
-        if (n == QLatin1String("Ctn_Pst1")) return d->pst = new Ctn_Pst(*this);
-        if (n == QLatin1String("Ctn_Sw1")) return d->sw = new Ctn_Sw(*this);
-        if (n == QLatin1String("Ctn_Glb1")) return d->glb = new Ctn_Glb(*this);
-        if (n == QLatin1String("Ctn_Ss1")) return d->ss = new Ctn_Ss(*this);
-        if (n == QLatin1String("Ctn_Slt1")) return d->slt = new Ctn_Slt(*this);
-        if (n == QLatin1String("Ctn_Open1")) return d->open = new Ctn_Open();
+        if (n == QLatin1String("Ctn_Trn1")) return new Ctn_Trn(*this);
+        if (n == QLatin1String("Ctn_Pst1")) return new Ctn_Pst(*this);
+        if (n == QLatin1String("Ctn_Sw1")) return new Ctn_Sw(*this);
+        if (n == QLatin1String("Ctn_Glb1")) return new Ctn_Glb(*this);
+        if (n == QLatin1String("Ctn_Ss1")) return new Ctn_Ss(*this);
+        if (n == QLatin1String("Ctn_Slt1")) return new Ctn_Slt(*this);
+        if (n == QLatin1String("Ctn_Open1")) return new Ctn_Open();
         return nullptr;
     });
-    d->c.fill(*d->form);
+    d->form->bind(d->c);
 
     connect(Btn_MainPst(), &QAbstractButton::clicked, this, &Main::Btn_MainPst_Action);
     connect(Btn_MainSs(), &QAbstractButton::clicked, this, &Main::Btn_MainSs_Action);
@@ -322,25 +142,25 @@ ui::PagePanel* Main::Pnl_Main() const {
     return d->c.Pnl_Main;
 }
 Ctn_Trn* Main::Ctn_Trn1() const {
-    return d->trn;
+    return d->c.Ctn_Trn1;
 }
 Ctn_Pst* Main::Ctn_Pst1() const {
-    return d->pst;
+    return d->c.Ctn_Pst1;
 }
 Ctn_Sw* Main::Ctn_Sw1() const {
-    return d->sw;
+    return d->c.Ctn_Sw1;
 }
 Ctn_Glb* Main::Ctn_Glb1() const {
-    return d->glb;
+    return d->c.Ctn_Glb1;
 }
 Ctn_Ss* Main::Ctn_Ss1() const {
-    return d->ss;
+    return d->c.Ctn_Ss1;
 }
 Ctn_Slt* Main::Ctn_Slt1() const {
-    return d->slt;
+    return d->c.Ctn_Slt1;
 }
 Ctn_Open* Main::Ctn_Open1() const {
-    return d->open;
+    return d->c.Ctn_Open1;
 }
 ui::Label* Main::Lbl_Status() const {
     return d->c.Lbl_Status;
@@ -418,10 +238,10 @@ void Main::Btn_MainSlt_Action() {
 void Main::ActMainBtn(qint64 n) {
     using Module1::SelBtn_Mn;
     for (ui::BevelButton* b : SelBtn_Mn) {
-        b->setBackColor(ui::colour(PageButtonBack));
+        b->setBackColor(ui::colour(MainLayout::PageButtonBack));
         b->setCaptionColor(ui::colour(ui::White));
     }
-    if (n >= 0 && n <= 5) SelBtn_Mn[std::size_t(n)]->setBackColor(ui::colour(PageButtonCurrent));
+    if (n >= 0 && n <= 5) SelBtn_Mn[std::size_t(n)]->setBackColor(ui::colour(MainLayout::PageButtonCurrent));
     Pnl_Main()->setValue(int(n));
 }
 
@@ -767,7 +587,7 @@ void Main::startProbe() {
 CopyVerdict Main::showCopyDialog(qint64 what) {
     Module1::CopyWhat = what;
     Module1::CopyDone = 0;
-    Module1::CopyArea = 0;
+    Module1::CopyArea = Module1::PstRec::CopyAll;
     WindowCopy::instance().showModal();
     // The dialog's hand-over is read here, once, and emptied for the next dialog.
     CopyVerdict verdict;

@@ -4,6 +4,7 @@
 // line, the opening-screen and connection-probe timers, and the refresh methods
 // through which one page brings another up to date. Pages never call each other;
 // they reach these methods through PageHost, which Main implements.
+#include "app/MainLayout.h" // the page classes, declared
 #include "pages/PageHost.h"
 #include "ui/Controls.h"
 
@@ -11,16 +12,7 @@
 
 #include <memory>
 
-class QTimer;
 class QCloseEvent;
-
-class Ctn_Trn;
-class Ctn_Pst;
-class Ctn_Ss;
-class Ctn_Sw;
-class Ctn_Glb;
-class Ctn_Slt;
-class Ctn_Open;
 
 class Main : public QWidget, public PageHost {
     Q_OBJECT
@@ -138,7 +130,6 @@ class Main : public QWidget, public PageHost {
     Main();
     void Layout();
     void CreateControls();
-    void CreateControls0();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,6 +1,9 @@
 #include "app/WindowCopy.h"
 
+#include "app/CopyLayout.h"
+#include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/PageHost.h"
 #include "ui/Form.h"
 #include "ui/List.h"
 
@@ -10,158 +13,28 @@
 
 namespace {
 
+namespace PstRec = Module1::PstRec;
+
 WindowCopy* theDialog = nullptr;
-
-using ui::Kind;
-using ui::Row;
-
-const ui::FontSpec CaptionFont{ui::Family::System, 13, false};
-const ui::FontSpec ButtonFont{ui::Family::System, 13, true};
-
-const Row Rows[] = {
-    {.kind = Kind::Rect,
-     .name = "Rectangle1",
-     .left = 0,
-     .top = 0,
-     .width = 350,
-     .height = 240,
-     .back = ui::Black,
-     .extra = {.border = ui::White, .borderWidth = 1}},
-    {.kind = Kind::List,
-     .name = "Lbx_Copy",
-     .parent = "Rectangle1",
-     .left = 25,
-     .top = 26,
-     .width = 200,
-     .height = 189,
-     .back = ui::Black,
-     .fore = ui::White,
-     .font = {ui::Family::Consolas, 14}},
-    {.kind = Kind::RoundRect,
-     .name = "Rr_PstOnly",
-     .parent = "Rectangle1",
-     .left = 237,
-     .top = 20,
-     .width = 100,
-     .height = 99,
-     .back = ui::Black,
-     .extra = {.border = ui::Black, .borderWidth = 1, .corner = 16}},
-    {.kind = Kind::RadioButton,
-     .name = "Rb_All",
-     .parent = "Rr_PstOnly",
-     .left = 258,
-     .top = 24,
-     .width = 20,
-     .height = 20},
-    {.kind = Kind::RadioButton,
-     .name = "Rb_Aud",
-     .parent = "Rr_PstOnly",
-     .left = 258,
-     .top = 46,
-     .width = 20,
-     .height = 20},
-    {.kind = Kind::RadioButton,
-     .name = "Rb_Midi",
-     .parent = "Rr_PstOnly",
-     .left = 258,
-     .top = 68,
-     .width = 20,
-     .height = 20},
-    {.kind = Kind::RadioButton,
-     .name = "Rb_Ttl",
-     .parent = "Rr_PstOnly",
-     .left = 258,
-     .top = 90,
-     .width = 20,
-     .height = 20},
-    {.kind = Kind::Label,
-     .name = "Label1",
-     .parent = "Rr_PstOnly",
-     .left = 284,
-     .top = 23,
-     .width = 40,
-     .height = 20,
-     .text = "All",
-     .fore = ui::White,
-     .font = CaptionFont,
-     .extra = {.transparent = true}},
-    {.kind = Kind::Label,
-     .name = "Label2",
-     .parent = "Rr_PstOnly",
-     .left = 284,
-     .top = 45,
-     .width = 40,
-     .height = 20,
-     .text = "Audio",
-     .fore = ui::White,
-     .font = CaptionFont,
-     .extra = {.transparent = true}},
-    {.kind = Kind::Label,
-     .name = "Label3",
-     .parent = "Rr_PstOnly",
-     .left = 284,
-     .top = 67,
-     .width = 40,
-     .height = 20,
-     .text = "MIDI",
-     .fore = ui::White,
-     .font = CaptionFont,
-     .extra = {.transparent = true}},
-    {.kind = Kind::Label,
-     .name = "Label4",
-     .parent = "Rr_PstOnly",
-     .left = 284,
-     .top = 89,
-     .width = 40,
-     .height = 20,
-     .text = "Title",
-     .fore = ui::White,
-     .font = CaptionFont,
-     .extra = {.transparent = true}},
-    {.kind = Kind::BevelButton,
-     .name = "Btn_Copy",
-     .parent = "Rectangle1",
-     .left = 254,
-     .top = 130,
-     .width = 75,
-     .height = 25,
-     .text = "COPY",
-     .back = ui::Available,
-     .fore = ui::White,
-     .font = ButtonFont,
-     .align = ui::Align::Centre},
-    {.kind = Kind::BevelButton,
-     .name = "Btn_Cancel",
-     .parent = "Rectangle1",
-     .left = 254,
-     .top = 181,
-     .width = 75,
-     .height = 25,
-     .text = "CANCEL",
-     .back = ui::Available,
-     .fore = ui::White,
-     .font = ButtonFont,
-     .align = ui::Align::Centre},
-};
 
 // Target rows for each kind of record; every row starts with two spaces.
 QStringList targetRows(qint64 what) {
     QStringList rows;
     switch (what) {
-    case 0:
+    case CopyKind::Preset:
         for (int i = 1; i <= 800; ++i)
             rows << QStringLiteral("  Preset.%1").arg(i, 3, 10, QLatin1Char('0'));
         rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
         break;
-    case 1:
+    case CopyKind::Song:
         for (int i = 1; i <= 800; ++i)
             rows << QStringLiteral("  Song.%1").arg(i, 3, 10, QLatin1Char('0'));
         break;
-    case 2:
+    case CopyKind::Setlist:
         for (int i = 1; i <= 64; ++i)
             rows << QStringLiteral("  Setlist.%1").arg(i, 2, 10, QLatin1Char('0'));
         break;
-    case 3:
+    case CopyKind::Switch:
         for (int page = 1; page <= 8; ++page)
             for (int sw = 1; sw <= 9; ++sw)
                 rows << QStringLiteral("  PG.%1 - SW.%2").arg(page).arg(sw);
@@ -174,13 +47,13 @@ QStringList targetRows(qint64 what) {
 
 QString titleFor(qint64 what) {
     switch (what) {
-    case 0:
+    case CopyKind::Preset:
         return QStringLiteral("Copy to Preset");
-    case 1:
+    case CopyKind::Song:
         return QStringLiteral("Copy to Song");
-    case 2:
+    case CopyKind::Setlist:
         return QStringLiteral("Copy to Setlist");
-    case 3:
+    case CopyKind::Switch:
         return QStringLiteral("Copy to Switch");
     default:
         return QStringLiteral("Copy");
@@ -209,25 +82,13 @@ WindowCopy::WindowCopy(QWidget* parent) : QDialog(parent), m_form(std::make_uniq
     setObjectName(QStringLiteral("WindowCopy"));
     setWindowTitle(QStringLiteral("Copy"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(350, 240);
+    setFixedSize(CopyLayout::DialogWidth, CopyLayout::DialogHeight);
     setModal(true);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
 
-    m_form->build(Rows);
-    const ui::Form& f = *m_form;
-    c = {f.get<ui::Rect>(QStringLiteral("Rectangle1")),
-         f.get<ui::List>(QStringLiteral("Lbx_Copy")),
-         f.get<ui::RoundRect>(QStringLiteral("Rr_PstOnly")),
-         f.get<ui::RadioButton>(QStringLiteral("Rb_All")),
-         f.get<ui::RadioButton>(QStringLiteral("Rb_Aud")),
-         f.get<ui::RadioButton>(QStringLiteral("Rb_Midi")),
-         f.get<ui::RadioButton>(QStringLiteral("Rb_Ttl")),
-         f.get<ui::Label>(QStringLiteral("Label1")),
-         f.get<ui::Label>(QStringLiteral("Label2")),
-         f.get<ui::Label>(QStringLiteral("Label3")),
-         f.get<ui::Label>(QStringLiteral("Label4")),
-         f.get<ui::BevelButton>(QStringLiteral("Btn_Copy")),
-         f.get<ui::BevelButton>(QStringLiteral("Btn_Cancel"))};
+    const auto rows = CopyLayout::rows();
+    m_form->build(std::span<const ui::Row>(rows));
+    m_form->bind(c);
 
     ui::List* list = Lbx_Copy();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -307,9 +168,9 @@ void WindowCopy::Event_Open() {
     for (const QString& row : targetRows(Module1::CopyWhat))
         list->addRow({row});
     list->selectRow(0);
-    if (Module1::CopyWhat == 0) {
+    if (Module1::CopyWhat == CopyKind::Preset) {
         Rr_PstOnly()->show();
-        Module1::CopyArea = 0;
+        Module1::CopyArea = PstRec::CopyAll;
         Rb_All()->setChecked(true);
     } else {
         Rr_PstOnly()->hide();
@@ -323,28 +184,28 @@ void WindowCopy::chooseArea(int area) {
 }
 
 void WindowCopy::Rb_All_Action() {
-    Module1::CopyArea = 0;
+    Module1::CopyArea = PstRec::CopyAll;
 }
 void WindowCopy::Rb_Aud_Action() {
-    Module1::CopyArea = 1;
+    Module1::CopyArea = PstRec::CopyAudio;
 }
 void WindowCopy::Rb_Midi_Action() {
-    Module1::CopyArea = 2;
+    Module1::CopyArea = PstRec::CopyMidi;
 }
 void WindowCopy::Rb_Ttl_Action() {
-    Module1::CopyArea = 3;
+    Module1::CopyArea = PstRec::CopyTitle;
 }
 void WindowCopy::Label1_MouseDown() {
-    chooseArea(0);
+    chooseArea(PstRec::CopyAll);
 }
 void WindowCopy::Label2_MouseDown() {
-    chooseArea(1);
+    chooseArea(PstRec::CopyAudio);
 }
 void WindowCopy::Label3_MouseDown() {
-    chooseArea(2);
+    chooseArea(PstRec::CopyMidi);
 }
 void WindowCopy::Label4_MouseDown() {
-    chooseArea(3);
+    chooseArea(PstRec::CopyTitle);
 }
 
 void WindowCopy::Btn_Copy_Action() {

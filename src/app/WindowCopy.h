@@ -3,6 +3,7 @@
 // and, for a preset, which part. It copies nothing itself: it leaves its answer in
 // Module1::CopyDone, CopyAdd and CopyArea, which Main hands back to the page that
 // asked once the dialog has closed.
+#include "app/CopyLayout.h"
 #include "ui/Controls.h"
 
 #include <QDialog>
@@ -68,20 +69,5 @@ class WindowCopy : public QDialog {
     void markCancelled();
 
     std::unique_ptr<ui::Form> m_form;
-    // The dialog's controls, in creation order, filled once right after the form is built.
-    struct Controls {
-        ui::Rect* Rectangle1;
-        ui::List* Lbx_Copy;
-        ui::RoundRect* Rr_PstOnly;
-        ui::RadioButton* Rb_All;
-        ui::RadioButton* Rb_Aud;
-        ui::RadioButton* Rb_Midi;
-        ui::RadioButton* Rb_Ttl;
-        ui::Label* Label1;
-        ui::Label* Label2;
-        ui::Label* Label3;
-        ui::Label* Label4;
-        ui::BevelButton* Btn_Copy;
-        ui::BevelButton* Btn_Cancel;
-    } c{};
+    CopyLayout::Controls c;
 };

@@ -10,6 +10,15 @@
 #include <cstdint>
 #include <initializer_list>
 
+// What a "Copy to" copies: the kind a page hands to showCopyDialog, which the dialog
+// reads as CopyWhat to choose its title and its target rows.
+namespace CopyKind {
+inline constexpr qint64 Preset = 0;
+inline constexpr qint64 Song = 1;
+inline constexpr qint64 Setlist = 2;
+inline constexpr qint64 Switch = 3;
+} // namespace CopyKind
+
 // What the copy dialog decided. Anything but a COPY with a target row chosen
 // (Cancel, closing the dialog, COPY with no row) copies nothing.
 struct CopyVerdict {
@@ -55,8 +64,8 @@ class PageHost {
     virtual void RecallPst(qint64 preset) = 0;
 
     // ---- copy dialog ----
-    // Sets CopyWhat to `what` (0 preset, 1 song, 2 setlist, 3 switch) and shows the
-    // copy dialog modally; returns what the user decided once it has closed.
+    // Sets CopyWhat to `what` (a CopyKind) and shows the copy dialog modally; returns
+    // what the user decided once it has closed.
     virtual CopyVerdict showCopyDialog(qint64 what) = 0;
 
     // ---- the shell's refreshes of other pages ----

@@ -30,6 +30,15 @@ Form::Form(QWidget* host) : m_host(host) {}
 
 QString Form::bindInto(void* controls, std::type_index owner, std::size_t pointers) const {
     const QString host = m_host ? m_host->objectName() : QString();
+    if (!m_helpLine) {
+        for (const QString& name : m_order) {
+            if (m_hints.contains(name)) {
+                return QStringLiteral(
+                           "form of %1: \"%2\" has a hint, but no help line was attached to show it")
+                    .arg(host, name);
+            }
+        }
+    }
     std::size_t filled = 0;
     for (const QString& name : m_order) {
         auto it = m_binds.constFind(name);
@@ -50,7 +59,8 @@ QString Form::bindInto(void* controls, std::type_index owner, std::size_t pointe
     return {};
 }
 
-void Form::attachHints(const std::function<void(const QString&)>& helpLine) const {
+void Form::attachHints(const std::function<void(const QString&)>& helpLine) {
+    m_helpLine = helpLine;
     for (const QString& name : m_order) {
         auto it = m_hints.constFind(name);
         if (it != m_hints.cend()) attachHint(get<QWidget>(name), helpLine, *it);
@@ -119,7 +129,10 @@ QObject* Form::add(const Row& row, QWidget* existing) {
     m_tablePos.insert(row.name, QPoint(row.left, row.top));
     m_order.append(row.name);
     if (row.bind.bound()) m_binds.insert(row.name, row.bind);
-    if (!row.extra.hint.isEmpty()) m_hints.insert(row.name, row.extra.hint);
+    if (!row.extra.hint.isEmpty()) {
+        m_hints.insert(row.name, row.extra.hint);
+        if (m_helpLine) attachHint(w, m_helpLine, row.extra.hint);
+    }
     return w;
 }
 

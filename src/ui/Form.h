@@ -1,22 +1,31 @@
 #pragma once
 // Builds a window's or page's controls from its layout table: one Row per control,
 // in creation order, each giving kind, name, parent, left, top, width, height,
-// text, colours, font, flags and kind-specific extras.
+// text, colours, font, flags, kind-specific extras and the member of the owner's
+// controls struct that the control fills.
 //
 // Positions in a table are measured from the host's content area, also for a
 // control that lies inside a frame; the form converts them to Qt's parent-relative
-// geometry. Every control gets its name as objectName and is reached with
-// get<T>("Name").
+// geometry. Every control gets its row's name as objectName (tests find controls by
+// it); code reaches a control through the struct that `bind` fills, never by name.
 //
-//   static const ui::Row rows[] = {
-//       {ui::Kind::RoundRect, "Rr_Btn", "", 27, 15, 630, 41, "", ui::Black, ui::NoColour, {},
-//        true, true, ui::Align::Left, {.border = ui::White, .borderWidth = 0, .corner = 5}},
-//       {ui::Kind::BevelButton, "Btn_MainPst", "Rr_Btn", 30, 20, 90, 30, "PRESET", 0x002040, ui::White,
-//        {ui::Family::System, 15, true}},
+//   struct Controls {
+//       ui::RoundRect* Rr_Btn = nullptr;
+//       ui::BevelButton* Btn_MainPst = nullptr;
 //   };
+//   // clang-format off
+//   const ui::Row rows[] = {
+//       {.kind = ui::Kind::RoundRect, .name = "Rr_Btn", .left = 27, .top = 15, .width = 630, .height = 41,
+//       .back = ui::Black, .bind = &Controls::Rr_Btn},
+//       {.kind = ui::Kind::BevelButton, .name = "Btn_MainPst", .parent = "Rr_Btn", .left = 30, .top = 20,
+//       .width = 90, .height = 30, .text = "PRESET", .extra = {.hint = "..."}, .bind =
+//       &Controls::Btn_MainPst},
+//   };
+//   // clang-format on
 //   ui::Form form(this);
 //   form.build(rows);
-//   form.get<ui::BevelButton>("Btn_MainPst");
+//   form.attachHints(helpLine); // only a form whose rows carry hints, before bind
+//   form.bind(c);               // fatal on a broken table, as below
 #include "ui/Controls.h"
 #include "ui/List.h"
 #include "ui/Look.h"
@@ -190,7 +199,8 @@ class Form {
 
     // Fills `controls`, a struct of nothing but control pointers, from the rows built
     // so far that bind into it. Fatal unless every pointer in it is filled exactly once
-    // by a control of its kind (a broken layout table).
+    // by a control of its kind, and unless the hints of the rows built so far have been
+    // attached (a broken layout table, or a hint no help line would ever show).
     template <class S> void bind(S& controls) const {
         const QString why = tryBind(controls);
         if (!why.isEmpty()) qFatal("%s", qPrintable(why));
@@ -215,8 +225,10 @@ class Form {
     bool contains(const QString& name) const { return m_controls.contains(name); }
     QStringList names() const { return m_order; } // in creation order
 
-    // Shows each row's hint on `helpLine` while the mouse is over its control.
-    void attachHints(const std::function<void(const QString&)>& helpLine) const;
+    // Shows each row's hint on `helpLine` while the mouse is over its control, also for
+    // rows added later. A form whose rows carry hints calls it before `bind`, which
+    // refuses the form otherwise.
+    void attachHints(const std::function<void(const QString&)>& helpLine);
 
     // The control's top-left corner as the table gives it (host coordinates).
     QPoint tablePosition(const QString& name) const { return m_tablePos.value(name); }
@@ -234,6 +246,7 @@ class Form {
     QStringList m_order;
     QHash<QString, Bind> m_binds;
     QHash<QString, QString> m_hints;
+    std::function<void(const QString&)> m_helpLine;
 };
 
 } // namespace ui

@@ -86,22 +86,7 @@ void WindowSecret::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = ViewerLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    auto get = [this]<class T>(T*& slot, const char* name) { slot = m_form->get<T>(QLatin1String(name)); };
-    get(m_c.RoundRectangle2, "RoundRectangle2");
-    get(m_c.Lbl_Sd2, "Lbl_Sd2");
-    get(m_c.Dcb_SdArea, "Dcb_SdArea");
-    get(m_c.Lbl_Sd3, "Lbl_Sd3");
-    get(m_c.Dcb_SdAddress, "Dcb_SdAddress");
-    get(m_c.Btn_SdShow, "Btn_SdShow");
-    get(m_c.RoundRectangle3, "RoundRectangle3");
-    get(m_c.Lbx_ShowData, "Lbx_ShowData");
-    get(m_c.RoundRectangle4, "RoundRectangle4");
-    get(m_c.Lbl_Sd4, "Lbl_Sd4");
-    get(m_c.Dcb_SdData1, "Dcb_SdData1");
-    get(m_c.Lbl_Sd5, "Lbl_Sd5");
-    get(m_c.Dcb_SdData2, "Dcb_SdData2");
-    get(m_c.Btn_SdEdit, "Btn_SdEdit");
-    get(m_c.Btn_SdApply, "Btn_SdApply");
+    m_form->bind(m_c);
 
     // Each pop-up is made with one row "Null", selected, before any handler listens.
     for (ui::PopupMenu* menu : {m_c.Dcb_SdArea, m_c.Dcb_SdAddress, m_c.Dcb_SdData1, m_c.Dcb_SdData2}) {

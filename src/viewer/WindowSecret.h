@@ -5,6 +5,7 @@
 // its area code and its index in that area, and reads and writes the image itself.
 // Nothing here talks to the device or saves a file.
 #include "ui/Controls.h"
+#include "viewer/ViewerLayout.h"
 
 #include <QWidget>
 
@@ -14,8 +15,6 @@ class PageHost;
 
 namespace ui {
 class Form;
-class List;
-class PopupMenu;
 } // namespace ui
 
 class WindowSecret : public QWidget {
@@ -36,23 +35,7 @@ class WindowSecret : public QWidget {
     qint64 SdArea = 0;
     qint64 SdAddress = 0;
 
-    struct Controls {
-        ui::RoundRect* RoundRectangle2;
-        ui::Label* Lbl_Sd2;
-        ui::PopupMenu* Dcb_SdArea;
-        ui::Label* Lbl_Sd3;
-        ui::PopupMenu* Dcb_SdAddress;
-        ui::PushButton* Btn_SdShow;
-        ui::RoundRect* RoundRectangle3;
-        ui::List* Lbx_ShowData;
-        ui::RoundRect* RoundRectangle4;
-        ui::Label* Lbl_Sd4;
-        ui::PopupMenu* Dcb_SdData1;
-        ui::Label* Lbl_Sd5;
-        ui::PopupMenu* Dcb_SdData2;
-        ui::PushButton* Btn_SdEdit;
-        ui::PushButton* Btn_SdApply;
-    };
+    using Controls = ViewerLayout::Controls;
     const Controls& controls() const { return m_c; }
 
     // Handlers.

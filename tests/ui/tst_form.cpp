@@ -582,8 +582,10 @@ std::vector<ui::Row> boundRows(const std::function<void(std::vector<ui::Row>&)>&
 void TestForm::bindFillsTheStruct() {
     QWidget host;
     ui::Form form(&host);
-    const auto rows = boundRows();
+    // A hinted row binds like any other once its help line is attached.
+    const auto rows = boundRows([](std::vector<ui::Row>& r) { r[1].extra.hint = "Over it"; });
     form.build(std::span<const ui::Row>(rows));
+    form.attachHints([](const QString&) {});
     Bound c;
     c.Tmr_Tick = reinterpret_cast<QTimer*>(&host); // stale contents are cleared first
     QCOMPARE(form.tryBind(c), QString());
@@ -595,23 +597,31 @@ void TestForm::bindFillsTheStruct() {
 
 void TestForm::bindRefuses_data() {
     QTest::addColumn<int>("fault");
-    QTest::newRow("wrong kind") << 0;
-    QTest::newRow("member filled twice") << 1;
-    QTest::newRow("member left empty") << 2;
+    QTest::addColumn<QString>("culprit"); // the row the refusal names ("" for none)
+    QTest::newRow("wrong kind") << 0 << "Rr_Frame";
+    QTest::newRow("member filled twice") << 1 << "Lbl_Line2";
+    QTest::newRow("member left empty") << 2 << "";
+    // A hint that no help line would ever show is a broken table too, also on a row
+    // that binds nothing.
+    QTest::newRow("hint, no help line") << 3 << "Lbl_Unbound";
 }
 
 void TestForm::bindRefuses() {
     QFETCH(int, fault);
+    QFETCH(QString, culprit);
     QWidget host;
     ui::Form form(&host);
     const auto rows = boundRows([fault](std::vector<ui::Row>& r) {
         if (fault == 0) r[0].kind = Kind::Rect;
         if (fault == 1) r[2].bind = {&Bound::Lbl_Line, 0};
         if (fault == 2) r[4].bind = {};
+        if (fault == 3) r[3].extra.hint = "Never shown";
     });
     form.build(std::span<const ui::Row>(rows));
     Bound c;
-    QVERIFY(!form.tryBind(c).isEmpty());
+    const QString why = form.tryBind(c);
+    QVERIFY(!why.isEmpty());
+    if (!culprit.isEmpty()) QVERIFY2(why.contains('"' + culprit + '"'), qPrintable(why));
 }
 
 void TestForm::hintsFromRows() {
@@ -622,12 +632,21 @@ void TestForm::hintsFromRows() {
          {.kind = Kind::Label, .name = "Lbl_Plain", .top = 30, .width = 90, .height = 20}});
     QStringList line;
     form.attachHints([&line](const QString& text) { line.append(text); });
+    // A row added once the help line is attached shows its hint as well.
+    form.add({.kind = Kind::Label,
+              .name = "Lbl_Later",
+              .top = 60,
+              .width = 90,
+              .height = 20,
+              .extra = {.hint = "Later"}});
     QEvent enter(QEvent::Enter), leave(QEvent::Leave);
     QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Plain"), &enter);
     QVERIFY(line.isEmpty());
     QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Hinted"), &enter);
     QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Hinted"), &leave);
     QCOMPARE(line, QStringList({"Over it", ""}));
+    QCoreApplication::sendEvent(form.get<QWidget>("Lbl_Later"), &enter);
+    QCOMPARE(line.last(), QString("Later"));
 }
 
 #include "tst_form.moc"

@@ -17,12 +17,6 @@
 using namespace Module1;
 using ui::qs;
 
-namespace {
-
-constexpr qint64 CopyPreset = 0; // CopyWhat of a preset copy
-
-} // namespace
-
 Ctn_Pst::Ctn_Pst(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("Ctn_Pst1"));
     Layout();
@@ -41,8 +35,8 @@ void Ctn_Pst::CreateControls() {
     ui::Form form(this);
     const auto rows = PresetLayout::rows();
     form.build(std::span<const ui::Row>(rows));
-    form.bind(m_c);
     form.attachHints([this](const QString& text) { m_host.setHelp(text); });
+    form.bind(m_c);
 
     // The note label ends in a line break: keep its text on the label's first line.
     m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -241,7 +235,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item) {
                                    ui::Refill guard(PstDisplaying);
                                    MakeDefault(RowPst);
                                },
-                           .copy = [this] { m_copy.ask(m_host, CopyPreset); }});
+                           .copy = [this] { m_copy.ask(m_host, CopyKind::Preset); }});
     return true;
 }
 

@@ -32,9 +32,6 @@ namespace {
 const QString DefaultDone = QStringLiteral("Default completed.");
 const QString CopyDoneText = QStringLiteral("Copy completed");
 
-constexpr std::int64_t CopySong = 1;
-constexpr std::int64_t CopySetlist = 2;
-
 // Cached titles; a stored number outside the table names nothing and shows no title.
 QString presetTitle(qint64 p) {
     return p >= 0 && p < qint64(TtlPst.size()) ? qs(TtlPst[std::size_t(p)]) : QString();
@@ -99,6 +96,7 @@ void Ctn_Ss::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SongLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
+    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
     m_form->bind(c);
 
     // The caption ends in a line break: keep its text on the label's one line.
@@ -125,8 +123,6 @@ void Ctn_Ss::CreateControls() {
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): m_drags owns them; a false alarm
 
 void Ctn_Ss::wire() {
-    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
-
     connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
     connect(c.Lbx_SsSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
@@ -489,7 +485,7 @@ bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
                                    MakeDefaultSng(RowSng);
                                    RowPstInSng = 0;
                                },
-                           .copy = [this] { m_copySng.ask(host, CopySong); }});
+                           .copy = [this] { m_copySng.ask(host, CopyKind::Song); }});
     return true;
 }
 
@@ -615,7 +611,7 @@ bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
                                    MakeDefaultSet(RowSet);
                                    RowSngInSet = 0;
                                },
-                           .copy = [this] { m_copySet.ask(host, CopySetlist); }});
+                           .copy = [this] { m_copySet.ask(host, CopyKind::Setlist); }});
     return true;
 }
 

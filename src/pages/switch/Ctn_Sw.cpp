@@ -25,8 +25,6 @@ using ui::qs;
 
 namespace {
 
-constexpr qint64 CopyWhatSwitch = 3;
-
 std::span<std::uint8_t, TitleBytes> switchTitle(int row) {
     return std::span<std::uint8_t, TitleBytes>(DataSw[std::size_t(row)].data() + SwRec::Title, TitleBytes);
 }
@@ -55,6 +53,7 @@ void Ctn_Sw::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SwitchLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
+    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
     m_form->bind(c);
 
     // Until the first display every pop-up offers "Null" alone, shown selected; no
@@ -76,7 +75,6 @@ void Ctn_Sw::CreateControls() {
 
     wireSwitchArea();
     m_editor = std::make_unique<SwitchEditor>(*this, m_host);
-    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
 
     // The lists' open handler: once a row is selected one stays selected.
     c.Lbx_SwAud->setRequiresSelection(true);
@@ -263,7 +261,7 @@ bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(qint64 n, const QString& item) {
                                    ui::Refill guard(SwDisplaying);
                                    MakeDefault(n);
                                },
-                           .copy = [this] { m_copy.ask(m_host, CopyWhatSwitch); }});
+                           .copy = [this] { m_copy.ask(m_host, CopyKind::Switch); }});
     return true;
 }
 
