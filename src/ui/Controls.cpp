@@ -156,12 +156,9 @@ void TextField::leaveEvent(QEvent* e) {
 void TextField::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     if (!m_focusRing || !hasFocus()) return;
-    // One pixel in the focus colour round the whole field: on a black field without
-    // a border the style draws none, and its own is too faint on the black pages.
-    QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // On a black field without a border the style draws no ring, and its own is too
+    // faint on the black pages.
+    paintFocusRing(this);
 }
 
 void TextField::resizeEvent(QResizeEvent* e) {
@@ -351,6 +348,18 @@ void PagePanel::resizeEvent(QResizeEvent* e) {
 }
 
 // ---------------------------------------------------------------- helpers
+
+void paintFocusRing(QWidget* w, int width) {
+    // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
+    // fall outside the widget and vanish.
+    QPainter p(w);
+    const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = w->rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), ring);
+}
 
 void setTextColor(QWidget* w, const QColor& c) {
     if (!w) return;

@@ -230,6 +230,10 @@ using Label = QLabel;
 using PushButton = QPushButton;
 using ProgressBar = QProgressBar;
 
+// Paints the focus ring: `width` pixels round the inside of the widget's edge, in the
+// palette's focus colour. Call from the widget's own paint event.
+void paintFocusRing(QWidget* w, int width = 1);
+
 // Sets a label's (or check box's, radio button's) text colour.
 void setTextColor(QWidget* w, const QColor& c);
 // Paints a widget's background in one colour.

@@ -1,5 +1,6 @@
 #include "ui/List.h"
 
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 
 #include <QContextMenuEvent>
@@ -372,18 +373,8 @@ bool List::event(QEvent* e) {
     const bool handled = QTableWidget::event(e);
     // The frame is painted here (the rows in the viewport's own paint), so the ring
     // goes on top of the frame, where no row covers it.
-    if (e->type() == QEvent::Paint && m_focusRing && hasFocus()) {
-        QPainter p(this);
-        const int width = std::max(1, frameWidth());
-        const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ring);
-        const QRect r = rect();
-        p.drawRect(QRect(r.left(), r.top(), r.width(), width));
-        p.drawRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width));
-        p.drawRect(QRect(r.left(), r.top(), width, r.height()));
-        p.drawRect(QRect(r.right() - width + 1, r.top(), width, r.height()));
-    }
+    if (e->type() == QEvent::Paint && m_focusRing && hasFocus())
+        paintFocusRing(this, std::max(1, frameWidth()));
     return handled;
 }
 
