@@ -118,7 +118,7 @@ void TextField::fitLength() {
         if (missing > 0) {
             // Taken from the padding and the border, both sides alike; the field's
             // outermost pixel stays clear for the focus ring.
-            const int most = LineEditPadding + std::max(0, contents.left() - 1);
+            const int most = std::max(0, contents.left() + LineEditPadding - 1);
             take = std::min((missing + 1) / 2, most);
         }
     }
