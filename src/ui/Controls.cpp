@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -65,12 +67,62 @@ void BevelButton::leaveEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- TextField
 
+namespace {
+
+// QLineEdit's own padding between its contents rectangle and the text, each side.
+constexpr int LineEditPadding = 2;
+// Longer limits are no titles: such a field scrolls as any other.
+constexpr int LongestFitted = 64;
+
+} // namespace
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setLengthLimit(0);
 }
 
 void TextField::setLengthLimit(int maxLength) {
     setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+    fitLength();
+}
+
+void TextField::setFocusRing(bool on) {
+    m_focusRing = on;
+    update();
+}
+
+QRect TextField::contentsArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+QRect TextField::textArea() const {
+    return contentsArea().marginsRemoved(textMargins()).adjusted(LineEditPadding, 0, -LineEditPadding, 0);
+}
+
+void TextField::fitLength() {
+    const int limit = maxLength();
+    int take = 0;
+    if (limit > 0 && limit <= LongestFitted) {
+        // The widest character a title can hold, `limit` times, the cursor after it,
+        // and what the font's glyphs may reach beyond their advance.
+        const QFontMetricsF fm(font());
+        qreal widest = 0;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            widest = std::max(widest, fm.horizontalAdvance(QChar(c)));
+        const QFontMetrics whole(font());
+        const int need = qRound(widest * limit) + 1 + std::max(0, -whole.minLeftBearing()) +
+                         std::max(0, -whole.minRightBearing());
+        const QRect contents = contentsArea();
+        const int missing = need - (contents.width() - 2 * LineEditPadding);
+        if (missing > 0) {
+            // Taken from the padding and the border, both sides alike; the field's
+            // outermost pixel stays clear for the focus ring.
+            const int most = std::max(0, contents.left() + LineEditPadding - 1);
+            take = std::min((missing + 1) / 2, most);
+        }
+    }
+    if (textMargins() != QMargins(-take, 0, -take, 0)) setTextMargins(-take, 0, -take, 0);
 }
 
 void TextField::setPasswordMode(bool on) {
@@ -99,6 +151,34 @@ void TextField::enterEvent(QEnterEvent* e) {
 void TextField::leaveEvent(QEvent* e) {
     QLineEdit::leaveEvent(e);
     emit mouseExited();
+}
+
+void TextField::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (!m_focusRing || !hasFocus()) return;
+    // On a black field without a border the style draws no ring, and its own is too
+    // faint on the black pages.
+    paintFocusRing(this);
+}
+
+void TextField::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    fitLength();
+}
+
+void TextField::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fitLength();
+}
+
+void TextField::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (m_focusRing) update();
+}
+
+void TextField::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (m_focusRing) update();
 }
 
 // ---------------------------------------------------------------- Shapes
@@ -268,6 +348,18 @@ void PagePanel::resizeEvent(QResizeEvent* e) {
 }
 
 // ---------------------------------------------------------------- helpers
+
+void paintFocusRing(QWidget* w, int width) {
+    // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
+    // fall outside the widget and vanish.
+    QPainter p(w);
+    const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = w->rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), ring);
+}
 
 void setTextColor(QWidget* w, const QColor& c) {
     if (!w) return;

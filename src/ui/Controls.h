@@ -56,6 +56,12 @@ class BevelButton : public QAbstractButton {
 // One-line text field. Qt reports no key release, which the title fields act on:
 // `keyReleased` is emitted after the text already holds the typed key. Setting the
 // text from code emits nothing. maxLength 0 means no limit.
+//
+// A field with a length limit keeps room for that many of the font's widest
+// characters and the cursor after them: Qt scrolls a text that does not fit by a
+// pixel or two as soon as the cursor reaches its end, which cuts off its first
+// letter. Where the style's padding leaves too little room, the text takes some of
+// the padding back.
 class TextField : public QLineEdit {
     Q_OBJECT
   public:
@@ -64,6 +70,12 @@ class TextField : public QLineEdit {
     void setLengthLimit(int maxLength); // 0 = unlimited
     void setPasswordMode(bool on);
     void setColors(const QColor& text, const QColor& back);
+    // Draws a ring round the field while it has the keyboard focus.
+    void setFocusRing(bool on);
+    bool focusRing() const { return m_focusRing; }
+    // Where the text is drawn, in the field's coordinates: inside the border (or the
+    // focus ring) and the text margins.
+    QRect textArea() const;
 
   signals:
     void keyReleased(int key);
@@ -74,6 +86,17 @@ class TextField : public QLineEdit {
     void keyReleaseEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+  private:
+    QRect contentsArea() const; // the style's text rectangle, before the text margins
+    void fitLength();
+
+    bool m_focusRing = false;
 };
 
 // Filled shape with a border. A shape that holds other controls (a frame) is their
@@ -206,6 +229,10 @@ using RadioButton = QRadioButton;
 using Label = QLabel;
 using PushButton = QPushButton;
 using ProgressBar = QProgressBar;
+
+// Paints the focus ring: `width` pixels round the inside of the widget's edge, in the
+// palette's focus colour. Call from the widget's own paint event.
+void paintFocusRing(QWidget* w, int width = 1);
 
 // Sets a label's (or check box's, radio button's) text colour.
 void setTextColor(QWidget* w, const QColor& c);

@@ -24,6 +24,43 @@ QColor rowColour(qint64 c) {
     return colour(quint32(c));
 }
 
+// Whether a kind takes the keyboard focus at all, and whether Tab stops at it.
+Qt::FocusPolicy focusPolicy(Kind kind, TabStop tab) {
+    bool takesFocus = false;
+    bool tabStop = false;
+    switch (kind) {
+    case Kind::PushButton:
+    case Kind::TextField:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+        takesFocus = tabStop = true;
+        break;
+    case Kind::List:
+    case Kind::PopupMenu:
+        takesFocus = true;
+        break;
+    case Kind::BevelButton:
+    case Kind::Label:
+    case Kind::ProgressBar:
+    case Kind::RoundRect:
+    case Kind::Rect:
+    case Kind::Oval:
+    case Kind::Canvas:
+    case Kind::PagePanel:
+    case Kind::Container:
+    case Kind::Timer:
+        break;
+    }
+    if (tab == TabStop::Yes) return Qt::StrongFocus;
+    if (tab == TabStop::No) return takesFocus ? Qt::ClickFocus : Qt::NoFocus;
+    if (!takesFocus) return Qt::NoFocus;
+    return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+bool ringShown(FocusRing ring, bool byKind) {
+    return ring == FocusRing::ByKind ? byKind : ring == FocusRing::Shown;
+}
+
 } // namespace
 
 Form::Form(QWidget* host) : m_host(host) {}
@@ -211,7 +248,8 @@ void Form::apply(const Row& row, QWidget* w) {
         t->setPasswordMode(x.password);
         t->setText(row.text);
         t->setAlignment(alignment(row.align));
-        t->setFocusPolicy(x.noTab ? Qt::ClickFocus : Qt::StrongFocus);
+        t->setFrame(x.border != NoColour);
+        t->setFocusRing(ringShown(x.ring, true));
         const QColor text = row.fore != NoColour ? rowColour(row.fore) : colour(Black);
         const QColor back = row.back != NoColour ? rowColour(row.back) : colour(White);
         t->setColors(text, back);
@@ -246,6 +284,7 @@ void Form::apply(const Row& row, QWidget* w) {
         auto* l = static_cast<List*>(w);
         l->setColumns(std::max(1, x.columns), List::parseWidths(x.columnWidths));
         l->setDragReorder(x.dragRows);
+        l->setFocusRing(ringShown(x.ring, false));
         break;
     }
     case Kind::PopupMenu:
@@ -258,6 +297,8 @@ void Form::apply(const Row& row, QWidget* w) {
     case Kind::Timer:
         break;
     }
+
+    w->setFocusPolicy(focusPolicy(row.kind, x.tab));
 
     if (x.transparent) {
         w->setAutoFillBackground(false);

@@ -48,7 +48,8 @@ enum class Kind {
     BevelButton, // ui::BevelButton: back = background, fore = caption
     PushButton,  // QPushButton
     Label,       // QLabel, one line: fore = text, back = filled background (optional)
-    TextField,   // ui::TextField: fore = text, back = field; extra maxLength, password, noTab
+    TextField,   // ui::TextField: fore = text, back = field; extra maxLength, password;
+                 // a border unless extra border is NoColour
     CheckBox,    // QCheckBox: text = caption (often empty), fore = caption; extra checked
     RadioButton, // QRadioButton: the radio buttons with one parent form one group; extra checked
     ProgressBar, // QProgressBar without text; extra value, maximum
@@ -60,11 +61,24 @@ enum class Kind {
     Container,   // a page container: the build's factory makes it, else a plain QWidget;
                  // back = background
     List,        // ui::List: extra columns, columnWidths, dragRows
-    PopupMenu,   // ui::PopupMenu, no rows, not a tab stop
+    PopupMenu,   // ui::PopupMenu, no rows
     Timer        // QTimer (only the name and extra period, timer matter)
 };
 
 enum class Align { Left, Centre, Right };
+
+// Keyboard focus by kind of control, which a row changes only where its window
+// differs. Tab stops: check boxes, radio buttons, push buttons and text fields.
+// Lists and pop-up menus take the focus by a click only; bevel buttons, labels,
+// shapes, canvases, progress bars, panels and containers never take it.
+enum class TabStop {
+    ByKind,
+    Yes, // the Tab key stops here (a list or pop-up in a window with a keyboard order)
+    No   // a click gives it the focus, the Tab key passes it by
+};
+// The ring round a control that has the focus. By kind: text fields show one, lists
+// do not; other kinds look as the style draws them.
+enum class FocusRing { ByKind, Shown, Hidden };
 enum class TimerMode { Off, Single, Repeating };
 
 inline constexpr qint64 NoColour = -1;
@@ -80,8 +94,7 @@ struct Extra {
     // TextField
     int maxLength = 0; // 0 = no limit
     bool password = false;
-    bool noTab = false; // the Tab key does not stop here (click focus only)
-    // Shapes
+    // Shapes; also a TextField, which has the style's border unless this is NoColour
     qint64 border = White;
     double borderWidth = 1;
     int corner = 16; // RoundRect corner width and height
@@ -101,6 +114,8 @@ struct Extra {
     int period = 0;
     TimerMode timer = TimerMode::Off;
     // Any control
+    TabStop tab = TabStop::ByKind;
+    FocusRing ring = FocusRing::ByKind;
     QString toolTip = {};
     // The help line's text while the mouse is over the control (see attachHints)
     QString hint = {};

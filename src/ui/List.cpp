@@ -1,5 +1,6 @@
 #include "ui/List.h"
 
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 
 #include <QContextMenuEvent>
@@ -58,7 +59,10 @@ List::List(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
+    // Not a tab stop; and Tab inside the list moves the focus on, not the current
+    // cell (which would carry the selection with it).
     setFocusPolicy(Qt::ClickFocus);
+    setTabKeyNavigation(false);
     setAutoScroll(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     QPalette pal = palette();
@@ -279,6 +283,14 @@ void List::setColumnEditable(int column, bool editable) {
     }
 }
 
+int List::editableColumnFrom(int row, int column, int step) const {
+    for (int c = column; c >= 0 && c < columnCount(); c += step) {
+        const QTableWidgetItem* it = item(row, c);
+        if (isColumnEditable(c) && (!it || (it->flags() & Qt::ItemIsEditable))) return c;
+    }
+    return -1;
+}
+
 bool List::isColumnEditable(int column) const {
     return column >= 0 && column < m_editable.size() && m_editable[column];
 }
@@ -308,8 +320,72 @@ void List::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         m_openEditor = nullptr;
         m_openCell = QPersistentModelIndex();
     }
-    QTableWidget::closeEditor(editor, hint);
+    // Tab and Shift+Tab in a cell editor step to the next editable cell of the same
+    // row; past the row's last (or first) one the editor just closes. Qt's own step
+    // would wrap to the next row and so change the selection.
+    const bool step =
+        hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    int nextColumn = -1;
+    if (step && cell.isValid()) {
+        const int dir = hint == QAbstractItemDelegate::EditNextItem ? 1 : -1;
+        nextColumn = editableColumnFrom(cell.row(), cell.column() + dir, dir);
+    }
+    QTableWidget::closeEditor(editor, step ? QAbstractItemDelegate::NoHint : hint);
+    QPointer<List> self(this);
     if (wasOpen && cell.isValid()) emit cellEdited(cell.row(), cell.column());
+    if (!self || nextColumn < 0 || !cell.isValid() || m_openEditor) return;
+    const QModelIndex next = model()->index(cell.row(), nextColumn);
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    editCell(cell.row(), nextColumn);
+}
+
+QModelIndex List::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    switch (cursorAction) {
+    case MoveUp:
+    case MoveDown:
+    case MoveLeft:
+    case MoveRight:
+        return QTableWidget::moveCursor(cursorAction, modifiers);
+    case MoveHome:
+    case MoveEnd:
+    case MovePageUp:
+    case MovePageDown:
+    case MoveNext:
+    case MovePrevious:
+        break;
+    }
+    // Staying put: the arrows are the only keys that move the selection.
+    return currentIndex();
+}
+
+void List::keyboardSearch(const QString&) {
+    // A typed letter selects nothing: rows are chosen by click or arrow only.
+}
+
+// ---------------------------------------------------------------- focus ring
+
+void List::setFocusRing(bool on) {
+    m_focusRing = on;
+    update();
+}
+
+bool List::event(QEvent* e) {
+    const bool handled = QTableWidget::event(e);
+    // The frame is painted here (the rows in the viewport's own paint), so the ring
+    // goes on top of the frame, where no row covers it.
+    if (e->type() == QEvent::Paint && m_focusRing && hasFocus())
+        paintFocusRing(this, std::max(1, frameWidth()));
+    return handled;
+}
+
+void List::focusInEvent(QFocusEvent* e) {
+    QTableWidget::focusInEvent(e);
+    if (m_focusRing) update();
+}
+
+void List::focusOutEvent(QFocusEvent* e) {
+    QTableWidget::focusOutEvent(e);
+    if (m_focusRing) update();
 }
 
 // ---------------------------------------------------------------- mouse

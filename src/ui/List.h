@@ -15,7 +15,12 @@
 //  - row drag-reorder that reports (from, to) and always ends its drag state,
 //    however the drag ends (dropped outside, Esc, left and came back);
 //  - columns that can be edited from code (editCell), reporting the end of editing;
-//  - mouse enter/leave for the help line.
+//  - mouse enter/leave for the help line;
+//  - keys: only the arrow keys move the selection. Tab and Shift+Tab move the focus
+//    out of the list (or, with a cell editor open, to the next editable cell of the
+//    same row); typed letters, Page Up/Down and Home/End select nothing, so no key
+//    can quietly switch the record a page edits;
+//  - a focus ring, drawn only where the form asks for one (setFocusRing).
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -74,6 +79,9 @@ class List : public QTableWidget {
     static RowColours sharedLook(bool selected, QColor selectedBack = QColor(0x00, 0x80, 0x00));
     static RowPainter sharedPainter(QColor selectedBack = QColor(0x00, 0x80, 0x00));
     RowColours coloursOf(int row) const; // what the painter gives the row now
+    // Draws a ring round the list while it has the keyboard focus; off by default.
+    void setFocusRing(bool on);
+    bool focusRing() const { return m_focusRing; }
 
     // --- editing ---
     void setColumnEditable(int column, bool editable);
@@ -133,6 +141,11 @@ class List : public QTableWidget {
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyboardSearch(const QString& search) override;
+    bool event(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -145,6 +158,9 @@ class List : public QTableWidget {
     bool ownsDrag(const QMimeData* mime) const;
     int dropTarget(const QPoint& viewportPos) const;
     void applyColumnWidths();
+    // The next editable column of `row` from `column` in steps of `step` (+1 or -1),
+    // or -1 when the row has none that way.
+    int editableColumnFrom(int row, int column, int step) const;
     void autoScrollStep();
     void stopAutoScroll();
 
@@ -155,6 +171,7 @@ class List : public QTableWidget {
     QList<int> m_widths;
     QList<bool> m_editable;
     bool m_requiresSelection = false;
+    bool m_focusRing = false;
     bool m_quiet = false;
     bool m_dragReorder = false;
     bool m_dragging = false;

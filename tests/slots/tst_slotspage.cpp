@@ -552,8 +552,9 @@ class TestSlotsPage : public QObject {
         if (refused) QCOMPARE(p.script->shown().front().style, ui::MsgWarning);
     }
 
-    // Tab moves the open editor on; each finished cell stores into its own byte,
-    // across the end of a row too, and the title field follows the selected row.
+    // Tab moves the open editor on along its row; each finished cell stores into its
+    // own byte. Past the row's last byte the editor closes and the selection, with
+    // the title field, stays on the row: Tab never selects another entry.
     void tabMovesTheEditor() {
         Page::clickCell(p.sysex(), 3, 5);
         finishEdit("12", Qt::Key_Tab);
@@ -571,11 +572,13 @@ class TestSlotsPage : public QObject {
         Page::clickCell(p.sysex(), 3, 17);
         finishEdit("01", Qt::Key_Tab);
         QCOMPARE(int(e3[15]), 1);
-        QCOMPARE(p.sysex()->selectedRow(), 4);
-        QCOMPARE(p.field("Txf_SltSysTtl")->text(), "SysEx.05");
+        QVERIFY(!Page::editor(p.sysex()));
+        QCOMPARE(p.sysex()->selectedRow(), 3);
+        QCOMPARE(p.page->RowSys, 3);
+        QCOMPARE(p.field("Txf_SltSysTtl")->text(), "SysEx.04");
         Page::type(p.field("Txf_SltSysTtl"), "X");
-        QCOMPARE(qs(TtlSys[4]), "SysEx.05X");
-        QCOMPARE(qs(TtlSys[3]), "SysEx.04");
+        QCOMPARE(qs(TtlSys[3]), "SysEx.04X");
+        QCOMPARE(qs(TtlSys[4]), "SysEx.05");
     }
 
     // A click on a byte of another row makes that row the one the title field shows

@@ -124,7 +124,7 @@ class TestSwitchLayout : public QObject {
             QCOMPARE(number.left, frame.left + 7);
             QCOMPARE(number.text, QStringLiteral("#%1").arg(k));
             QCOMPARE(field.extra.maxLength, 16);
-            QVERIFY(field.extra.noTab);
+            QCOMPARE(field.extra.tab, ui::TabStop::No);
         }
     }
 };

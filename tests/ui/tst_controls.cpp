@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,9 @@ class TestControls : public QObject {
     void keyReleased();
     // A bevel button never takes the focus: it stays in the text field.
     void bevelButtonLeavesFocus();
+    // A field with a length limit shows that many characters whole, cursor included.
+    void fullLengthStaysInView_data();
+    void fullLengthStaysInView();
     // Canvas picture on and off.
     void canvasPicture();
     // Fonts: the fixed family has one advance for every character; table sizes are pixel sizes.
@@ -215,6 +219,39 @@ void TestControls::bevelButtonLeavesFocus() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QVERIFY(field->hasFocus());
+}
+
+void TestControls::fullLengthStaysInView_data() {
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("border, room to spare") << true << 180 << true;
+    QTest::newRow("border, narrow: takes from the padding") << true << 130 << true;
+    QTest::newRow("no border, narrow") << false << 128 << true;
+    QTest::newRow("too narrow for any padding: scrolls") << true << 100 << false;
+}
+
+void TestControls::fullLengthStaysInView() {
+    QFETCH(bool, frame);
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    ui::TextField field;
+    field.setFont(ui::fixedFont(13));
+    field.setFrame(frame);
+    field.setAlignment(Qt::AlignCenter);
+    field.setLengthLimit(16);
+    field.resize(width, 22);
+    field.show();
+    field.setText(QString(16, QLatin1Char('W')));
+    field.setCursorPosition(0);
+    const QImage atStart = field.grab().toImage();
+    field.setCursorPosition(16);
+    const QImage atEnd = field.grab().toImage();
+    // The text scrolls when the cursor reaches its end unless all of it fits.
+    QCOMPARE(atStart == atEnd, whole);
+    // The text never reaches the outermost pixel, where the focus ring goes.
+    QVERIFY(field.textArea().left() >= 1);
+    QVERIFY(field.textArea().right() <= width - 2);
 }
 
 void TestControls::canvasPicture() {

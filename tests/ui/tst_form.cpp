@@ -119,7 +119,7 @@ const ui::Row pageRows[] = {
      true,
      true,
      Align::Centre,
-     {.maxLength = 16, .noTab = true}},
+     {.maxLength = 16, .tab = ui::TabStop::No}},
     {Kind::List,
      "Lbx_PstMidi",
      "Rr_PstSw1",

@@ -70,6 +70,9 @@ class TestList : public QObject {
     // Editable columns open from code only and report the end of editing.
     void editCell_data();
     void editCell();
+    // Tab and Shift+Tab in a cell editor step along the row and never leave it.
+    void tabStepsAlongTheRow_data();
+    void tabStepsAlongTheRow();
     void doubleClickReportsCell();
     // Column widths: given widths first, the rest share what is left.
     void columnWidths_data();
@@ -323,6 +326,46 @@ void TestList::editCell() {
     list->editCell(2, 3);
     QTRY_COMPARE(edited.count(), 2);
     QCOMPARE(edited.at(1), (QVariantList{0, 2}));
+}
+
+void TestList::tabStepsAlongTheRow_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("edited"); // the columns whose edit ended, in order
+    // Columns 0 and 2 are editable, column 1 between them is not; past either end
+    // the toolkit's own step would go on into the next or the previous row.
+    QTest::newRow("Tab over a plain cell, then out") << 0 << int(Qt::Key_Tab) << QList<int>{0, 2};
+    QTest::newRow("Shift+Tab over a plain cell, then out") << 2 << int(Qt::Key_Backtab) << QList<int>{2, 0};
+}
+
+void TestList::tabStepsAlongTheRow() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(QList<int>, edited);
+    auto list = makeList(3, 3);
+    QVERIFY(list);
+    list->setColumnEditable(0, true);
+    list->setColumnEditable(2, true);
+    list->selectRow(1);
+    QSignalSpy selected(list.get(), &ui::List::rowSelected);
+    QSignalSpy ended(list.get(), &ui::List::cellEdited);
+
+    list->editCell(1, start);
+    for (int i = 0; i < edited.size(); ++i) {
+        QLineEdit* editor = nullptr;
+        QTRY_VERIFY((editor = list->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key(key));
+        QTRY_COMPARE(ended.count(), i + 1);
+        QCOMPARE(ended.at(i), (QVariantList{1, edited[i]}));
+    }
+    // Past the last editable cell that way no editor is open, and the row stays chosen.
+    QTest::qWait(20);
+    const auto editors = list->viewport()->findChildren<QLineEdit*>();
+    QVERIFY(std::none_of(editors.begin(), editors.end(), [](QLineEdit* e) { return e->isVisible(); }));
+    QCOMPARE(ended.count(), edited.size());
+    QCOMPARE(list->selectedRow(), 1);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(selected.count(), 0);
 }
 
 void TestList::doubleClickReportsCell() {

@@ -107,7 +107,6 @@ void Ctn_Glb::CreateControls() {
         rows->setMinimumSectionSize(RowHeight);
         rows->setMaximumSectionSize(RowHeight);
         rows->setDefaultSectionSize(RowHeight);
-        list->setFocusPolicy(Qt::ClickFocus);
     }
     wire();
 }

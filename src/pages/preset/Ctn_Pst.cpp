@@ -40,11 +40,6 @@ void Ctn_Pst::CreateControls() {
 
     // The note label ends in a line break: keep its text on the label's first line.
     m_c.Lbl_SwIaOnly1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    // Only the two check boxes are reached with Tab.
-    for (auto* w : std::initializer_list<QWidget*>{m_c.Lbx_PstPst, m_c.Lbx_PstMidi, m_c.Txf_PstPstTtl})
-        w->setFocusPolicy(Qt::ClickFocus);
-    m_c.Cbx_PstKeep->setFocusPolicy(Qt::StrongFocus);
-    m_c.Cbx_PstHldSw->setFocusPolicy(Qt::StrongFocus);
 
     wire();
     m_midi = new ui::MidiEditor(

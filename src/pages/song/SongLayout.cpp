@@ -31,8 +31,8 @@ const QString HelpSongSlots =
 const QString HelpAvailableSongs = QStringLiteral("Double-click to select a song.");
 const QString HelpSetlistTitle =
     QStringLiteral("Enter the title of the selected setlist. Up to 16 characters.");
-const ui::Extra SongTitleField{.maxLength = 16, .noTab = true, .hint = HelpSongTitle};
-const ui::Extra SetlistTitleField{.maxLength = 16, .noTab = true, .hint = HelpSetlistTitle};
+const ui::Extra SongTitleField{.maxLength = 16, .tab = ui::TabStop::No, .hint = HelpSongTitle};
+const ui::Extra SetlistTitleField{.maxLength = 16, .tab = ui::TabStop::No, .hint = HelpSetlistTitle};
 
 } // namespace
 

@@ -68,10 +68,6 @@ void Ctn_Sw::CreateControls() {
         initialNull(m);
     for (auto* m : c.Dcb_SwMidi)
         initialNull(m);
-    // The page's pop-ups and lists are no tab stops; the title fields take the focus
-    // by a click or from the page.
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Lbx_SwAud, c.Lbx_SwMidi})
-        w->setFocusPolicy(Qt::ClickFocus);
 
     wireSwitchArea();
     m_editor = std::make_unique<SwitchEditor>(*this, m_host);

@@ -24,8 +24,10 @@ const QString HelpPageDown = QStringLiteral("Click to decrease page number.");
 const QString HelpPageUp = QStringLiteral("Click to increase page number.");
 
 const ui::Extra OvalLook{.border = OvalBorder, .borderWidth = 2, .hint = HelpOval};
-const ui::Extra SwitchTitleField{.maxLength = 16, .noTab = true, .hint = HelpTitle};
-const ui::Extra PageTitleField{.maxLength = 16, .noTab = true, .hint = HelpPageTitle};
+const ui::Extra SwitchTitleField{
+    .maxLength = 16, .border = ui::NoColour, .tab = ui::TabStop::No, .hint = HelpTitle};
+const ui::Extra PageTitleField{
+    .maxLength = 16, .border = ui::NoColour, .tab = ui::TabStop::No, .hint = HelpPageTitle};
 const ui::FontSpec TitleFont{Family::Consolas, 13};
 const ui::FontSpec NumberFont{Family::System, 13};
 const ui::FontSpec PageButtonFont{Family::System, 17, true};
