@@ -105,14 +105,6 @@ void WindowSecret::CreateControls() {
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     Lbx_ShowData_Open();
 
-    // Keyboard order: area, address, Show, the list, offset, value, Edit, Apply.
-    const QList<QWidget*> order{m_c.Dcb_SdArea,  m_c.Dcb_SdAddress, m_c.Btn_SdShow, m_c.Lbx_ShowData,
-                                m_c.Dcb_SdData1, m_c.Dcb_SdData2,   m_c.Btn_SdEdit, m_c.Btn_SdApply};
-    for (QWidget* w : order)
-        w->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-
     wire();
 }
 

@@ -78,12 +78,14 @@ Session open(const QString& window) {
     qFatal("no window %s", qPrintable(window));
 }
 
-// Every control of the window that the Tab key stops at, by name. The main window's
-// own controls count without its pages, which have rows of their own.
+// Every control of the window that the Tab key stops at, by name, in the order the
+// Tab key visits them. The main window's own controls count without its pages, which
+// have rows of their own.
 QStringList tabStops(QWidget* window) {
     QStringList stops;
     const bool shell = qobject_cast<Main*>(window) != nullptr;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w)) continue;
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
         if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
@@ -95,18 +97,18 @@ QStringList tabStops(QWidget* window) {
         }
         stops << name;
     }
-    stops.sort();
     return stops;
 }
 
-// The Tab stops each window's layout gives; every other control of it is none.
+// The Tab stops each window's layout gives, in their order; every other control of it
+// is none.
 QStringList tabStopsOf(const QString& window) {
-    if (window == "Ctn_Pst1") return {"Cbx_PstHldSw", "Cbx_PstKeep"};
+    if (window == "Ctn_Pst1") return {"Cbx_PstKeep", "Cbx_PstHldSw"};
     if (window == "Ctn_Trn1") return {"Tf_TransPassword"};
     if (window == "WindowCopy") return {"Rb_All", "Rb_Aud", "Rb_Midi", "Rb_Ttl"};
     if (window == "WindowSecret")
-        return {"Btn_SdApply", "Btn_SdEdit",  "Btn_SdShow",  "Dcb_SdAddress",
-                "Dcb_SdArea",  "Dcb_SdData1", "Dcb_SdData2", "Lbx_ShowData"};
+        return {"Dcb_SdArea",  "Dcb_SdAddress", "Btn_SdShow", "Lbx_ShowData",
+                "Dcb_SdData1", "Dcb_SdData2",   "Btn_SdEdit", "Btn_SdApply"};
     return {};
 }
 
