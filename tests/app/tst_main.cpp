@@ -16,6 +16,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "ui/Form.h"
+#include "ui/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -391,7 +392,7 @@ class TestMain : public QObject {
         if (cache == "TtlPst") got = Module1::TtlPst[std::size_t(entry)];
         if (cache == "TtlSng") got = Module1::TtlSng[std::size_t(entry)];
         if (cache == "TtlSet") got = Module1::TtlSet[std::size_t(entry)];
-        QCOMPARE(QString::fromStdString(got), title);
+        QCOMPARE(ui::qs(got), title);
     }
 
     void titleCachesFollowTheTables() {

@@ -7,35 +7,17 @@
 #include <QRect>
 #include <QTest>
 
-namespace {
-
-QRect rectOf(const ui::Row& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
-
 class TestGlobalLayout : public QObject {
     Q_OBJECT
   private slots:
-    void controlsLieInsideTheirFramesWithoutOverlap() {
+    void controlsLieInsideTheirFrames() {
         const auto rows = GlobalLayout::rows();
         QCOMPARE(rows.size(), std::size_t(21));
-        const QRect page(0, 0, GlobalLayout::PageWidth, GlobalLayout::PageHeight);
-        QHash<QString, QRect> placed;
-        for (const auto& r : rows) {
-            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
-            QVERIFY2(page.contains(rectOf(r)), qPrintable(r.name + " leaves the page"));
-            if (!r.parent.isEmpty()) {
-                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
-                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
-            }
-            for (auto it = placed.cbegin(); it != placed.cend(); ++it)
-                if (it.key() != r.parent)
-                    QVERIFY2(!it.value().intersects(rectOf(r)), qPrintable(r.name + " overlaps " + it.key()));
-            placed.insert(r.name, rectOf(r));
-        }
+        layoutchecks::controlsLieInsideTheirFrames(
+            rows, QRect(0, 0, GlobalLayout::PageWidth, GlobalLayout::PageHeight));
     }
+
+    void noTwoControlsOverlap() { layoutchecks::noTwoControlsOverlap(GlobalLayout::rows()); }
 
     // A caption's top edge lies 21 pixels above its pop-up's, its left edge 3 to the right.
     void captionsSitOverTheirPopups() {

@@ -6,10 +6,12 @@
 #include "model/Helpers.h"
 #include "pages/Registry.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "ui/Text.h"
 
 using namespace Module1;
 using glbtest::GlobalBlock;
 using glbtest::Page;
+using ui::qs;
 
 namespace {
 
@@ -21,10 +23,6 @@ const QStringList MidiCaptions{"Lbl_GlbMidi1", "Lbl_GlbMidi2", "Lbl_GlbMidi3", "
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb NullGrey = 0x222222;
 constexpr QRgb ClickGrey = 0x444444;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QRgb textColour(const QWidget* w) {
     return apptest::rgb(w->palette().color(QPalette::WindowText));

@@ -1,5 +1,6 @@
 #include "model/Module1.h"
 #include "model/TestModel.h"
+#include "ui/Text.h"
 
 #include <QTest>
 
@@ -141,7 +142,7 @@ void TestModel::slotTitles() {
     auto& table = sysEx ? DataSys[static_cast<std::size_t>(row)] : DataDev[static_cast<std::size_t>(row)];
     if (column >= 0) std::copy(stored.begin(), stored.end(), table.begin() + column);
     const std::string got = sysEx ? SysTtlRtn(entry) : DevTtlRtn(entry);
-    QCOMPARE(QString::fromStdString(got), expected);
+    QCOMPARE(ui::qs(got), expected);
     const std::string fromCopy = sysEx ? SysTtlRtn(Image, entry) : DevTtlRtn(Image, entry);
     QCOMPARE(fromCopy, got);
 }
@@ -184,8 +185,8 @@ void TestModel::titleRule() {
     QCOMPARE(toBytes(std::span(buffer).subspan<1, 16>()), stored);
     QCOMPARE(buffer.front(), 0xEE);
     QCOMPARE(buffer.back(), 0xEE);
-    QCOMPARE(QString::fromStdString(back), shown);
-    QCOMPARE(QString::fromStdString(Module1::showTitle(std::span(buffer).subspan<1, 16>())), shown);
+    QCOMPARE(ui::qs(back), shown);
+    QCOMPARE(ui::qs(Module1::showTitle(std::span(buffer).subspan<1, 16>())), shown);
 }
 
 void TestModel::titleRuleFromUtf32() {
@@ -223,5 +224,5 @@ void TestModel::titleShown() {
     QCOMPARE(field.size(), 16);
     std::array<std::uint8_t, 16> bytes;
     std::copy(field.begin(), field.end(), bytes.begin());
-    QCOMPARE(QString::fromStdString(Module1::showTitle(bytes)), shown);
+    QCOMPARE(ui::qs(Module1::showTitle(bytes)), shown);
 }

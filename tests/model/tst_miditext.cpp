@@ -2,6 +2,7 @@
 // the preset page's four-byte messages and the switch page's five-byte ones.
 #include "model/MidiText.h"
 #include "model/Module1.h"
+#include "ui/Text.h"
 
 #include <QStringList>
 #include <QTest>
@@ -24,7 +25,7 @@ Sources names() {
 QStringList qsl(const std::vector<std::string>& v) {
     QStringList l;
     for (const auto& s : v)
-        l << QString::fromStdString(s);
+        l << ui::qs(s);
     return l;
 }
 

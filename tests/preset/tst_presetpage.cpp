@@ -5,31 +5,19 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "ui/Text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 using namespace Module1;
 using psttest::Page;
+using ui::qs;
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QString titleBytes(int preset) {
     return QString::fromLatin1(reinterpret_cast<const char*>(DataPst[std::size_t(preset)].data()) + 176, 16);
-}
-
-// Types each character as a key press and release carrying that text (any script).
-void typeText(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &release);
-    }
 }
 
 QStringList rowCells(ui::List* list, int row) {
@@ -310,7 +298,7 @@ class TestPresetPage : public QObject {
         Page::clickRow(p.presets(), 11);
         p.title()->setFocus();
         p.title()->selectAll();
-        typeText(p.title(), typed);
+        Page::type(p.title(), typed);
         QCOMPARE(titleBytes(11), stored);
         QCOMPARE(p.presets()->cell(11, 1), listed);
         QCOMPARE(qs(TtlPst[11]), listed);

@@ -10,6 +10,7 @@
 #include "pages/Registry.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "ui/Form.h"
+#include "ui/Text.h"
 
 #include <QPointer>
 
@@ -17,10 +18,6 @@ using namespace Module1;
 using slttest::Page;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString titleBytes(std::span<const std::uint8_t, 32> entry) {
     return QString::fromLatin1(reinterpret_cast<const char*>(entry.data()) + 16, 16);
@@ -32,6 +29,7 @@ void setTitle(std::span<std::uint8_t, 32> entry, const std::string& title) {
 }
 
 using Bytes = std::vector<std::uint8_t>;
+using ui::qs;
 
 QByteArray hex(const Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())).toHex(' ');

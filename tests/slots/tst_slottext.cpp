@@ -2,16 +2,13 @@
 // and pop-ups show for every stored byte, out-of-range ones included.
 #include "Suites.h"
 #include "pages/slots/SlotText.h"
+#include "ui/Text.h"
 
 #include <QTest>
 
 using namespace SlotText;
 
-namespace {
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
+using ui::qs;
 
 class TestSlotText : public QObject {
     Q_OBJECT

@@ -3,17 +3,8 @@
 #include "pages/song/SongLayout.h"
 #include "support/LayoutChecks.h"
 
-#include <QHash>
 #include <QRect>
 #include <QTest>
-
-namespace {
-
-QRect rectOf(const ui::Row& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
-} // namespace
 
 class TestSongLayout : public QObject {
     Q_OBJECT
@@ -21,30 +12,11 @@ class TestSongLayout : public QObject {
     void controlsLieInsideTheirFrames() {
         const auto rows = SongLayout::rows();
         QCOMPARE(int(rows.size()), 26);
-        const QRect page(0, 0, SongLayout::PageWidth, SongLayout::PageHeight);
-        QHash<QString, QRect> placed;
-        for (const auto& r : rows) {
-            if (r.kind == ui::Kind::Timer) continue;
-            QVERIFY2(!placed.contains(r.name), qPrintable(r.name + " twice"));
-            QVERIFY2(page.contains(rectOf(r)), qPrintable(r.name + " leaves the page"));
-            if (!r.parent.isEmpty()) {
-                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
-                QVERIFY2(placed[r.parent].contains(rectOf(r)), qPrintable(r.name + " leaves " + r.parent));
-            }
-            placed.insert(r.name, rectOf(r));
-        }
+        layoutchecks::controlsLieInsideTheirFrames(
+            rows, QRect(0, 0, SongLayout::PageWidth, SongLayout::PageHeight));
     }
 
-    void noTwoControlsOverlap() {
-        const auto rows = SongLayout::rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                const auto &a = rows[i], &b = rows[j];
-                if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
-                if (b.parent == a.name || a.parent == b.name) continue;
-                QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
-            }
-    }
+    void noTwoControlsOverlap() { layoutchecks::noTwoControlsOverlap(SongLayout::rows()); }
 
     // The four lists whose rows can be dragged, and the first column of every list.
     void lists_data() {

@@ -4,18 +4,16 @@
 #include "PageFixture.h"
 
 #include "model/Layout.h"
+#include "ui/Text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 using namespace Module1;
 using sstest::Page;
+using ui::qs;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString songTitleBytes(int song) {
     return QString::fromLatin1(reinterpret_cast<const char*>(DataSng[std::size_t(song)].data()) + 48, 16);
@@ -57,16 +55,6 @@ std::array<std::uint8_t, 256> factorySetlist(int n) {
         r[std::size_t(2 * k + 1)] = std::uint8_t(k);
     writeTitle(r.data() + 240, "Setlist." + QByteArray::number(n + 1).rightJustified(2, '0'));
     return r;
-}
-
-// Types each character as a key press and release carrying that text (any script).
-void typeText(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &release);
-    }
 }
 
 // What the global page shows for its operation mode (row 0 of its OTHERS list); a
@@ -468,7 +456,7 @@ class TestSongPage : public QObject {
         auto* field = song ? p.songTitle() : p.setlistTitle();
         field->setFocus();
         field->selectAll();
-        typeText(field, typed);
+        Page::type(field, typed);
         QCOMPARE(field->text(), typed.left(16));
         if (song) {
             QCOMPARE(songTitleBytes(10), stored);

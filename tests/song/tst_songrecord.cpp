@@ -2,6 +2,7 @@
 // hold and move what they hold. No window.
 #include "model/SongText.h"
 #include "pages/song/SongRecord.h"
+#include "ui/Text.h"
 
 #include <QTest>
 
@@ -47,7 +48,7 @@ class TestSongRecord : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
         auto row = [](const char* name, const std::string& shown, const char* expected) {
-            QTest::newRow(name) << QString::fromStdString(shown) << QString::fromLatin1(expected);
+            QTest::newRow(name) << ui::qs(shown) << QString::fromLatin1(expected);
         };
         row("first song", Text::songLabel(0), " S.001");
         row("last song", Text::songLabel(799), " S.800");
@@ -92,7 +93,7 @@ class TestSongRecord : public QObject {
         const auto rows = Text::bpmRows();
         QCOMPARE(int(rows.size()), 173);
         QCOMPARE(Text::bpmRowOf(code), row);
-        if (row >= 0) QCOMPARE(QString::fromStdString(rows[std::size_t(row)]), text);
+        if (row >= 0) QCOMPARE(ui::qs(rows[std::size_t(row)]), text);
     }
 
     void shownSlotsStayInsideTheList_data() {

@@ -5,17 +5,15 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "ui/Text.h"
 
 #include <random>
 
 using namespace Module1;
 using swtest::Page;
+using ui::qs;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QStringList rows(ui::PopupMenu* menu) {
     QStringList out;

@@ -7,19 +7,17 @@
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "ui/Form.h"
+#include "ui/Text.h"
 
 #include <random>
 
 using namespace Module1;
 using swtest::Page;
+using ui::qs;
 
 namespace {
 
 const QString NullText = QStringLiteral("Null");
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString bytesText(const std::uint8_t* p) {
     return QString::fromLatin1(reinterpret_cast<const char*>(p), 16);
@@ -29,16 +27,6 @@ QString switchTitleBytes(int row) {
 }
 QString pageTitleBytes(int page) {
     return bytesText(DataPgTtl.data() + 16 * page);
-}
-
-// Types each character as a key press and release carrying that text (any script).
-void typeText(QWidget* field, const QString& text) {
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &release);
-    }
 }
 
 // Every byte of the switch records and page titles random, out-of-range values included.
@@ -298,7 +286,7 @@ class TestSwitchPage : public QObject {
         auto* field = p.titleField(2);
         field->setFocus();
         field->selectAll();
-        typeText(field, typed);
+        Page::type(field, typed);
         QCOMPARE(switchTitleBytes(12), stored);
         QCOMPARE(qs(TtlSw[1][2]), cached);
         QCOMPARE(field->text(), typed);
@@ -328,7 +316,7 @@ class TestSwitchPage : public QObject {
         auto* field = p.pageTitle();
         field->setFocus();
         field->selectAll();
-        typeText(field, "Drive~");
+        Page::type(field, "Drive~");
         QCOMPARE(pageTitleBytes(2), QStringLiteral("Drive*          "));
         QCOMPARE(qs(TtlPg[2]), QStringLiteral("Drive*"));
         for (int page : {0, 1, 3, 15})
@@ -344,18 +332,18 @@ class TestSwitchPage : public QObject {
         hold->setChecked(true);
         p.titleField(1)->setFocus();
         p.titleField(1)->selectAll();
-        typeText(p.titleField(1), "Solo");
+        Page::type(p.titleField(1), "Solo");
         QCOMPARE(presetLabel->text(), QStringLiteral("Solo"));
         QVERIFY(!hold->isChecked());
         p.pageTitle()->setFocus();
         p.pageTitle()->selectAll();
-        typeText(p.pageTitle(), "Live");
+        Page::type(p.pageTitle(), "Live");
         QCOMPARE(presetPage->text(), QStringLiteral("Live"));
         // On another switch page the preset page is left alone.
         p.stepUp();
         hold->setChecked(true);
         p.titleField(1)->setFocus();
-        typeText(p.titleField(1), "X");
+        Page::type(p.titleField(1), "X");
         QVERIFY(hold->isChecked());
         QCOMPARE(presetLabel->text(), QStringLiteral("Solo"));
     }
@@ -501,7 +489,7 @@ class TestSwitchPage : public QObject {
         const auto unitTitles = unitImage.DataPgTtl;
         p.pageTitle()->setFocus();
         p.pageTitle()->selectAll();
-        typeText(p.pageTitle(), "Mine");
+        Page::type(p.pageTitle(), "Mine");
         const auto ownTitle = pageTitleBytes(0);
         p.pressOval(1);
         const auto record = DataSw[1];
@@ -591,7 +579,7 @@ class TestSwitchPage : public QObject {
     void copyOnTheShownPage() {
         p.titleField(2)->setFocus();
         p.titleField(2)->selectAll();
-        typeText(p.titleField(2), "Typed");
+        Page::type(p.titleField(2), "Typed");
         p.pressOval(2);
         p.copyTo(2, 5);
         QVERIFY(DataSw[5] == DataSw[2]);

@@ -1,6 +1,7 @@
 // What the property panel shows for each switch type, and for bytes no pop-up can
 // hold.
 #include "pages/switch/SwitchProps.h"
+#include "ui/Text.h"
 
 #include <QTest>
 
@@ -10,11 +11,8 @@ namespace {
 QStringList q(const std::vector<std::string>& v) {
     QStringList out;
     for (const auto& s : v)
-        out << QString::fromStdString(s);
+        out << ui::qs(s);
     return out;
-}
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 } // namespace
 
@@ -47,13 +45,13 @@ class TestSwitchProps : public QObject {
         QFETCH(int, param4Rows);
         QCOMPARE(lastLiveIndex(type), live);
         const auto p = panel(0, type, 0, 0, false);
-        QCOMPARE(q(p[0].caption), QStringLiteral("Press"));
+        QCOMPARE(ui::qs(p[0].caption), QStringLiteral("Press"));
         QCOMPARE(q(p[0].rows), (QStringList{"Normal", "Hold"}));
-        QCOMPARE(q(p[1].caption), QStringLiteral("Type"));
+        QCOMPARE(ui::qs(p[1].caption), QStringLiteral("Type"));
         QCOMPARE(int(p[1].rows.size()), 14);
         QCOMPARE(p[1].selected, type < 14 ? type : -1);
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(q(p[std::size_t(k + 2)].caption), captions[k]);
+            QCOMPARE(ui::qs(p[std::size_t(k + 2)].caption), captions[k]);
         QCOMPARE(int(p[3].rows.size()), param4Rows);
         for (int k = 0; k < 6; ++k) {
             QCOMPARE(p[std::size_t(k)].enabled, k <= live);
@@ -85,7 +83,7 @@ class TestSwitchProps : public QObject {
         QCOMPARE(q(p[2].rows), QStringList{"None"});
         QCOMPARE(p[2].selected, 0);
         QVERIFY(p[2].enabled);
-        QCOMPARE(q(p[2].caption), QStringLiteral("LED Color"));
+        QCOMPARE(ui::qs(p[2].caption), QStringLiteral("LED Color"));
     }
 
     // Bytes no row stands for select no row; nothing indexes past a table.
@@ -110,13 +108,13 @@ class TestSwitchProps : public QObject {
     }
 
     void audioTexts() {
-        QCOMPARE(q(assignText(0)), QStringLiteral("None"));
-        QCOMPARE(q(assignText(10)), QStringLiteral("Loop.10"));
-        QCOMPARE(q(assignText(19)), QStringLiteral("Mute"));
-        QCOMPARE(q(assignText(20)), QString());
-        QCOMPARE(q(assignText(127)), QString());
-        QCOMPARE(q(polarityText(1)), QStringLiteral("Reverse"));
-        QCOMPARE(q(polarityText(2)), QString());
+        QCOMPARE(ui::qs(assignText(0)), QStringLiteral("None"));
+        QCOMPARE(ui::qs(assignText(10)), QStringLiteral("Loop.10"));
+        QCOMPARE(ui::qs(assignText(19)), QStringLiteral("Mute"));
+        QCOMPARE(ui::qs(assignText(20)), QString());
+        QCOMPARE(ui::qs(assignText(127)), QString());
+        QCOMPARE(ui::qs(polarityText(1)), QStringLiteral("Reverse"));
+        QCOMPARE(ui::qs(polarityText(2)), QString());
     }
 };
 

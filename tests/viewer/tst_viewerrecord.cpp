@@ -1,6 +1,7 @@
 // Which byte of the image the viewer's (area, address, offset) names, and the texts of
 // its address rows and list cells.
 #include "model/DataImage.h"
+#include "ui/Text.h"
 #include "viewer/ViewerRecord.h"
 
 #include <QTest>
@@ -86,7 +87,7 @@ class TestViewerRecord : public QObject {
         QFETCH(int, row);
         QFETCH(int, column);
         auto img = std::make_unique<DataImage>();
-        QCOMPARE(QString::fromStdString(viewer::addressText(area, address)), addressText);
+        QCOMPARE(ui::qs(viewer::addressText(area, address)), addressText);
         QCOMPARE(viewer::recordByte(*img, area, address, offset), tableByte(*img, table, row, column));
         const DataImage& constImg = *img;
         QCOMPARE(viewer::recordByte(constImg, area, address, offset),
@@ -120,7 +121,7 @@ class TestViewerRecord : public QObject {
         QCOMPARE(viewer::recordBytes(area), bytes);
         QCOMPARE(viewer::addressRows(area), addresses);
         QCOMPARE(viewer::hasAddresses(area), hasAddresses);
-        QCOMPARE(QString::fromStdString(viewer::addressText(area, addresses)), QString());
+        QCOMPARE(ui::qs(viewer::addressText(area, addresses)), QString());
         QVERIFY(!viewer::addressText(area, addresses - 1).empty());
     }
 
@@ -170,7 +171,7 @@ class TestViewerRecord : public QObject {
         QFETCH(int, offset);
         QFETCH(int, value);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(viewer::cellText(offset, value)), text);
+        QCOMPARE(ui::qs(viewer::cellText(offset, value)), text);
     }
 };
 

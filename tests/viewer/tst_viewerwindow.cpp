@@ -3,6 +3,7 @@
 #include "FakeHost.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"
+#include "support/LayoutChecks.h"
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
 #include "viewer/ViewerLayout.h"
@@ -10,7 +11,6 @@
 #include "viewer/WindowSecret.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTest>
 
 using namespace Module1;
@@ -338,24 +338,15 @@ class TestViewerWindow : public QObject {
         }
     }
 
-    // Every control inside its frame and the window; frames before what they hold.
+    // Every control inside its frame and the window; frames before what they hold;
+    // no name twice and no two controls on top of each other.
     void layoutKeepsControlsInsideTheirFrames() {
         const auto rows = ViewerLayout::rows();
-        const QRect window(0, 0, ViewerLayout::WindowWidth, ViewerLayout::WindowHeight);
-        QHash<QString, QRect> placed;
-        for (const auto& r : rows) {
-            const QRect rect(r.left, r.top, r.width, r.height);
-            QVERIFY2(window.contains(rect), qPrintable(r.name));
-            if (!r.parent.isEmpty()) {
-                QVERIFY2(placed.contains(r.parent), qPrintable(r.name + " before its frame"));
-                QVERIFY2(placed[r.parent].contains(rect), qPrintable(r.name + " leaves " + r.parent));
-            }
-            for (auto it = placed.cbegin(); it != placed.cend(); ++it)
-                if (it.key() != r.parent)
-                    QVERIFY2(!it.value().intersects(rect), qPrintable(r.name + " overlaps " + it.key()));
-            placed.insert(r.name, rect);
-        }
-        QCOMPARE(placed.size(), 15);
+        QCOMPARE(int(rows.size()), 15);
+        layoutchecks::controlsLieInsideTheirFrames(
+            rows, QRect(0, 0, ViewerLayout::WindowWidth, ViewerLayout::WindowHeight));
+        if (QTest::currentTestFailed()) return;
+        layoutchecks::noTwoControlsOverlap(rows);
     }
 };
 

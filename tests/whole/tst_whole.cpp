@@ -21,6 +21,7 @@
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
+#include "ui/Text.h"
 #include "viewer/WindowSecret.h"
 
 #include <QApplication>
@@ -522,7 +523,7 @@ void TstWhole::crossPage() {
         main->ActMainBtn(5);
         listNamed(*main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(1);
         typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltDevTtl"), "Renamed Dev");
-        QCOMPARE(QString::fromStdString(TtlDev[1]), QString("Renamed Dev"));
+        QCOMPARE(ui::qs(TtlDev[1]), QString("Renamed Dev"));
     } else if (change == "pedal name") {
         main->ActMainBtn(5);
         listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
