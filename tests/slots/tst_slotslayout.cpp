@@ -87,7 +87,7 @@ class TestSlotsLayout : public QObject {
             if (r.kind == ui::Kind::TextField) {
                 ++fields;
                 QCOMPARE(r.extra.maxLength, 16);
-                QVERIFY(r.extra.noTab);
+                QCOMPARE(r.extra.tab, ui::TabStop::No);
             }
         QCOMPARE(fields, 3);
     }
