@@ -39,22 +39,22 @@ Main* theMain = nullptr;
 // The device link draws on the window and the transfer page through this.
 class MainLinkHost final : public devlink::LinkHost {
   public:
-    explicit MainLinkHost(Main& main) : m(main) {}
+    explicit MainLinkHost(Main& main) : m_main(main) {}
 
-    void setLamp(std::uint32_t rgb) override { m.setLamp(rgb); }
-    void setStatus(const QString& text) override { m.setStatus(text); }
+    void setLamp(std::uint32_t rgb) override { m_main.setLamp(rgb); }
+    void setStatus(const QString& text) override { m_main.setStatus(text); }
     int showBox(int style, const QString& text) override { return ui::msgBox(text, style); }
-    void setHidError(std::int64_t value) override { m.setHidError(value); }
-    void settleWait(int ms) override { m.Ctn_Trn1()->linkWait(ms); }
+    void setHidError(std::int64_t value) override { m_main.setHidError(value); }
+    void settleWait(int ms) override { m_main.Ctn_Trn1()->linkWait(ms); }
     void processEventsExcludingUserInput() override {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void stopProbe() override { m.stopProbe(); }
-    void startProbe() override { m.startProbe(); }
-    void showConnection(std::int64_t state) override { m.Ctn_Trn1()->showConnection(state); }
+    void stopProbe() override { m_main.stopProbe(); }
+    void startProbe() override { m_main.startProbe(); }
+    void showConnection(std::int64_t state) override { m_main.Ctn_Trn1()->showConnection(state); }
 
   private:
-    Main& m;
+    Main& m_main;
 };
 
 struct Main::Private {
@@ -80,11 +80,11 @@ void Main::destroyInstance() {
     delete theMain;
 }
 
-Main::Main() : d(std::make_unique<Private>()) {
+Main::Main() : m_d(std::make_unique<Private>()) {
     // A page built below may ask for the window already; it must get this one.
     theMain = this;
     setObjectName(QStringLiteral("Main"));
-    d->link = std::make_unique<MainLinkHost>(*this);
+    m_d->link = std::make_unique<MainLinkHost>(*this);
     Layout();
     CreateControls();
 }
@@ -107,10 +107,10 @@ void Main::Layout() {
 }
 
 void Main::CreateControls() {
-    d->form = std::make_unique<ui::Form>(this);
+    m_d->form = std::make_unique<ui::Form>(this);
     const auto rows = MainLayout::rows();
     // The page containers are the pages themselves, each made with this window as its host.
-    d->form->build(std::span<const ui::Row>(rows), [this](const ui::Row& row) -> QWidget* {
+    m_d->form->build(std::span<const ui::Row>(rows), [this](const ui::Row& row) -> QWidget* {
         const QString& n = row.name;
         if (n == QLatin1String("Ctn_Trn1")) return new Ctn_Trn(*this);
         if (n == QLatin1String("Ctn_Pst1")) return new Ctn_Pst(*this);
@@ -121,7 +121,7 @@ void Main::CreateControls() {
         if (n == QLatin1String("Ctn_Open1")) return new Ctn_Open();
         return nullptr;
     });
-    d->form->bind(d->c);
+    m_d->form->bind(m_d->c);
 
     connect(Btn_MainPst(), &QAbstractButton::clicked, this, &Main::Btn_MainPst_Action);
     connect(Btn_MainSs(), &QAbstractButton::clicked, this, &Main::Btn_MainSs_Action);
@@ -139,79 +139,79 @@ void Main::CreateControls() {
 // ---- controls ----
 
 ui::PagePanel* Main::Pnl_Main() const {
-    return d->c.Pnl_Main;
+    return m_d->c.Pnl_Main;
 }
 Ctn_Trn* Main::Ctn_Trn1() const {
-    return d->c.Ctn_Trn1;
+    return m_d->c.Ctn_Trn1;
 }
 Ctn_Pst* Main::Ctn_Pst1() const {
-    return d->c.Ctn_Pst1;
+    return m_d->c.Ctn_Pst1;
 }
 Ctn_Sw* Main::Ctn_Sw1() const {
-    return d->c.Ctn_Sw1;
+    return m_d->c.Ctn_Sw1;
 }
 Ctn_Glb* Main::Ctn_Glb1() const {
-    return d->c.Ctn_Glb1;
+    return m_d->c.Ctn_Glb1;
 }
 Ctn_Ss* Main::Ctn_Ss1() const {
-    return d->c.Ctn_Ss1;
+    return m_d->c.Ctn_Ss1;
 }
 Ctn_Slt* Main::Ctn_Slt1() const {
-    return d->c.Ctn_Slt1;
+    return m_d->c.Ctn_Slt1;
 }
 Ctn_Open* Main::Ctn_Open1() const {
-    return d->c.Ctn_Open1;
+    return m_d->c.Ctn_Open1;
 }
 ui::Label* Main::Lbl_Status() const {
-    return d->c.Lbl_Status;
+    return m_d->c.Lbl_Status;
 }
 ui::Label* Main::Lbl_percent() const {
-    return d->c.Lbl_percent;
+    return m_d->c.Lbl_percent;
 }
 ui::Canvas* Main::Unit_Logo() const {
-    return d->c.Unit_Logo;
+    return m_d->c.Unit_Logo;
 }
 ui::RoundRect* Main::Rr_Connect() const {
-    return d->c.Rr_Connect;
+    return m_d->c.Rr_Connect;
 }
 ui::RoundRect* Main::Rr_Btn() const {
-    return d->c.Rr_Btn;
+    return m_d->c.Rr_Btn;
 }
 ui::BevelButton* Main::Btn_MainPst() const {
-    return d->c.Btn_MainPst;
+    return m_d->c.Btn_MainPst;
 }
 ui::BevelButton* Main::Btn_MainSs() const {
-    return d->c.Btn_MainSs;
+    return m_d->c.Btn_MainSs;
 }
 ui::BevelButton* Main::Btn_MainSw() const {
-    return d->c.Btn_MainSw;
+    return m_d->c.Btn_MainSw;
 }
 ui::BevelButton* Main::Btn_MainGlb() const {
-    return d->c.Btn_MainGlb;
+    return m_d->c.Btn_MainGlb;
 }
 ui::BevelButton* Main::Btn_MainTrn() const {
-    return d->c.Btn_MainTrn;
+    return m_d->c.Btn_MainTrn;
 }
 ui::BevelButton* Main::Btn_MainSlt() const {
-    return d->c.Btn_MainSlt;
+    return m_d->c.Btn_MainSlt;
 }
 QTimer* Main::Tmr_Open() const {
-    return d->c.Tmr_Open;
+    return m_d->c.Tmr_Open;
 }
 ui::Label* Main::Lbl_Help() const {
-    return d->c.Lbl_Help;
+    return m_d->c.Lbl_Help;
 }
 QTimer* Main::Tmr_Connect() const {
-    return d->c.Tmr_Connect;
+    return m_d->c.Tmr_Connect;
 }
 ui::RoundRect* Main::Rr_Progress() const {
-    return d->c.Rr_Progress;
+    return m_d->c.Rr_Progress;
 }
 ui::ProgressBar* Main::ProgressBar1() const {
-    return d->c.ProgressBar1;
+    return m_d->c.ProgressBar1;
 }
 ui::Canvas* Main::Cvs_sec() const {
-    return d->c.Cvs_sec;
+    return m_d->c.Cvs_sec;
 }
 
 // ---- page buttons ----
@@ -522,7 +522,7 @@ void Main::EnBtnRr(qint64 flag) {
 // ---- device link ----
 
 void Main::Tmr_Connect_Action() {
-    devlink::probeTick(*d->link);
+    devlink::probeTick(*m_d->link);
 }
 
 void Main::ResetConnect() {
@@ -532,42 +532,42 @@ void Main::ResetConnect() {
 }
 
 bool Main::DeviceRead(qint64 area, qint64 index) {
-    return devlink::deviceRead(*d->link, int(area), int(index));
+    return devlink::deviceRead(*m_d->link, int(area), int(index));
 }
 
 bool Main::DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) {
-    return devlink::deviceRead(*d->link, std::span(entries.begin(), entries.size()), purpose);
+    return devlink::deviceRead(*m_d->link, std::span(entries.begin(), entries.size()), purpose);
 }
 
 bool Main::DeviceWrite(qint64 area, qint64 index) {
-    return devlink::deviceWrite(*d->link, int(area), int(index));
+    return devlink::deviceWrite(*m_d->link, int(area), int(index));
 }
 
 void Main::RecallPst(qint64 preset) {
-    devlink::recallPst(*d->link, int(preset));
+    devlink::recallPst(*m_d->link, int(preset));
 }
 
 // ---- what a page may ask of the shell ----
 
 // A page may ask while the window is still being built; what is not there yet is skipped.
 void Main::setStatus(const QString& text) {
-    if (d->c.Lbl_Status) d->c.Lbl_Status->setText(text);
+    if (m_d->c.Lbl_Status) m_d->c.Lbl_Status->setText(text);
 }
 
 void Main::setHelp(const QString& text) {
-    if (d->c.Lbl_Help) d->c.Lbl_Help->setText(text);
+    if (m_d->c.Lbl_Help) m_d->c.Lbl_Help->setText(text);
 }
 
 void Main::setProgress(int value) {
-    if (d->c.ProgressBar1) d->c.ProgressBar1->setValue(value);
+    if (m_d->c.ProgressBar1) m_d->c.ProgressBar1->setValue(value);
 }
 
 void Main::setPercentText(const QString& text) {
-    if (d->c.Lbl_percent) d->c.Lbl_percent->setText(text);
+    if (m_d->c.Lbl_percent) m_d->c.Lbl_percent->setText(text);
 }
 
 void Main::setLamp(std::uint32_t rgb) {
-    if (d->c.Rr_Connect) d->c.Rr_Connect->setFillColor(ui::colour(rgb));
+    if (m_d->c.Rr_Connect) m_d->c.Rr_Connect->setFillColor(ui::colour(rgb));
 }
 
 void Main::setHidError(qint64 value) {
@@ -575,13 +575,13 @@ void Main::setHidError(qint64 value) {
 }
 
 void Main::stopProbe() {
-    if (d->c.Tmr_Connect) d->c.Tmr_Connect->stop();
+    if (m_d->c.Tmr_Connect) m_d->c.Tmr_Connect->stop();
 }
 
 void Main::startProbe() {
-    if (!d->c.Tmr_Connect) return;
-    d->c.Tmr_Connect->setSingleShot(false);
-    d->c.Tmr_Connect->start();
+    if (!m_d->c.Tmr_Connect) return;
+    m_d->c.Tmr_Connect->setSingleShot(false);
+    m_d->c.Tmr_Connect->start();
 }
 
 CopyVerdict Main::showCopyDialog(qint64 what) {

@@ -132,5 +132,5 @@ class Main : public QWidget, public PageHost {
     void CreateControls();
 
     struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<Private> m_d;
 };

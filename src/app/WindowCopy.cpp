@@ -88,7 +88,7 @@ WindowCopy::WindowCopy(QWidget* parent) : QDialog(parent), m_form(std::make_uniq
 
     const auto rows = CopyLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    m_form->bind(c);
+    m_form->bind(m_c);
 
     ui::List* list = Lbx_Copy();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,43 +121,43 @@ void WindowCopy::showModal() {
 }
 
 ui::Rect* WindowCopy::Rectangle1() const {
-    return c.Rectangle1;
+    return m_c.Rectangle1;
 }
 ui::List* WindowCopy::Lbx_Copy() const {
-    return c.Lbx_Copy;
+    return m_c.Lbx_Copy;
 }
 ui::RoundRect* WindowCopy::Rr_PstOnly() const {
-    return c.Rr_PstOnly;
+    return m_c.Rr_PstOnly;
 }
 ui::RadioButton* WindowCopy::Rb_All() const {
-    return c.Rb_All;
+    return m_c.Rb_All;
 }
 ui::RadioButton* WindowCopy::Rb_Aud() const {
-    return c.Rb_Aud;
+    return m_c.Rb_Aud;
 }
 ui::RadioButton* WindowCopy::Rb_Midi() const {
-    return c.Rb_Midi;
+    return m_c.Rb_Midi;
 }
 ui::RadioButton* WindowCopy::Rb_Ttl() const {
-    return c.Rb_Ttl;
+    return m_c.Rb_Ttl;
 }
 ui::Label* WindowCopy::Label1() const {
-    return c.Label1;
+    return m_c.Label1;
 }
 ui::Label* WindowCopy::Label2() const {
-    return c.Label2;
+    return m_c.Label2;
 }
 ui::Label* WindowCopy::Label3() const {
-    return c.Label3;
+    return m_c.Label3;
 }
 ui::Label* WindowCopy::Label4() const {
-    return c.Label4;
+    return m_c.Label4;
 }
 ui::BevelButton* WindowCopy::Btn_Copy() const {
-    return c.Btn_Copy;
+    return m_c.Btn_Copy;
 }
 ui::BevelButton* WindowCopy::Btn_Cancel() const {
-    return c.Btn_Cancel;
+    return m_c.Btn_Cancel;
 }
 
 void WindowCopy::Event_Open() {

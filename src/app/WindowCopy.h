@@ -69,5 +69,5 @@ class WindowCopy : public QDialog {
     void markCancelled();
 
     std::unique_ptr<ui::Form> m_form;
-    CopyLayout::Controls c;
+    CopyLayout::Controls m_c;
 };

@@ -25,56 +25,56 @@ std::span<const std::uint8_t> FirmwareImage::line(std::int64_t k) const {
     return std::span(row).first(length);
 }
 
-FirmwareReader::FirmwareReader(std::function<void(int)> progress) : progress_(std::move(progress)) {}
+FirmwareReader::FirmwareReader(std::function<void(int)> progress) : m_progress(std::move(progress)) {}
 
 bool FirmwareReader::feed(std::span<const std::uint8_t> bytes) {
     for (std::uint8_t b : bytes) {
-        if (done_) return false;
-        if (line_ >= FirmwareRows) {
+        if (m_done) return false;
+        if (m_line >= FirmwareRows) {
             // Past the last row only an unfinished tail may follow; one more line does not fit.
             if (b == LineEnd) {
-                overflow_ = FirmwareOverflow::TooManyLines;
-                done_ = true;
+                m_overflow = FirmwareOverflow::TooManyLines;
+                m_done = true;
             }
             continue;
         }
         // The bytes of a line are kept as far as a row holds them: an unfinished
         // tail stays in the row after the last line, uncounted.
-        if (at_ < FirmwareColumns) bytes_.push_back(b);
+        if (m_at < FirmwareColumns) m_bytes.push_back(b);
         if (b != LineEnd) {
-            ++at_;
+            ++m_at;
             continue;
         }
-        if (at_ >= FirmwareColumns) {
-            overflow_ = FirmwareOverflow::LineTooLong;
-            done_ = true;
+        if (m_at >= FirmwareColumns) {
+            m_overflow = FirmwareOverflow::LineTooLong;
+            m_done = true;
             continue;
         }
         // A line too short to reach past positions 8 and 9 before its F7 is never the end record.
-        const auto row = std::span(bytes_).last(at_ + 1);
-        const bool end =
-            at_ > RecordTypeAt + 1 && row[RecordTypeAt] == EndTypeHigh && row[RecordTypeAt + 1] == EndTypeLow;
-        ends_.push_back(static_cast<std::int64_t>(at_));
-        ++line_;
-        at_ = 0;
+        const auto row = std::span(m_bytes).last(m_at + 1);
+        const bool end = m_at > RecordTypeAt + 1 && row[RecordTypeAt] == EndTypeHigh &&
+                         row[RecordTypeAt + 1] == EndTypeLow;
+        m_ends.push_back(static_cast<std::int64_t>(m_at));
+        ++m_line;
+        m_at = 0;
         if (end) {
-            done_ = true;
+            m_done = true;
             continue;
         }
-        const int percent = static_cast<int>(std::min<std::size_t>(line_ / LinesPerPercent, 100));
-        if (percent != shown_ && percent % 2 == 0) {
-            shown_ = percent;
-            if (progress_) progress_(percent);
+        const int percent = static_cast<int>(std::min<std::size_t>(m_line / LinesPerPercent, 100));
+        if (percent != m_shown && percent % 2 == 0) {
+            m_shown = percent;
+            if (m_progress) m_progress(percent);
         }
     }
-    return !done_;
+    return !m_done;
 }
 
 FirmwareReadResult FirmwareReader::finish(FirmwareImage& image) {
     FirmwareReadResult result;
-    result.lastLine = static_cast<std::int64_t>(line_) - 1;
-    result.overflow = overflow_;
-    result.accepted = overflow_ == FirmwareOverflow::None && result.lastLine >= FirmwareMinLine &&
+    result.lastLine = static_cast<std::int64_t>(m_line) - 1;
+    result.overflow = m_overflow;
+    result.accepted = m_overflow == FirmwareOverflow::None && result.lastLine >= FirmwareMinLine &&
                       result.lastLine <= FirmwareMaxLine;
     if (result.accepted) {
         // Nothing of an earlier image survives: not a byte of a longer line, not an end record.
@@ -83,16 +83,16 @@ FirmwareReadResult FirmwareReader::finish(FirmwareImage& image) {
         std::memset(buffer.data(), 0, sizeof(buffer));
         std::memset(ends.data(), 0, sizeof(ends));
         std::size_t from = 0;
-        for (std::size_t k = 0; k <= line_ && k < FirmwareRows && from < bytes_.size(); ++k) {
+        for (std::size_t k = 0; k <= m_line && k < FirmwareRows && from < m_bytes.size(); ++k) {
             const std::size_t length =
-                k < line_ ? static_cast<std::size_t>(ends_[k]) + 1 : bytes_.size() - from;
-            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(from), length, buffer[k].begin());
-            if (k < line_) ends[k] = ends_[k];
+                k < m_line ? static_cast<std::size_t>(m_ends[k]) + 1 : m_bytes.size() - from;
+            std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(from), length, buffer[k].begin());
+            if (k < m_line) ends[k] = m_ends[k];
             from += length;
         }
         image.FirmwareLine = result.lastLine;
     }
-    done_ = true;
+    m_done = true;
     return result;
 }
 

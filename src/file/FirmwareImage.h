@@ -63,14 +63,14 @@ class FirmwareReader {
     FirmwareReadResult finish(FirmwareImage& image);
 
   private:
-    std::vector<std::uint8_t> bytes_; // the lines read back to back, then what a row holds of a tail
-    std::vector<std::int64_t> ends_;  // the column of each line's F7
-    std::function<void(int)> progress_;
-    std::size_t line_ = 0; // lines completed
-    std::size_t at_ = 0;   // bytes of the unfinished line
-    bool done_ = false;    // end record read, or overflowed
-    FirmwareOverflow overflow_ = FirmwareOverflow::None;
-    int shown_ = 0;
+    std::vector<std::uint8_t> m_bytes; // the lines read back to back, then what a row holds of a tail
+    std::vector<std::int64_t> m_ends;  // the column of each line's F7
+    std::function<void(int)> m_progress;
+    std::size_t m_line = 0; // lines completed
+    std::size_t m_at = 0;   // bytes of the unfinished line
+    bool m_done = false;    // end record read, or overflowed
+    FirmwareOverflow m_overflow = FirmwareOverflow::None;
+    int m_shown = 0;
 };
 
 // The whole file at once.

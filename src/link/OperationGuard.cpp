@@ -7,11 +7,11 @@ bool running = false;
 }
 
 OperationGuard::OperationGuard() {
-    if (!running) running = acquired_ = true;
+    if (!running) running = m_acquired = true;
 }
 
 OperationGuard::~OperationGuard() {
-    if (acquired_) running = false;
+    if (m_acquired) running = false;
 }
 
 bool OperationGuard::busy() {

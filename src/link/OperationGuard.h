@@ -19,14 +19,14 @@ class OperationGuard {
     OperationGuard& operator=(const OperationGuard&) = delete;
 
     // True when this guard holds the slot and the operation may run.
-    bool acquired() const { return acquired_; }
-    explicit operator bool() const { return acquired_; }
+    bool acquired() const { return m_acquired; }
+    explicit operator bool() const { return m_acquired; }
 
     // True while any operation holds the slot.
     static bool busy();
 
   private:
-    bool acquired_ = false;
+    bool m_acquired = false;
 };
 
 } // namespace devlink

@@ -81,56 +81,62 @@ void Ctn_Slt::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SlotsLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    m_form->bind(c);
+    m_form->bind(m_c);
 
-    for (ui::List* list : {c.Lbx_SltDev, c.Lbx_SltXpdl, c.Lbx_SltSys}) {
+    for (ui::List* list : {m_c.Lbx_SltDev, m_c.Lbx_SltXpdl, m_c.Lbx_SltSys}) {
         list->setRowPainter(ui::List::sharedPainter(ui::colour(ui::SelectedBlue)));
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     wire();
 
     // The lists' open handlers.
-    c.Lbx_SltDev->setRequiresSelection(true);
-    c.Lbx_SltXpdl->setRequiresSelection(true);
+    m_c.Lbx_SltDev->setRequiresSelection(true);
+    m_c.Lbx_SltXpdl->setRequiresSelection(true);
     Lbx_SltSys_Open();
 }
 
 void Ctn_Slt::wire() {
     // A title is stored at every key release, and also at every change the user makes
     // without one (paste, drop), so no edit is lost.
-    connect(c.Txf_SltDevTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
-    connect(c.Txf_SltDevTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
-    connect(c.Txf_SltXpdlTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
-    connect(c.Txf_SltXpdlTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
-    connect(c.Txf_SltSysTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
-    connect(c.Txf_SltSysTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
+    connect(m_c.Txf_SltDevTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
+    connect(m_c.Txf_SltDevTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
+    connect(m_c.Txf_SltXpdlTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
+    connect(m_c.Txf_SltXpdlTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
+    connect(m_c.Txf_SltSysTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
+    connect(m_c.Txf_SltSysTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
 
-    connect(c.Dcb_SltDev1, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev1_SelectionChanged);
-    connect(c.Dcb_SltDev2, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev2_SelectionChanged);
-    connect(c.Dcb_SltDev3, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev3_SelectionChanged);
-    connect(c.Dcb_SltDev4, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev4_SelectionChanged);
-    connect(c.Dcb_SltXpdl1, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl1_SelectionChanged);
-    connect(c.Dcb_SltXpdl2, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl2_SelectionChanged);
-    connect(c.Dcb_SltXpdl3, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl3_SelectionChanged);
-    connect(c.Dcb_SltXpdl4, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl4_SelectionChanged);
-    connect(c.Dcb_SltXpdl5, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl5_SelectionChanged);
-    connect(c.Dcb_SltXpdl6, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltXpdl6_SelectionChanged);
+    connect(m_c.Dcb_SltDev1, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev1_SelectionChanged);
+    connect(m_c.Dcb_SltDev2, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev2_SelectionChanged);
+    connect(m_c.Dcb_SltDev3, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev3_SelectionChanged);
+    connect(m_c.Dcb_SltDev4, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev4_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl1, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl1_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl2, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl2_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl3, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl3_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl4, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl4_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl5, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl5_SelectionChanged);
+    connect(m_c.Dcb_SltXpdl6, &ui::PopupMenu::selectionChanged, this,
+            &Ctn_Slt::Dcb_SltXpdl6_SelectionChanged);
 
-    connect(c.Lbx_SltDev, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltDev_Change);
-    c.Lbx_SltDev->setContextMenuBuilder([this](int) { return Lbx_SltDev_ConstructContextualMenu(); });
-    connect(c.Lbx_SltDev, &ui::List::contextItemChosen, this,
+    connect(m_c.Lbx_SltDev, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltDev_Change);
+    m_c.Lbx_SltDev->setContextMenuBuilder([this](int) { return Lbx_SltDev_ConstructContextualMenu(); });
+    connect(m_c.Lbx_SltDev, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SltDev_ContextualMenuAction(item); });
 
-    connect(c.Lbx_SltXpdl, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltXpdl_Change);
-    c.Lbx_SltXpdl->setContextMenuBuilder([this](int) { return Lbx_SltXpdl_ConstructContextualMenu(); });
-    connect(c.Lbx_SltXpdl, &ui::List::contextItemChosen, this,
+    connect(m_c.Lbx_SltXpdl, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltXpdl_Change);
+    m_c.Lbx_SltXpdl->setContextMenuBuilder([this](int) { return Lbx_SltXpdl_ConstructContextualMenu(); });
+    connect(m_c.Lbx_SltXpdl, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SltXpdl_ContextualMenuAction(item); });
 
-    connect(c.Lbx_SltSys, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltSys_Change);
-    c.Lbx_SltSys->setPressHook([this](int row, int column) { return Lbx_SltSys_CellClick(row, column); });
-    connect(c.Lbx_SltSys, &ui::List::cellEdited, this, &Ctn_Slt::Lbx_SltSys_CellAction);
-    c.Lbx_SltSys->setContextMenuBuilder([this](int) { return Lbx_SltSys_ConstructContextualMenu(); });
-    connect(c.Lbx_SltSys, &ui::List::contextItemChosen, this,
+    connect(m_c.Lbx_SltSys, &ui::List::rowSelected, this, &Ctn_Slt::Lbx_SltSys_Change);
+    m_c.Lbx_SltSys->setPressHook([this](int row, int column) { return Lbx_SltSys_CellClick(row, column); });
+    connect(m_c.Lbx_SltSys, &ui::List::cellEdited, this, &Ctn_Slt::Lbx_SltSys_CellAction);
+    m_c.Lbx_SltSys->setContextMenuBuilder([this](int) { return Lbx_SltSys_ConstructContextualMenu(); });
+    connect(m_c.Lbx_SltSys, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SltSys_ContextualMenuAction(item); });
 }
 
@@ -149,15 +155,15 @@ void Ctn_Slt::DisplayInitial() {
     for (ui::PopupMenu* menu : SelDcb_SltXpdl)
         menu->removeAll();
 
-    c.Lbx_SltDev->removeAll();
+    m_c.Lbx_SltDev->removeAll();
     for (int n = 0; n < DevRec::Count; ++n)
-        c.Lbx_SltDev->addRow({qs(SlotText::rowLabel(SlotText::DevLabel, n))});
-    c.Lbx_SltXpdl->removeAll();
+        m_c.Lbx_SltDev->addRow({qs(SlotText::rowLabel(SlotText::DevLabel, n))});
+    m_c.Lbx_SltXpdl->removeAll();
     for (int n = 0; n < XpdlRec::Count; ++n)
-        c.Lbx_SltXpdl->addRow({qs(SlotText::rowLabel(SlotText::XpdlLabel, n))});
-    c.Lbx_SltSys->removeAll();
+        m_c.Lbx_SltXpdl->addRow({qs(SlotText::rowLabel(SlotText::XpdlLabel, n))});
+    m_c.Lbx_SltSys->removeAll();
     for (int n = 0; n < SysRec::Count; ++n)
-        c.Lbx_SltSys->addRow({qs(SlotText::rowLabel(SlotText::SysLabel, n))});
+        m_c.Lbx_SltSys->addRow({qs(SlotText::rowLabel(SlotText::SysLabel, n))});
 
     // The flag stays clear: each list's selection of row 0 runs its handler, and the
     // editor fills that follow run the pop-up handlers, which write entry 0's own
@@ -176,7 +182,7 @@ void Ctn_Slt::DisplayInitial() {
 void Ctn_Slt::FillDevLbx() {
     for (int n = 0; n < DevRec::Count; ++n) {
         const auto e = slotEntry(DataDev, n);
-        ui::List* list = c.Lbx_SltDev;
+        ui::List* list = m_c.Lbx_SltDev;
         list->setCell(n, TitleColumn, qs(TtlDev[std::size_t(n)]));
         list->setCell(n, 2, qs(SlotText::portText(e[DevRec::Port])));
         list->setCell(n, 3, qs(SlotText::channelText(e[DevRec::Channel])));
@@ -184,13 +190,13 @@ void Ctn_Slt::FillDevLbx() {
         DevOffSet[std::size_t(n)] = e[DevRec::PcOffset];
         list->setCell(n, 5, qs(SlotText::maxScrollText(e[DevRec::MaxScroll], e[DevRec::PcOffset])));
     }
-    c.Lbx_SltDev->selectRow(0);
+    m_c.Lbx_SltDev->selectRow(0);
 }
 
 void Ctn_Slt::FillDevDcb(qint64 n) {
     if (!isRow(n, DevRec::Count)) return;
     const auto e = slotEntry(DataDev, int(n));
-    c.Txf_SltDevTtl->setText(qs(shownTitle(DataDev, int(n))));
+    m_c.Txf_SltDevTtl->setText(qs(shownTitle(DataDev, int(n))));
     for (ui::PopupMenu* menu : SelDcb_SltDev)
         menu->removeAll();
     fill(SelDcb_SltDev[0], SlotText::portRows());
@@ -210,7 +216,7 @@ void Ctn_Slt::devChoice(int k) {
     if (!isRowOf(menu, i) || SltDisplaying != 0 || !isRow(RowDev, DevRec::Count)) return;
     const int n = int(RowDev);
     auto e = slotEntry(DataDev, n);
-    c.Lbx_SltDev->setCell(n, FirstValueColumn + k, menu->selectedText());
+    m_c.Lbx_SltDev->setCell(n, FirstValueColumn + k, menu->selectedText());
     e[std::size_t(DevBytes[std::size_t(k)])] =
         k == MaxScrollPopup ? SlotText::maxScrollOfRow(i) : std::uint8_t(i);
     if (k != OffsetPopup) return;
@@ -244,7 +250,7 @@ void Ctn_Slt::Dcb_SltDev4_SelectionChanged() {
 void Ctn_Slt::showDeviceName(int device) {
     const QString name = qs(TtlDev[std::size_t(device)]);
     for (int m = 0; m < XpdlRec::Count; ++m) {
-        if (slotEntry(DataXpdl, m)[XpdlRec::Device] == device) c.Lbx_SltXpdl->setCell(m, 2, name);
+        if (slotEntry(DataXpdl, m)[XpdlRec::Device] == device) m_c.Lbx_SltXpdl->setCell(m, 2, name);
     }
     ui::PopupMenu* devices = SelDcb_SltXpdl[0];
     if (device < devices->rowCount()) devices->setItemText(device, name);
@@ -253,17 +259,17 @@ void Ctn_Slt::showDeviceName(int device) {
 void Ctn_Slt::Txf_SltDevTtl_KeyUp() {
     if (!isRow(RowDev, DevRec::Count)) return;
     const int n = int(RowDev);
-    const std::string name = storeTitle(titleOf(DataDev, n), c.Txf_SltDevTtl->text().toStdU32String());
+    const std::string name = storeTitle(titleOf(DataDev, n), m_c.Txf_SltDevTtl->text().toStdU32String());
     TtlDev[std::size_t(n)] = name;
-    c.Lbx_SltDev->setCell(n, TitleColumn, qs(name));
+    m_c.Lbx_SltDev->setCell(n, TitleColumn, qs(name));
     showDeviceName(n);
     m_host.ReadTtl();
     m_host.ChangeDev(RowDev);
 }
 
 void Ctn_Slt::Lbx_SltDev_Change() {
-    const int r = c.Lbx_SltDev->selectedRow();
-    if (!isRowOf(c.Lbx_SltDev, r) || SltDisplaying != 0) return;
+    const int r = m_c.Lbx_SltDev->selectedRow();
+    if (!isRowOf(m_c.Lbx_SltDev, r) || SltDisplaying != 0) return;
     RowDev = r;
     ui::Refill guard(SltDisplaying);
     FillDevDcb(r);
@@ -273,7 +279,7 @@ void Ctn_Slt::Lbx_SltDev_Change() {
 // XPDL
 
 void Ctn_Slt::FillXpdlLbx() {
-    ui::List* list = c.Lbx_SltXpdl;
+    ui::List* list = m_c.Lbx_SltXpdl;
     for (int n = 0; n < XpdlRec::Count; ++n) {
         const auto e = slotEntry(DataXpdl, n);
         const std::uint8_t device = e[XpdlRec::Device];
@@ -291,7 +297,7 @@ void Ctn_Slt::FillXpdlLbx() {
 void Ctn_Slt::FillXpdlDcb(qint64 n) {
     if (!isRow(n, XpdlRec::Count)) return;
     const auto e = slotEntry(DataXpdl, int(n));
-    c.Txf_SltXpdlTtl->setText(qs(shownTitle(DataXpdl, int(n))));
+    m_c.Txf_SltXpdlTtl->setText(qs(shownTitle(DataXpdl, int(n))));
     for (ui::PopupMenu* menu : SelDcb_SltXpdl)
         menu->removeAll();
     for (int d = 0; d < DevRec::Count; ++d)
@@ -312,7 +318,7 @@ void Ctn_Slt::xpdlChoice(int k) {
     if (!isRowOf(menu, i) || SltDisplaying != 0 || !isRow(RowXpdl, XpdlRec::Count)) return;
     const int n = int(RowXpdl);
     const int byte = XpdlBytes[std::size_t(k)];
-    c.Lbx_SltXpdl->setCell(n, FirstValueColumn + byte, menu->selectedText());
+    m_c.Lbx_SltXpdl->setCell(n, FirstValueColumn + byte, menu->selectedText());
     slotEntry(DataXpdl, n)[std::size_t(byte)] = std::uint8_t(i);
 }
 
@@ -338,16 +344,16 @@ void Ctn_Slt::Dcb_SltXpdl6_SelectionChanged() {
 void Ctn_Slt::Txf_SltXpdlTtl_KeyUp() {
     if (!isRow(RowXpdl, XpdlRec::Count)) return;
     const int n = int(RowXpdl);
-    const std::string name = storeTitle(titleOf(DataXpdl, n), c.Txf_SltXpdlTtl->text().toStdU32String());
+    const std::string name = storeTitle(titleOf(DataXpdl, n), m_c.Txf_SltXpdlTtl->text().toStdU32String());
     TtlXpdl[std::size_t(n)] = name;
-    c.Lbx_SltXpdl->setCell(n, TitleColumn, qs(name));
+    m_c.Lbx_SltXpdl->setCell(n, TitleColumn, qs(name));
     m_host.ReadTtl();
     m_host.ChangeXpdl(RowXpdl);
 }
 
 void Ctn_Slt::Lbx_SltXpdl_Change() {
-    const int r = c.Lbx_SltXpdl->selectedRow();
-    if (!isRowOf(c.Lbx_SltXpdl, r) || SltDisplaying != 0) return;
+    const int r = m_c.Lbx_SltXpdl->selectedRow();
+    if (!isRowOf(m_c.Lbx_SltXpdl, r) || SltDisplaying != 0) return;
     RowXpdl = r;
     ui::Refill guard(SltDisplaying);
     FillXpdlDcb(r);
@@ -357,13 +363,13 @@ void Ctn_Slt::Lbx_SltXpdl_Change() {
 // MIDI SYSEX
 
 void Ctn_Slt::Lbx_SltSys_Open() {
-    c.Lbx_SltSys->setRequiresSelection(true);
+    m_c.Lbx_SltSys->setRequiresSelection(true);
     for (int k = 0; k < SysRec::DataBytes; ++k)
-        c.Lbx_SltSys->setColumnEditable(FirstValueColumn + k, true);
+        m_c.Lbx_SltSys->setColumnEditable(FirstValueColumn + k, true);
 }
 
 void Ctn_Slt::FillSysLbx() {
-    ui::List* list = c.Lbx_SltSys;
+    ui::List* list = m_c.Lbx_SltSys;
     for (int n = 0; n < SysRec::Count; ++n) {
         const auto e = slotEntry(DataSys, n);
         for (int k = 0; k < SysRec::DataBytes; ++k)
@@ -376,19 +382,19 @@ void Ctn_Slt::FillSysLbx() {
 
 void Ctn_Slt::FillSysTxf(qint64 n) {
     if (!isRow(n, SysRec::Count)) return;
-    c.Txf_SltSysTtl->setText(qs(shownTitle(DataSys, int(n))));
+    m_c.Txf_SltSysTtl->setText(qs(shownTitle(DataSys, int(n))));
 }
 
 void Ctn_Slt::Lbx_SltSys_Change() {
-    const int r = c.Lbx_SltSys->selectedRow();
-    if (!isRowOf(c.Lbx_SltSys, r) || SltDisplaying != 0) return;
+    const int r = m_c.Lbx_SltSys->selectedRow();
+    if (!isRowOf(m_c.Lbx_SltSys, r) || SltDisplaying != 0) return;
     RowSys = r;
     FillSysTxf(r);
 }
 
 bool Ctn_Slt::Lbx_SltSys_CellClick(int row, int column) {
     if (column < FirstValueColumn) return false;
-    ui::List* list = c.Lbx_SltSys;
+    ui::List* list = m_c.Lbx_SltSys;
     // The clicked byte's row becomes the selected one, so the title field shows the
     // entry that its next key goes to, and Tab moves on from this very cell.
     list->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -402,7 +408,7 @@ bool Ctn_Slt::Lbx_SltSys_CellClick(int row, int column) {
 }
 
 void Ctn_Slt::Lbx_SltSys_CellAction(int row, int column) {
-    ui::List* list = c.Lbx_SltSys;
+    ui::List* list = m_c.Lbx_SltSys;
     const int selected = list->selectedRow();
     if (!isRowOf(list, selected) || SltDisplaying != 0) return;
     const int k = column - FirstValueColumn;
@@ -421,9 +427,9 @@ void Ctn_Slt::Lbx_SltSys_CellAction(int row, int column) {
 void Ctn_Slt::Txf_SltSysTtl_KeyUp() {
     if (!isRow(RowSys, SysRec::Count)) return;
     const int n = int(RowSys);
-    const std::string title = storeTitle(titleOf(DataSys, n), c.Txf_SltSysTtl->text().toStdU32String());
+    const std::string title = storeTitle(titleOf(DataSys, n), m_c.Txf_SltSysTtl->text().toStdU32String());
     TtlSys[std::size_t(n)] = title;
-    c.Lbx_SltSys->setCell(n, TitleColumn, qs(title));
+    m_c.Lbx_SltSys->setCell(n, TitleColumn, qs(title));
     m_host.ReadTtl();
     m_host.ChangeDev(RowDev);
 }

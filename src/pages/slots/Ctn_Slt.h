@@ -33,7 +33,7 @@ class Ctn_Slt : public QWidget {
 
     // --- controls, filled once when the form is built ---
     using Controls = SlotsLayout::Controls;
-    const Controls& controls() const { return c; }
+    const Controls& controls() const { return m_c; }
     ui::Form& form() const { return *m_form; }
 
     // --- what the main window calls ---
@@ -94,6 +94,6 @@ class Ctn_Slt : public QWidget {
     void writeTable(Table t);
 
     PageHost& m_host;
-    Controls c;
+    Controls m_c;
     std::unique_ptr<ui::Form> m_form;
 };

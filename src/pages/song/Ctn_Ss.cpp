@@ -82,7 +82,7 @@ struct Ctn_Ss::Drag {
     void (Ctn_Ss::*onDrop)();
 };
 
-Ctn_Ss::Ctn_Ss(PageHost& pageHost, QWidget* parent) : QWidget(parent), host(pageHost) {
+Ctn_Ss::Ctn_Ss(PageHost& pageHost, QWidget* parent) : QWidget(parent), m_host(pageHost) {
     setObjectName(QStringLiteral("Ctn_Ss1"));
     resize(SongLayout::PageWidth, SongLayout::PageHeight);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
@@ -96,60 +96,60 @@ void Ctn_Ss::CreateControls() {
     m_form = std::make_unique<ui::Form>(this);
     const auto rows = SongLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
-    m_form->attachHints([this](const QString& text) { host.setHelp(text); });
-    m_form->bind(c);
+    m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
+    m_form->bind(m_c);
 
     // The caption ends in a line break: keep its text on the label's one line.
-    c.Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_c.Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Until the first display the tempo pop-up holds its placeholder, selected. Done
     // before the handlers are connected, so no handler sees it.
-    c.Dcb_SngBpm->addRow(SongLayout::BpmPlaceholder);
-    c.Dcb_SngBpm->setSelectedRow(0);
+    m_c.Dcb_SngBpm->addRow(SongLayout::BpmPlaceholder);
+    m_c.Dcb_SngBpm->setSelectedRow(0);
     // The reorderable lists keep a selected row; the available lists may be left without.
-    for (ui::List* list : {c.Lbx_SsSng, c.Lbx_SsPstInSng, c.Lbx_SsSet, c.Lbx_SsSngInSet})
+    for (ui::List* list : {m_c.Lbx_SsSng, m_c.Lbx_SsPstInSng, m_c.Lbx_SsSet, m_c.Lbx_SsSngInSet})
         list->setRequiresSelection(true);
 
     m_drags = {
-        std::make_unique<Drag>(Drag{c.Lbx_SsSng, DragSngIng, DragSngRow, DropSngRow, RowSng,
+        std::make_unique<Drag>(Drag{m_c.Lbx_SsSng, DragSngIng, DragSngRow, DropSngRow, RowSng,
                                     &Ctn_Ss::Lbx_SsSng_DropObjectOnRow}),
-        std::make_unique<Drag>(Drag{c.Lbx_SsPstInSng, DragPisIng, DragPisRow, DropPisRow, RowPstInSng,
+        std::make_unique<Drag>(Drag{m_c.Lbx_SsPstInSng, DragPisIng, DragPisRow, DropPisRow, RowPstInSng,
                                     &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow}),
-        std::make_unique<Drag>(Drag{c.Lbx_SsSet, DragSetIng, DragSetRow, DropSetRow, RowSet,
+        std::make_unique<Drag>(Drag{m_c.Lbx_SsSet, DragSetIng, DragSetRow, DropSetRow, RowSet,
                                     &Ctn_Ss::Lbx_SsSet_DropObjectOnRow}),
-        std::make_unique<Drag>(Drag{c.Lbx_SsSngInSet, DragSisIng, DragSisRow, DropSisRow, RowSngInSet,
+        std::make_unique<Drag>(Drag{m_c.Lbx_SsSngInSet, DragSisIng, DragSisRow, DropSisRow, RowSngInSet,
                                     &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow}),
     };
     wire();
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): m_drags owns them; a false alarm
 
 void Ctn_Ss::wire() {
-    connect(c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
-    connect(c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
-    connect(c.Lbx_SsSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
-    connect(c.Lbx_SsSngInSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
-    connect(c.Dcb_SngBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Ss::Dcb_SngBpm_SelectionChanged);
-    connect(c.Lbx_SsAvPst, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
-    connect(c.Lbx_SsAvSng, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
+    connect(m_c.Lbx_SsSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
+    connect(m_c.Lbx_SsPstInSng, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
+    connect(m_c.Lbx_SsSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
+    connect(m_c.Lbx_SsSngInSet, &ui::List::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
+    connect(m_c.Dcb_SngBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Ss::Dcb_SngBpm_SelectionChanged);
+    connect(m_c.Lbx_SsAvPst, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
+    connect(m_c.Lbx_SsAvSng, &ui::List::rowDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
 
     // Both lists offer the same menu; each acts on its own selection.
-    c.Lbx_SsSng->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
-    c.Lbx_SsSet->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
-    connect(c.Lbx_SsSng, &ui::List::contextItemChosen, this,
+    m_c.Lbx_SsSng->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
+    m_c.Lbx_SsSet->setContextMenuBuilder([this](int) { return Lbx_SsSng_ConstructContextualMenu(); });
+    connect(m_c.Lbx_SsSng, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SsSng_ContextualMenuAction(item); });
-    connect(c.Lbx_SsSet, &ui::List::contextItemChosen, this,
+    connect(m_c.Lbx_SsSet, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SsSet_ContextualMenuAction(item); });
 
     // A title is stored at every key release, and also at every change the user makes
     // without one (paste, drop), so no edit is lost.
-    connect(c.Txf_SsSngTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
-    connect(c.Txf_SsSngTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
-    connect(c.Txf_SsSetTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
-    connect(c.Txf_SsSetTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+    connect(m_c.Txf_SsSngTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    connect(m_c.Txf_SsSngTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    connect(m_c.Txf_SsSetTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+    connect(m_c.Txf_SsSetTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
 
-    m_copySng = PendingCopy(c.Tmr_CopySng);
-    m_copySet = PendingCopy(c.Tmr_CopySet);
-    connect(c.Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
-    connect(c.Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
+    m_copySng = PendingCopy(m_c.Tmr_CopySng);
+    m_copySet = PendingCopy(m_c.Tmr_CopySet);
+    connect(m_c.Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
+    connect(m_c.Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
 
     for (auto& drag : m_drags)
         wireDrag(*drag);
@@ -229,8 +229,8 @@ void Ctn_Ss::fillSongs() {
     rows.reserve(SngRec::Count);
     for (int r = 0; r < SngRec::Count; ++r)
         rows.append({qs(Text::songLabel(r)), songTitle(r)});
-    c.Lbx_SsSng->addRows(rows);
-    c.Lbx_SsAvSng->addRows(rows);
+    m_c.Lbx_SsSng->addRows(rows);
+    m_c.Lbx_SsAvSng->addRows(rows);
 }
 
 void Ctn_Ss::fillAvailablePresets() {
@@ -238,7 +238,7 @@ void Ctn_Ss::fillAvailablePresets() {
     rows.reserve(PstRec::UserPresets);
     for (int r = 0; r < PstRec::UserPresets; ++r)
         rows.append({qs(Text::presetLabel(r)), presetTitle(r)});
-    c.Lbx_SsAvPst->addRows(rows);
+    m_c.Lbx_SsAvPst->addRows(rows);
 }
 
 void Ctn_Ss::fillPresetSlots(qint64 song) {
@@ -246,7 +246,7 @@ void Ctn_Ss::fillPresetSlots(qint64 song) {
     for (int s = 0; s < shown; ++s) {
         const int p = SongRecord::slotPreset(Image, int(song), s);
         NrPstInSng[std::size_t(s)] = p;
-        c.Lbx_SsPstInSng->addRow({qs(Text::presetSlotLabel(s)), presetSlotText(p, presetTitle(p))});
+        m_c.Lbx_SsPstInSng->addRow({qs(Text::presetSlotLabel(s)), presetSlotText(p, presetTitle(p))});
     }
 }
 
@@ -255,7 +255,7 @@ void Ctn_Ss::fillSetlists() {
     rows.reserve(SetRec::Count);
     for (int r = 0; r < SetRec::Count; ++r)
         rows.append({qs(Text::setlistLabel(r)), setlistTitle(r)});
-    c.Lbx_SsSet->addRows(rows);
+    m_c.Lbx_SsSet->addRows(rows);
 }
 
 void Ctn_Ss::fillSongSlots(qint64 setlist) {
@@ -266,36 +266,36 @@ void Ctn_Ss::fillSongSlots(qint64 setlist) {
         NrSngInSet[std::size_t(k)] = q;
         rows.append({qs(Text::songSlotLabel(k)), songSlotText(q, songTitle(q))});
     }
-    c.Lbx_SsSngInSet->addRows(rows);
+    m_c.Lbx_SsSngInSet->addRows(rows);
 }
 
 void Ctn_Ss::fillBpm() {
     QStringList rows;
     for (const std::string& row : Text::bpmRows())
         rows.append(qs(row));
-    c.Dcb_SngBpm->addRows(rows);
+    m_c.Dcb_SngBpm->addRows(rows);
 }
 
 // A code no row stands for leaves the pop-up without a selection; the byte keeps its
 // value until the user picks a tempo.
 void Ctn_Ss::selectBpm(int code) {
-    c.Dcb_SngBpm->setSelectedRow(Text::bpmRowOf(code));
+    m_c.Dcb_SngBpm->setSelectedRow(Text::bpmRowOf(code));
 }
 
 // A slot naming no listed preset or song leaves the available list without a selection.
 void Ctn_Ss::selectAvailablePreset(qint64 preset) {
-    if (isRowOf(c.Lbx_SsAvPst, int(preset))) {
-        c.Lbx_SsAvPst->selectRow(int(preset));
+    if (isRowOf(m_c.Lbx_SsAvPst, int(preset))) {
+        m_c.Lbx_SsAvPst->selectRow(int(preset));
     } else {
-        c.Lbx_SsAvPst->clearSelection();
+        m_c.Lbx_SsAvPst->clearSelection();
     }
 }
 
 void Ctn_Ss::selectAvailableSong(qint64 song) {
-    if (isRowOf(c.Lbx_SsAvSng, int(song))) {
-        c.Lbx_SsAvSng->selectRow(int(song));
+    if (isRowOf(m_c.Lbx_SsAvSng, int(song))) {
+        m_c.Lbx_SsAvSng->selectRow(int(song));
     } else {
-        c.Lbx_SsAvSng->clearSelection();
+        m_c.Lbx_SsAvSng->clearSelection();
     }
 }
 
@@ -304,9 +304,9 @@ void Ctn_Ss::selectAvailableSong(qint64 song) {
 
 void Ctn_Ss::DisplayInitial() {
     ui::Refill guard(SsDisplaying);
-    c.Dcb_SngBpm->removeAll();
-    for (ui::List* list :
-         {c.Lbx_SsSng, c.Lbx_SsPstInSng, c.Lbx_SsAvPst, c.Lbx_SsSet, c.Lbx_SsSngInSet, c.Lbx_SsAvSng})
+    m_c.Dcb_SngBpm->removeAll();
+    for (ui::List* list : {m_c.Lbx_SsSng, m_c.Lbx_SsPstInSng, m_c.Lbx_SsAvPst, m_c.Lbx_SsSet,
+                           m_c.Lbx_SsSngInSet, m_c.Lbx_SsAvSng})
         list->removeAll();
     fillSongs();
     fillAvailablePresets();
@@ -315,16 +315,16 @@ void Ctn_Ss::DisplayInitial() {
     fillSongSlots(0);
     fillBpm();
     selectBpm(SongRecord::slotTempo(Image, 0, 0));
-    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(0, 1));
-    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(0, 1));
-    c.Lbx_SsSng->selectRow(0);
-    c.Lbx_SsPstInSng->selectRow(0);
-    c.Lbx_SsSet->selectRow(0);
-    c.Lbx_SsSngInSet->selectRow(0);
+    m_c.Txf_SsSngTtl->setText(m_c.Lbx_SsSng->cell(0, 1));
+    m_c.Txf_SsSetTtl->setText(m_c.Lbx_SsSet->cell(0, 1));
+    m_c.Lbx_SsSng->selectRow(0);
+    m_c.Lbx_SsPstInSng->selectRow(0);
+    m_c.Lbx_SsSet->selectRow(0);
+    m_c.Lbx_SsSngInSet->selectRow(0);
     if (shownSlots() > 0) {
         selectAvailablePreset(NrPstInSng[0]);
     } else {
-        c.Lbx_SsAvPst->clearSelection();
+        m_c.Lbx_SsAvPst->clearSelection();
     }
     selectAvailableSong(NrSngInSet[0]);
     RowSng = 0;
@@ -335,27 +335,27 @@ void Ctn_Ss::DisplayInitial() {
 
 void Ctn_Ss::DisplaySng(qint64 song) {
     ui::Refill guard(SsDisplaying);
-    c.Dcb_SngBpm->removeAll();
-    c.Lbx_SsSng->removeAll();
-    c.Lbx_SsPstInSng->removeAll();
-    c.Lbx_SsAvSng->removeAll();
+    m_c.Dcb_SngBpm->removeAll();
+    m_c.Lbx_SsSng->removeAll();
+    m_c.Lbx_SsPstInSng->removeAll();
+    m_c.Lbx_SsAvSng->removeAll();
     fillSongs();
     fillPresetSlots(song);
     fillBpm();
     selectBpm(SongRecord::slotTempo(Image, int(song), 0));
-    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
+    m_c.Txf_SsSngTtl->setText(m_c.Lbx_SsSng->cell(int(song), 1));
     // The selected song slot names a song by its number: take it from the setlist
     // again, since the song at that number may have changed.
-    const int setlist = c.Lbx_SsSet->selectedRow();
-    const int slot = c.Lbx_SsSngInSet->selectedRow();
+    const int setlist = m_c.Lbx_SsSet->selectedRow();
+    const int slot = m_c.Lbx_SsSngInSet->selectedRow();
     if (setlist >= 0 && slot >= 0 && slot < SetRec::Slots)
         NrSngInSet[std::size_t(slot)] = SongRecord::slotSong(Image, setlist, slot);
-    c.Lbx_SsSng->selectRow(int(song));
-    c.Lbx_SsPstInSng->selectRow(0);
+    m_c.Lbx_SsSng->selectRow(int(song));
+    m_c.Lbx_SsPstInSng->selectRow(0);
     if (shownSlots() > 0) {
         selectAvailablePreset(NrPstInSng[0]);
     } else {
-        c.Lbx_SsAvPst->clearSelection();
+        m_c.Lbx_SsAvPst->clearSelection();
     }
     if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
     RowSng = song;
@@ -364,30 +364,30 @@ void Ctn_Ss::DisplaySng(qint64 song) {
 
 void Ctn_Ss::DisplayPis(qint64 slot) {
     ui::Refill guard(SsDisplaying);
-    c.Dcb_SngBpm->removeAll();
-    c.Lbx_SsPstInSng->removeAll();
-    const int song = c.Lbx_SsSng->selectedRow();
+    m_c.Dcb_SngBpm->removeAll();
+    m_c.Lbx_SsPstInSng->removeAll();
+    const int song = m_c.Lbx_SsSng->selectedRow();
     fillPresetSlots(song);
     fillBpm();
     selectBpm(SongRecord::slotTempo(Image, song, int(slot)));
-    c.Lbx_SsPstInSng->selectRow(int(slot));
+    m_c.Lbx_SsPstInSng->selectRow(int(slot));
     if (slot >= 0 && slot < shownSlots()) {
         selectAvailablePreset(NrPstInSng[std::size_t(slot)]);
     } else {
-        c.Lbx_SsAvPst->clearSelection();
+        m_c.Lbx_SsAvPst->clearSelection();
     }
     RowPstInSng = slot;
 }
 
 void Ctn_Ss::DisplaySet(qint64 setlist) {
     ui::Refill guard(SsDisplaying);
-    c.Lbx_SsSet->removeAll();
-    c.Lbx_SsSngInSet->removeAll();
+    m_c.Lbx_SsSet->removeAll();
+    m_c.Lbx_SsSngInSet->removeAll();
     fillSetlists();
     fillSongSlots(setlist);
-    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(int(setlist), 1));
-    c.Lbx_SsSet->selectRow(int(setlist));
-    c.Lbx_SsSngInSet->selectRow(0);
+    m_c.Txf_SsSetTtl->setText(m_c.Lbx_SsSet->cell(int(setlist), 1));
+    m_c.Lbx_SsSet->selectRow(int(setlist));
+    m_c.Lbx_SsSngInSet->selectRow(0);
     selectAvailableSong(NrSngInSet[0]);
     RowSet = setlist;
     RowSngInSet = 0;
@@ -395,9 +395,9 @@ void Ctn_Ss::DisplaySet(qint64 setlist) {
 
 void Ctn_Ss::DisplaySis(qint64 slot) {
     ui::Refill guard(SsDisplaying);
-    c.Lbx_SsSngInSet->removeAll();
-    fillSongSlots(c.Lbx_SsSet->selectedRow());
-    c.Lbx_SsSngInSet->selectRow(int(slot));
+    m_c.Lbx_SsSngInSet->removeAll();
+    fillSongSlots(m_c.Lbx_SsSet->selectedRow());
+    m_c.Lbx_SsSngInSet->selectRow(int(slot));
     if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
     RowSngInSet = slot;
 }
@@ -408,10 +408,10 @@ void Ctn_Ss::DisplaySis(qint64 slot) {
 void Ctn_Ss::ChangePstTtl(qint64 preset) {
     if (preset < 0 || preset >= PstRec::UserPresets) return;
     const QString title = presetTitle(preset);
-    c.Lbx_SsAvPst->setCell(int(preset), 1, title);
-    for (int i = 0; i < c.Lbx_SsPstInSng->rowCount(); ++i) {
+    m_c.Lbx_SsAvPst->setCell(int(preset), 1, title);
+    for (int i = 0; i < m_c.Lbx_SsPstInSng->rowCount(); ++i) {
         if (NrPstInSng[std::size_t(i)] == preset)
-            c.Lbx_SsPstInSng->setCell(i, 1, presetSlotText(preset, title));
+            m_c.Lbx_SsPstInSng->setCell(i, 1, presetSlotText(preset, title));
     }
 }
 
@@ -435,14 +435,14 @@ void Ctn_Ss::stopCopyTimers() {
 // Lists the preset slots of `song` with its first slot selected, that slot's preset
 // among the available presets and its tempo in the pop-up.
 void Ctn_Ss::showSlotsOf(qint64 song) {
-    c.Lbx_SsPstInSng->removeAll();
+    m_c.Lbx_SsPstInSng->removeAll();
     fillPresetSlots(song);
     RowPstInSng = 0;
-    c.Lbx_SsPstInSng->selectRow(0);
+    m_c.Lbx_SsPstInSng->selectRow(0);
     if (shownSlots() > 0) {
         selectAvailablePreset(NrPstInSng[0]);
     } else {
-        c.Lbx_SsAvPst->clearSelection();
+        m_c.Lbx_SsAvPst->clearSelection();
     }
     selectBpm(SongRecord::slotTempo(Image, int(song), 0));
 }
@@ -451,7 +451,7 @@ void Ctn_Ss::showSlotsOf(qint64 song) {
 void Ctn_Ss::retitleSongSlots(qint64 song) {
     const QString text = songSlotText(song, songTitle(song));
     for (int j = 0; j < SetRec::Slots; ++j) {
-        if (NrSngInSet[std::size_t(j)] == song) c.Lbx_SsSngInSet->setCell(j, 1, text);
+        if (NrSngInSet[std::size_t(j)] == song) m_c.Lbx_SsSngInSet->setCell(j, 1, text);
     }
 }
 
@@ -463,13 +463,13 @@ void Ctn_Ss::followRead(ui::List* list, qint64& row, qint64 read) {
 }
 
 void Ctn_Ss::Lbx_SsSng_Change() {
-    const int i = c.Lbx_SsSng->selectedRow();
-    if (!isRowOf(c.Lbx_SsSng, i) || SsDisplaying != 0) return;
+    const int i = m_c.Lbx_SsSng->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsSng, i) || SsDisplaying != 0) return;
     ui::Refill guard(SsDisplaying);
     RowSng = i;
     showSlotsOf(i);
-    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(i, 1));
-    if (shownSlots() > 0) host.RecallPst(NrPstInSng[0]);
+    m_c.Txf_SsSngTtl->setText(m_c.Lbx_SsSng->cell(i, 1));
+    if (shownSlots() > 0) m_host.RecallPst(NrPstInSng[0]);
 }
 
 QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
@@ -478,39 +478,39 @@ QStringList Ctn_Ss::Lbx_SsSng_ConstructContextualMenu() const {
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
     RecordMenu::act(item, {.read = [this] { readSong(); },
-                           .write = [this] { host.DeviceWrite(AreaSng, RowSng); },
+                           .write = [this] { m_host.DeviceWrite(AreaSng, RowSng); },
                            .setDefault =
                                [this] {
                                    ui::Refill guard(SsDisplaying);
                                    MakeDefaultSng(RowSng);
                                    RowPstInSng = 0;
                                },
-                           .copy = [this] { m_copySng.ask(host, CopyKind::Song); }});
+                           .copy = [this] { m_copySng.ask(m_host, CopyKind::Song); }});
     return true;
 }
 
 void Ctn_Ss::readSong() {
     const qint64 song = RowSng;
     // A failed read changed nothing, so the page stays as it is.
-    if (!host.DeviceRead(AreaSng, song)) return;
-    host.ReadTtl();
+    if (!m_host.DeviceRead(AreaSng, song)) return;
+    m_host.ReadTtl();
     ui::Refill guard(SsDisplaying);
-    followRead(c.Lbx_SsSng, RowSng, song);
+    followRead(m_c.Lbx_SsSng, RowSng, song);
     showSlotsOf(song);
-    c.Lbx_SsSng->setCell(int(song), 1, songTitle(song));
-    c.Txf_SsSngTtl->setText(c.Lbx_SsSng->cell(int(song), 1));
-    c.Lbx_SsAvSng->setCell(int(song), 1, songTitle(song));
+    m_c.Lbx_SsSng->setCell(int(song), 1, songTitle(song));
+    m_c.Txf_SsSngTtl->setText(m_c.Lbx_SsSng->cell(int(song), 1));
+    m_c.Lbx_SsAvSng->setCell(int(song), 1, songTitle(song));
     retitleSongSlots(song);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp() {
     if (RowSng < 0 || RowSng >= SngRec::Count) return;
     auto field = titleField(DataSng[std::size_t(RowSng)], SngRec::Title);
-    storeTitle(field, c.Txf_SsSngTtl->text().toStdU32String());
+    storeTitle(field, m_c.Txf_SsSngTtl->text().toStdU32String());
     TtlSng[std::size_t(RowSng)] = showTitle(field);
     const QString title = songTitle(RowSng);
-    c.Lbx_SsSng->setCell(int(RowSng), 1, title);
-    c.Lbx_SsAvSng->setCell(int(RowSng), 1, title);
+    m_c.Lbx_SsSng->setCell(int(RowSng), 1, title);
+    m_c.Lbx_SsAvSng->setCell(int(RowSng), 1, title);
     retitleSongSlots(RowSng);
 }
 
@@ -528,7 +528,7 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow() {
     // Song slots name positions: each now shows the song that stands at its number.
     for (int j = 0; j < SetRec::Slots; ++j) {
         const qint64 q = NrSngInSet[std::size_t(j)];
-        c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, songTitle(q)));
+        m_c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, songTitle(q)));
     }
     endDrag(d);
 }
@@ -537,34 +537,34 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow() {
 // Preset slots of the selected song
 
 void Ctn_Ss::Lbx_SsPstInSng_Change() {
-    const int i = c.Lbx_SsPstInSng->selectedRow();
-    if (!isRowOf(c.Lbx_SsPstInSng, i) || SsDisplaying != 0) return;
+    const int i = m_c.Lbx_SsPstInSng->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsPstInSng, i) || SsDisplaying != 0) return;
     RowPstInSng = i;
     selectAvailablePreset(NrPstInSng[std::size_t(i)]);
     // Picking the slot's own tempo row stores the same code again.
     selectBpm(SongRecord::slotTempo(Image, int(RowSng), i));
-    host.RecallPst(NrPstInSng[std::size_t(i)]);
+    m_host.RecallPst(NrPstInSng[std::size_t(i)]);
 }
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged() {
-    const int e = c.Dcb_SngBpm->selectedRow();
-    if (!isRowOf(c.Dcb_SngBpm, e) || SsDisplaying != 0) return;
+    const int e = m_c.Dcb_SngBpm->selectedRow();
+    if (!isRowOf(m_c.Dcb_SngBpm, e) || SsDisplaying != 0) return;
     // Only a listed slot is edited: the others are not on screen.
-    if (!isRowOf(c.Lbx_SsPstInSng, int(RowPstInSng))) return;
+    if (!isRowOf(m_c.Lbx_SsPstInSng, int(RowPstInSng))) return;
     SongRecord::setSlotTempo(Image, int(RowSng), int(RowPstInSng), e + BpmListOffset);
 }
 
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
-    if (c.Lbx_SsAvPst->selectedRow() < 0) c.Lbx_SsAvPst->selectRow(c.Lbx_SsAvPst->lastRow());
-    const int p = c.Lbx_SsAvPst->selectedRow();
-    if (!isRowOf(c.Lbx_SsAvPst, p) || SsDisplaying != 0) return;
+    if (m_c.Lbx_SsAvPst->selectedRow() < 0) m_c.Lbx_SsAvPst->selectRow(m_c.Lbx_SsAvPst->lastRow());
+    const int p = m_c.Lbx_SsAvPst->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsAvPst, p) || SsDisplaying != 0) return;
     const qint64 k = RowPstInSng;
-    if (!isRowOf(c.Lbx_SsPstInSng, int(k))) return;
+    if (!isRowOf(m_c.Lbx_SsPstInSng, int(k))) return;
     RowAvPst = p;
     SongRecord::setSlotPreset(Image, int(RowSng), int(k), p);
     NrPstInSng[std::size_t(k)] = p;
-    c.Lbx_SsPstInSng->setCell(int(k), 1, presetSlotText(p, presetTitleOf(p)));
-    host.RecallPst(p);
+    m_c.Lbx_SsPstInSng->setCell(int(k), 1, presetSlotText(p, presetTitleOf(p)));
+    m_host.RecallPst(p);
 }
 
 void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow() {
@@ -572,7 +572,7 @@ void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow() {
     if (!dropMoves(d)) return;
     const qint64 from = DragPisRow;
     const qint64 to = DropPisRow;
-    SongRecord::movePresetSlot(Image, c.Lbx_SsSng->selectedRow(), int(from), int(to));
+    SongRecord::movePresetSlot(Image, m_c.Lbx_SsSng->selectedRow(), int(from), int(to));
     DisplayPis(to);
     RowPstInSng = to;
     endDrag(d);
@@ -587,53 +587,53 @@ void Ctn_Ss::readSetlistSlots(qint64 setlist, bool titlesFromCache) {
     for (int j = 0; j < SetRec::Slots; ++j) {
         const int q = SongRecord::slotSong(Image, int(setlist), j);
         NrSngInSet[std::size_t(j)] = q;
-        c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, titlesFromCache ? songTitle(q) : songTitleOf(q)));
+        m_c.Lbx_SsSngInSet->setCell(j, 1, songSlotText(q, titlesFromCache ? songTitle(q) : songTitleOf(q)));
     }
     RowSngInSet = 0;
-    c.Lbx_SsSngInSet->selectRow(0);
+    m_c.Lbx_SsSngInSet->selectRow(0);
     selectAvailableSong(NrSngInSet[0]);
 }
 
 void Ctn_Ss::Lbx_SsSet_Change() {
-    const int i = c.Lbx_SsSet->selectedRow();
-    if (!isRowOf(c.Lbx_SsSet, i) || SsDisplaying != 0) return;
+    const int i = m_c.Lbx_SsSet->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsSet, i) || SsDisplaying != 0) return;
     RowSet = i;
     readSetlistSlots(i, false);
-    c.Txf_SsSetTtl->setText(c.Lbx_SsSet->cell(i, 1));
+    m_c.Txf_SsSetTtl->setText(m_c.Lbx_SsSet->cell(i, 1));
 }
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
     RecordMenu::act(item, {.read = [this] { readSetlist(); },
-                           .write = [this] { host.DeviceWrite(AreaSet, RowSet); },
+                           .write = [this] { m_host.DeviceWrite(AreaSet, RowSet); },
                            .setDefault =
                                [this] {
                                    ui::Refill guard(SsDisplaying);
                                    MakeDefaultSet(RowSet);
                                    RowSngInSet = 0;
                                },
-                           .copy = [this] { m_copySet.ask(host, CopyKind::Setlist); }});
+                           .copy = [this] { m_copySet.ask(m_host, CopyKind::Setlist); }});
     return true;
 }
 
 void Ctn_Ss::readSetlist() {
     const qint64 setlist = RowSet;
-    if (!host.DeviceRead(AreaSet, setlist)) return;
-    host.ReadTtl();
+    if (!m_host.DeviceRead(AreaSet, setlist)) return;
+    m_host.ReadTtl();
     ui::Refill guard(SsDisplaying);
-    followRead(c.Lbx_SsSet, RowSet, setlist);
+    followRead(m_c.Lbx_SsSet, RowSet, setlist);
     readSetlistSlots(setlist, true);
-    c.Txf_SsSetTtl->setText(setlistTitle(setlist));
-    c.Lbx_SsSet->setCell(int(setlist), 1, setlistTitle(setlist));
-    host.ChangeSetTtl(setlist);
+    m_c.Txf_SsSetTtl->setText(setlistTitle(setlist));
+    m_c.Lbx_SsSet->setCell(int(setlist), 1, setlistTitle(setlist));
+    m_host.ChangeSetTtl(setlist);
 }
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp() {
     if (RowSet < 0 || RowSet >= SetRec::Count) return;
     auto field = titleField(DataSet[std::size_t(RowSet)], SetRec::Title);
-    storeTitle(field, c.Txf_SsSetTtl->text().toStdU32String());
+    storeTitle(field, m_c.Txf_SsSetTtl->text().toStdU32String());
     TtlSet[std::size_t(RowSet)] = showTitle(field);
-    c.Lbx_SsSet->setCell(int(RowSet), 1, setlistTitle(RowSet));
-    host.ChangeSetTtl(RowSet);
+    m_c.Lbx_SsSet->setCell(int(RowSet), 1, setlistTitle(RowSet));
+    m_host.ChangeSetTtl(RowSet);
 }
 
 void Ctn_Ss::Lbx_SsSet_DropObjectOnRow() {
@@ -647,7 +647,7 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow() {
     DisplaySet(to);
     RowSet = to;
     RowSngInSet = 0;
-    host.ChangeSetTtl(to);
+    m_host.ChangeSetTtl(to);
     endDrag(d);
 }
 
@@ -655,22 +655,22 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow() {
 // Song slots of the selected setlist
 
 void Ctn_Ss::Lbx_SsSngInSet_Change() {
-    const int i = c.Lbx_SsSngInSet->selectedRow();
-    if (!isRowOf(c.Lbx_SsSngInSet, i) || SsDisplaying != 0) return;
+    const int i = m_c.Lbx_SsSngInSet->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsSngInSet, i) || SsDisplaying != 0) return;
     RowSngInSet = i;
     selectAvailableSong(NrSngInSet[std::size_t(i)]);
 }
 
 void Ctn_Ss::Lbx_SsAvSng_DoubleClick() {
-    if (c.Lbx_SsAvSng->selectedRow() < 0) c.Lbx_SsAvSng->selectRow(c.Lbx_SsAvSng->lastRow());
-    const int s = c.Lbx_SsAvSng->selectedRow();
-    if (!isRowOf(c.Lbx_SsAvSng, s) || SsDisplaying != 0) return;
+    if (m_c.Lbx_SsAvSng->selectedRow() < 0) m_c.Lbx_SsAvSng->selectRow(m_c.Lbx_SsAvSng->lastRow());
+    const int s = m_c.Lbx_SsAvSng->selectedRow();
+    if (!isRowOf(m_c.Lbx_SsAvSng, s) || SsDisplaying != 0) return;
     const qint64 k = RowSngInSet;
-    if (!isRowOf(c.Lbx_SsSngInSet, int(k))) return;
+    if (!isRowOf(m_c.Lbx_SsSngInSet, int(k))) return;
     RowAvSng = s;
     SongRecord::setSlotSong(Image, int(RowSet), int(k), s);
     NrSngInSet[std::size_t(k)] = s;
-    c.Lbx_SsSngInSet->setCell(int(k), 1, songSlotText(s, songTitleOf(s)));
+    m_c.Lbx_SsSngInSet->setCell(int(k), 1, songSlotText(s, songTitleOf(s)));
 }
 
 void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow() {
@@ -678,7 +678,7 @@ void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow() {
     if (!dropMoves(d)) return;
     const qint64 from = DragSisRow;
     const qint64 to = DropSisRow;
-    SongRecord::moveSongSlot(Image, c.Lbx_SsSet->selectedRow(), int(from), int(to));
+    SongRecord::moveSongSlot(Image, m_c.Lbx_SsSet->selectedRow(), int(from), int(to));
     DisplaySis(to);
     RowSngInSet = to;
     endDrag(d);
@@ -690,53 +690,53 @@ void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow() {
 void Ctn_Ss::Tmr_CopySng_Action() {
     const auto verdict = m_copySng.take();
     if (!verdict) return;
-    const int source = c.Lbx_SsSng->selectedRow();
+    const int source = m_c.Lbx_SsSng->selectedRow();
     const qint64 target = verdict->target;
-    if (!isRowOf(c.Lbx_SsSng, source) || target >= SngRec::Count) return;
+    if (!isRowOf(m_c.Lbx_SsSng, source) || target >= SngRec::Count) return;
     SongRecord::copySong(Image, source, int(target));
     TtlSng[std::size_t(target)] = TtlSng[std::size_t(source)];
-    c.Lbx_SsSng->setCell(int(target), 1, songTitle(target));
-    c.Lbx_SsAvSng->setCell(int(target), 1, songTitle(target));
+    m_c.Lbx_SsSng->setCell(int(target), 1, songTitle(target));
+    m_c.Lbx_SsAvSng->setCell(int(target), 1, songTitle(target));
     retitleSongSlots(target);
-    host.setStatus(CopyDoneText);
-    host.ResetConnect();
+    m_host.setStatus(CopyDoneText);
+    m_host.ResetConnect();
 }
 
 void Ctn_Ss::Tmr_CopySet_Action() {
     const auto verdict = m_copySet.take();
     if (!verdict) return;
-    const int source = c.Lbx_SsSet->selectedRow();
+    const int source = m_c.Lbx_SsSet->selectedRow();
     const qint64 target = verdict->target;
-    if (!isRowOf(c.Lbx_SsSet, source) || target >= SetRec::Count) return;
+    if (!isRowOf(m_c.Lbx_SsSet, source) || target >= SetRec::Count) return;
     SongRecord::copySetlist(Image, source, int(target));
     TtlSet[std::size_t(target)] = TtlSet[std::size_t(source)];
-    c.Lbx_SsSet->setCell(int(target), 1, setlistTitle(target));
-    host.ChangeSetTtl(target);
-    host.setStatus(CopyDoneText);
-    host.ResetConnect();
+    m_c.Lbx_SsSet->setCell(int(target), 1, setlistTitle(target));
+    m_host.ChangeSetTtl(target);
+    m_host.setStatus(CopyDoneText);
+    m_host.ResetConnect();
 }
 
 // ---------------------------------------------------------------------------
 // Defaults
 
 void Ctn_Ss::MakeDefaultSng(qint64 song) {
-    host.stopProbe();
+    m_host.stopProbe();
     SngDefault(int(song));
-    host.ReadTtl();
+    m_host.ReadTtl();
     DisplaySng(song);
     retitleSongSlots(song);
-    host.setStatus(DefaultDone);
+    m_host.setStatus(DefaultDone);
     ConnectDeviceOld = 0;
-    host.startProbe();
+    m_host.startProbe();
 }
 
 void Ctn_Ss::MakeDefaultSet(qint64 setlist) {
-    host.stopProbe();
+    m_host.stopProbe();
     SetDefault(int(setlist));
-    host.ReadTtl();
+    m_host.ReadTtl();
     DisplaySet(setlist);
-    host.ChangeSetTtl(setlist);
-    host.setStatus(DefaultDone);
+    m_host.ChangeSetTtl(setlist);
+    m_host.setStatus(DefaultDone);
     ConnectDeviceOld = 0;
-    host.startProbe();
+    m_host.startProbe();
 }

@@ -48,7 +48,7 @@ class Ctn_Ss : public QWidget {
 
     // --- controls, in creation order ---
     using Controls = SongLayout::Controls;
-    const Controls& controls() const { return c; }
+    const Controls& controls() const { return m_c; }
     ui::Form& form() const { return *m_form; }
 
     // --- what the main window calls ---
@@ -112,8 +112,8 @@ class Ctn_Ss : public QWidget {
     void readSong();
     void readSetlist();
 
-    PageHost& host;
-    Controls c;
+    PageHost& m_host;
+    Controls m_c;
     std::unique_ptr<ui::Form> m_form;
     std::array<std::unique_ptr<Drag>, 4> m_drags;
     // Held from a row drag's start until it ends or leaves its list, whichever list it is.

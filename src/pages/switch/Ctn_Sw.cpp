@@ -54,7 +54,7 @@ void Ctn_Sw::CreateControls() {
     const auto rows = SwitchLayout::rows();
     m_form->build(std::span<const ui::Row>(rows));
     m_form->attachHints([this](const QString& text) { m_host.setHelp(text); });
-    m_form->bind(c);
+    m_form->bind(m_c);
 
     // Until the first display every pop-up offers "Null" alone, shown selected; no
     // handler is attached yet, so nothing is stored.
@@ -62,24 +62,24 @@ void Ctn_Sw::CreateControls() {
         menu->addRow(QStringLiteral("Null"));
         menu->setSelectedRow(0);
     };
-    for (auto* m : c.Dcb_SwProp)
+    for (auto* m : m_c.Dcb_SwProp)
         initialNull(m);
-    for (auto* m : c.Dcb_SwAud)
+    for (auto* m : m_c.Dcb_SwAud)
         initialNull(m);
-    for (auto* m : c.Dcb_SwMidi)
+    for (auto* m : m_c.Dcb_SwMidi)
         initialNull(m);
 
     wireSwitchArea();
     m_editor = std::make_unique<SwitchEditor>(*this, m_host);
 
     // The lists' open handler: once a row is selected one stays selected.
-    c.Lbx_SwAud->setRequiresSelection(true);
-    c.Lbx_SwMidi->setRequiresSelection(true);
+    m_c.Lbx_SwAud->setRequiresSelection(true);
+    m_c.Lbx_SwMidi->setRequiresSelection(true);
 }
 
 void Ctn_Sw::wireSwitchArea() {
     for (int k = 0; k < SwRec::ShownSwitches; ++k) {
-        ui::Oval* oval = c.Ovl_SwSw[std::size_t(k)];
+        ui::Oval* oval = m_c.Ovl_SwSw[std::size_t(k)];
         connect(oval, &ui::Shape::mouseEntered, this, [this, k] { Ovl_SwSw_MouseEnter(k); });
         // The press goes on to the oval's own handling; a right-click selects the
         // switch before its menu is built.
@@ -88,26 +88,26 @@ void Ctn_Sw::wireSwitchArea() {
         connect(oval, &ui::Shape::contextItemChosen, this,
                 [this, k](const QString& item) { Ovl_SwSw_ContextualMenuAction(k, item); });
     }
-    connect(c.TxF_SwPgTtl, &ui::TextField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+    connect(m_c.TxF_SwPgTtl, &ui::TextField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
     // A change without a key release of its own (paste, drop) is stored as well.
-    connect(c.TxF_SwPgTtl, &QLineEdit::textEdited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
-    connect(c.Btn_SwPgDw, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
-    connect(c.Btn_SwPgUp, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
+    connect(m_c.TxF_SwPgTtl, &QLineEdit::textEdited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+    connect(m_c.Btn_SwPgDw, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
+    connect(m_c.Btn_SwPgUp, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
     for (int k = 0; k < SwRec::ShownSwitches; ++k) {
-        ui::TextField* field = c.Txf_SwSw[std::size_t(k)];
+        ui::TextField* field = m_c.Txf_SwSw[std::size_t(k)];
         connect(field, &ui::TextField::keyReleased, this, [this, k] { InSwTxf(k); });
         connect(field, &QLineEdit::textEdited, this, [this, k] { InSwTxf(k); });
         // The press selects the field's switch; the field still takes the click.
         field->installEventFilter(this);
     }
-    m_copy = PendingCopy(c.Tmr_CopySw);
-    connect(c.Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
+    m_copy = PendingCopy(m_c.Tmr_CopySw);
+    connect(m_c.Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
 }
 
 bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int k = 0; k < SwRec::ShownSwitches; ++k)
-            if (watched == c.Txf_SwSw[std::size_t(k)]) OvalMouseDown(k);
+            if (watched == m_c.Txf_SwSw[std::size_t(k)]) OvalMouseDown(k);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -143,10 +143,10 @@ void Ctn_Sw::loadWorkingCopy() {
 
 void Ctn_Sw::showPageTexts() {
     const auto page = std::size_t(NrPgOnSw);
-    c.Lbl_SwPgTtl->setText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
-    c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
+    m_c.Lbl_SwPgTtl->setText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
+    m_c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
     for (int k = 0; k < SwRec::ShownSwitches; ++k)
-        c.Txf_SwSw[std::size_t(k)]->setText(qs(TtlSw[page][std::size_t(k)]));
+        m_c.Txf_SwSw[std::size_t(k)]->setText(qs(TtlSw[page][std::size_t(k)]));
 }
 
 void Ctn_Sw::displayPanels() {
@@ -170,10 +170,10 @@ void Ctn_Sw::DisplayInitial() {
 }
 
 void Ctn_Sw::DisplaySw(qint64 n) {
-    for (auto* oval : c.Ovl_SwSw)
+    for (auto* oval : m_c.Ovl_SwSw)
         oval->setFillColor(ui::colour(ui::Black));
     if (n >= 0 && n < SwRec::ShownSwitches)
-        c.Ovl_SwSw[std::size_t(n)]->setFillColor(ui::colour(SwitchLayout::OvalSelected));
+        m_c.Ovl_SwSw[std::size_t(n)]->setFillColor(ui::colour(SwitchLayout::OvalSelected));
     AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
 }
 
@@ -187,7 +187,7 @@ void Ctn_Sw::ActSw(qint64 n) {
     loadWorkingCopy();
     ui::Refill guard(SwDisplaying);
     displayPanels();
-    c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
+    m_c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctn_Sw::OvalMouseDown(qint64 n) {
@@ -195,7 +195,7 @@ void Ctn_Sw::OvalMouseDown(qint64 n) {
 }
 
 void Ctn_Sw::Ovl_SwSw_MouseEnter(qint64 n) {
-    c.Ovl_SwSw[std::size_t(n)]->setCursor(Qt::PointingHandCursor);
+    m_c.Ovl_SwSw[std::size_t(n)]->setCursor(Qt::PointingHandCursor);
 }
 
 // ---------------------------------------------------------------------------
@@ -205,13 +205,13 @@ void Ctn_Sw::InSwTxf(qint64 n) {
     if (n < 0 || n >= SwRec::ShownSwitches) return;
     const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
     TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)] =
-        storeTitle(switchTitle(r), c.Txf_SwSw[std::size_t(n)]->text().toStdU32String());
+        storeTitle(switchTitle(r), m_c.Txf_SwSw[std::size_t(n)]->text().toStdU32String());
     m_host.ChangeSwTtl(r);
 }
 
 void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
     TtlPg[std::size_t(NrPgOnSw)] =
-        storeTitle(pageTitle(int(NrPgOnSw)), c.TxF_SwPgTtl->text().toStdU32String());
+        storeTitle(pageTitle(int(NrPgOnSw)), m_c.TxF_SwPgTtl->text().toStdU32String());
     m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
 }
 
@@ -236,7 +236,7 @@ void Ctn_Sw::showPage(qint64 page) {
     showPageTexts();
     ui::Refill guard(SwDisplaying);
     displayPanels();
-    c.Txf_SwSw[0]->setFocus(Qt::OtherFocusReason);
+    m_c.Txf_SwSw[0]->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------
@@ -274,9 +274,9 @@ void Ctn_Sw::ActRead(qint64 row) {
     loadWorkingCopy();
     displayPanels();
     const auto page = std::size_t(NrPgOnSw);
-    c.Txf_SwSw[std::size_t(PressSw)]->setText(qs(TtlSw[page][std::size_t(PressSw)]));
-    c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
-    c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
+    m_c.Txf_SwSw[std::size_t(PressSw)]->setText(qs(TtlSw[page][std::size_t(PressSw)]));
+    m_c.TxF_SwPgTtl->setText(qs(TtlPg[page]));
+    m_c.Txf_SwSw[std::size_t(PressSw)]->setFocus(Qt::OtherFocusReason);
     m_host.ChangeSwTtl(SwitchRecord::row(int(NrPgOnSw), int(PressSw)));
 }
 
@@ -305,7 +305,7 @@ void Ctn_Sw::Tmr_CopySw_Action() {
     AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
     DataSw[std::size_t(target)] = DataSw[std::size_t(AddSw)];
     TtlSw[std::size_t(tp)][std::size_t(ts)] = TtlSw[std::size_t(NrPgOnSw)][std::size_t(PressSw)];
-    if (tp == NrPgOnSw) c.Txf_SwSw[std::size_t(ts)]->setText(c.Txf_SwSw[std::size_t(PressSw)]->text());
+    if (tp == NrPgOnSw) m_c.Txf_SwSw[std::size_t(ts)]->setText(m_c.Txf_SwSw[std::size_t(PressSw)]->text());
     m_host.ChangeSwTtl(target);
     m_host.setStatus(QStringLiteral("Copy completed"));
     m_host.ResetConnect();
@@ -320,7 +320,7 @@ void Ctn_Sw::MakeDefault(qint64 n) {
     const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
     SwDefault(r);
     m_host.ReadTtl();
-    c.Txf_SwSw[std::size_t(n)]->setText(qs(TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)]));
+    m_c.Txf_SwSw[std::size_t(n)]->setText(qs(TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)]));
     ActSw(n);
     m_host.ChangeSwTtl(r);
     m_host.setStatus(QStringLiteral("Default completed."));

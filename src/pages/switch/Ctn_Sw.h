@@ -43,7 +43,7 @@ class Ctn_Sw : public QWidget {
 
     // --- controls, reached through this struct only, in creation order ---
     using Controls = SwitchLayout::Controls;
-    const Controls& controls() const { return c; }
+    const Controls& controls() const { return m_c; }
     // The layout table's form (positions as the table gives them).
     const ui::Form& form() const { return *m_form; }
 
@@ -94,7 +94,7 @@ class Ctn_Sw : public QWidget {
 
     PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;
-    Controls c;
+    Controls m_c;
     std::unique_ptr<SwitchEditor> m_editor; // the switch action editor below the switch area
     PendingCopy m_copy;
 };

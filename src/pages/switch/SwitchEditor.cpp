@@ -40,21 +40,21 @@ int rowFor(qint64 value, int rows) {
 
 } // namespace
 
-SwitchEditor::SwitchEditor(Ctn_Sw& page, PageHost& host) : p(page), m_host(host), c(page.controls()) {
+SwitchEditor::SwitchEditor(Ctn_Sw& page, PageHost& host) : m_page(page), m_host(host), m_c(page.controls()) {
     wire();
     wireMidi();
 }
 
 std::uint8_t& SwitchEditor::halfByte(int n) {
-    return DataSw[std::size_t(p.AddSw)][std::size_t(SwitchRecord::byteOf(p.NorHld, n))];
+    return DataSw[std::size_t(m_page.AddSw)][std::size_t(SwitchRecord::byteOf(m_page.NorHld, n))];
 }
 
 void SwitchEditor::load() {
-    const auto w = SwitchRecord::load(DataSw[std::size_t(p.AddSw)], p.NorHld);
-    p.TypeSw = w.type;
-    for (std::size_t i = 0; i < p.DataSwAud.size(); ++i) {
-        std::copy(w.audio[i].begin(), w.audio[i].end(), p.DataSwAud[i].begin());
-        std::copy(w.midi[i].begin(), w.midi[i].end(), p.DataSwMidi[i].begin());
+    const auto w = SwitchRecord::load(DataSw[std::size_t(m_page.AddSw)], m_page.NorHld);
+    m_page.TypeSw = w.type;
+    for (std::size_t i = 0; i < m_page.DataSwAud.size(); ++i) {
+        std::copy(w.audio[i].begin(), w.audio[i].end(), m_page.DataSwAud[i].begin());
+        std::copy(w.midi[i].begin(), w.midi[i].end(), m_page.DataSwMidi[i].begin());
     }
 }
 
@@ -62,18 +62,19 @@ void SwitchEditor::load() {
 // its assign (bits 0..6) and polarity (bit 7), a MIDI byte is itself.
 void SwitchEditor::store() {
     for (int i = 0; i < SwHalf::AudioCount; ++i) {
-        const auto& action = p.DataSwAud[std::size_t(i)];
+        const auto& action = m_page.DataSwAud[std::size_t(i)];
         halfByte(SwHalf::Audio + i) = SwitchRecord::audioByte(int(action[0]), int(action[1]));
     }
     for (int i = 0; i < SwHalf::MidiCount; ++i)
         for (int j = 0; j < SwHalf::MidiBytes; ++j)
-            halfByte(SwHalf::midi(i) + j) = std::uint8_t(p.DataSwMidi[std::size_t(i)][std::size_t(j)] & 0xFF);
+            halfByte(SwHalf::midi(i) + j) =
+                std::uint8_t(m_page.DataSwMidi[std::size_t(i)][std::size_t(j)] & 0xFF);
 }
 
 void SwitchEditor::display() {
-    DisplayProp(p.PressSw);
-    DisplayAud(p.PressSw);
-    DisplayMidi(p.PressSw);
+    DisplayProp(m_page.PressSw);
+    DisplayAud(m_page.PressSw);
+    DisplayMidi(m_page.PressSw);
 }
 
 void SwitchEditor::clear() {
@@ -82,32 +83,32 @@ void SwitchEditor::clear() {
         ui::setTextColor(caption, ui::colour(ui::NullCaption));
         menu->setEnabled(false);
     };
-    for (std::size_t j = 0; j < c.Dcb_SwProp.size(); ++j)
-        putOutOfUse(c.Dcb_SwProp[j], c.Lbl_SwProp[j]);
-    for (std::size_t j = 0; j < c.Dcb_SwAud.size(); ++j)
-        putOutOfUse(c.Dcb_SwAud[j], c.Lbl_SwAud[j]);
-    for (std::size_t j = 0; j < c.Dcb_SwMidi.size(); ++j)
-        putOutOfUse(c.Dcb_SwMidi[j], c.Lbl_SwMidi[j]);
-    c.Lbx_SwAud->removeAll();
+    for (std::size_t j = 0; j < m_c.Dcb_SwProp.size(); ++j)
+        putOutOfUse(m_c.Dcb_SwProp[j], m_c.Lbl_SwProp[j]);
+    for (std::size_t j = 0; j < m_c.Dcb_SwAud.size(); ++j)
+        putOutOfUse(m_c.Dcb_SwAud[j], m_c.Lbl_SwAud[j]);
+    for (std::size_t j = 0; j < m_c.Dcb_SwMidi.size(); ++j)
+        putOutOfUse(m_c.Dcb_SwMidi[j], m_c.Lbl_SwMidi[j]);
+    m_c.Lbx_SwAud->removeAll();
     for (int k = 0; k < SwHalf::AudioCount; ++k)
-        c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
+        m_c.Lbx_SwAud->addRow({QStringLiteral("  Audio.%1").arg(k + 1)});
     m_midi->addRows();
     for (const auto& row : SwitchProps::HalfRows)
-        c.Dcb_SwProp[0]->addRow(qs(row));
-    c.Lbl_SwProp[0]->setText(qs(SwitchProps::PressCaption));
-    c.Lbl_SwProp[1]->setText(qs(SwitchProps::TypeCaption));
+        m_c.Dcb_SwProp[0]->addRow(qs(row));
+    m_c.Lbl_SwProp[0]->setText(qs(SwitchProps::PressCaption));
+    m_c.Lbl_SwProp[1]->setText(qs(SwitchProps::TypeCaption));
 }
 
 void SwitchEditor::refreshMidi() {
     // A half without a type keeps its empty list as it is.
-    if (p.TypeSw == SwNone) return;
-    p.RowMidi = 0;
+    if (m_page.TypeSw == SwNone) return;
+    m_page.RowMidi = 0;
     FillMidiLbx();
     FillMidiDcb();
 }
 
 void SwitchEditor::wire() {
-    auto& prop = c.Dcb_SwProp;
+    auto& prop = m_c.Dcb_SwProp;
     connect(prop[0], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp1_SelectionChanged);
     connect(prop[3], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp4_SelectionChanged);
     connect(prop[1], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp2_SelectionChanged);
@@ -116,127 +117,129 @@ void SwitchEditor::wire() {
     connect(prop[5], &ui::PopupMenu::selectionChanged, this, &SwitchEditor::Dcb_SwProp6_SelectionChanged);
 
     // Row names and texts dim while the half has no audio actions (not an IA half).
-    c.Lbx_SwAud->setRowPainter([this](int, bool selected, bool) {
+    m_c.Lbx_SwAud->setRowPainter([this](int, bool selected, bool) {
         if (selected) return ui::List::sharedLook(true);
-        const quint32 text = p.TypeSw != SwIa ? ui::NullCaption : ui::White;
+        const quint32 text = m_page.TypeSw != SwIa ? ui::NullCaption : ui::White;
         return ui::RowColours{ui::colour(ui::Black), ui::colour(text)};
     });
-    connect(c.Lbx_SwAud, &ui::List::rowSelected, this, &SwitchEditor::Lbx_SwAud_Change);
-    connect(c.Dcb_SwAud[0], &ui::PopupMenu::selectionChanged, this,
+    connect(m_c.Lbx_SwAud, &ui::List::rowSelected, this, &SwitchEditor::Lbx_SwAud_Change);
+    connect(m_c.Dcb_SwAud[0], &ui::PopupMenu::selectionChanged, this,
             &SwitchEditor::Dcb_SwAud1_SelectionChanged);
-    connect(c.Dcb_SwAud[1], &ui::PopupMenu::selectionChanged, this,
+    connect(m_c.Dcb_SwAud[1], &ui::PopupMenu::selectionChanged, this,
             &SwitchEditor::Dcb_SwAud2_SelectionChanged);
 }
 
 void SwitchEditor::wireMidi() {
-    c.Lbx_SwMidi->setRowPainter([this](int, bool selected, bool) {
+    m_c.Lbx_SwMidi->setRowPainter([this](int, bool selected, bool) {
         if (selected) return ui::List::sharedLook(true);
-        const quint32 text = p.TypeSw == SwNone ? ui::NullCaption : ui::White;
+        const quint32 text = m_page.TypeSw == SwNone ? ui::NullCaption : ui::White;
         return ui::RowColours{ui::colour(ui::Black), ui::colour(text)};
     });
     // A half of type None has no messages; only IA and Tap Tempo halves have off values.
     auto mode = [this] {
-        if (p.TypeSw == SwNone) return ui::MidiEditor::Mode::Off;
-        if (p.TypeSw == SwIa || p.TypeSw == SwTapTempo) return ui::MidiEditor::Mode::WithOffValues;
+        if (m_page.TypeSw == SwNone) return ui::MidiEditor::Mode::Off;
+        if (m_page.TypeSw == SwIa || m_page.TypeSw == SwTapTempo) return ui::MidiEditor::Mode::WithOffValues;
         return ui::MidiEditor::Mode::Messages;
     };
-    m_midi = new ui::MidiEditor(
-        MidiText::SwitchMessages,
-        {c.Lbx_SwMidi,
-         {c.Dcb_SwMidi.begin(), c.Dcb_SwMidi.end()},
-         {c.Lbl_SwMidi.begin(), c.Lbl_SwMidi.end()}},
-        {.displaying = p.SwDisplaying,
-         .row = p.RowMidi,
-         .byte = [this](int k, int j) -> qint64& { return p.DataSwMidi[std::size_t(k)][std::size_t(j)]; },
-         .stored = [this](int, int) { store(); },
-         .mode = mode},
-        this);
+    m_midi = new ui::MidiEditor(MidiText::SwitchMessages,
+                                {m_c.Lbx_SwMidi,
+                                 {m_c.Dcb_SwMidi.begin(), m_c.Dcb_SwMidi.end()},
+                                 {m_c.Lbl_SwMidi.begin(), m_c.Lbl_SwMidi.end()}},
+                                {.displaying = m_page.SwDisplaying,
+                                 .row = m_page.RowMidi,
+                                 .byte = [this](int k, int j) -> qint64& {
+                                     return m_page.DataSwMidi[std::size_t(k)][std::size_t(j)];
+                                 },
+                                 .stored = [this](int, int) { store(); },
+                                 .mode = mode},
+                                this);
 }
 
 // ---------------------------------------------------------------------------
 // Property panel
 
 void SwitchEditor::DisplayProp(qint64) {
-    auto& rec = DataSw[std::size_t(p.AddSw)];
-    const int h = SwitchRecord::half(p.NorHld);
+    auto& rec = DataSw[std::size_t(m_page.AddSw)];
+    const int h = SwitchRecord::half(m_page.NorHld);
     for (int k = 1; k < SwitchProps::Popups; ++k)
-        c.Dcb_SwProp[std::size_t(k)]->removeAll();
+        m_c.Dcb_SwProp[std::size_t(k)]->removeAll();
     // Hold-LED rule: while the press half lights its LED the hold half's stays off.
-    const bool holdLed = p.NorHld == 1 && rec[SwRec::Normal + SwHalf::Led] != LedNone;
-    if (holdLed && SwitchProps::hasLed(int(p.TypeSw))) rec[SwRec::Hold + SwHalf::Led] = LedNone;
-    const auto panel = SwitchProps::panel(p.NorHld, int(p.TypeSw), rec[std::size_t(h + SwHalf::Param)],
-                                          rec[std::size_t(h + SwHalf::Led)], holdLed);
+    const bool holdLed = m_page.NorHld == 1 && rec[SwRec::Normal + SwHalf::Led] != LedNone;
+    if (holdLed && SwitchProps::hasLed(int(m_page.TypeSw))) rec[SwRec::Hold + SwHalf::Led] = LedNone;
+    const auto panel =
+        SwitchProps::panel(m_page.NorHld, int(m_page.TypeSw), rec[std::size_t(h + SwHalf::Param)],
+                           rec[std::size_t(h + SwHalf::Led)], holdLed);
     for (int k = 0; k < SwitchProps::Popups; ++k) {
         const auto& entry = panel[std::size_t(k)];
-        ui::PopupMenu* menu = c.Dcb_SwProp[std::size_t(k)];
+        ui::PopupMenu* menu = m_c.Dcb_SwProp[std::size_t(k)];
         // The half selector keeps its two rows for the page's life.
         if (k > 0) ui::fill(menu, entry.rows);
         menu->setSelectedRow(entry.selected);
         // "Press" and "Type" never change; the other captions follow the type.
-        if (k > 1) c.Lbl_SwProp[std::size_t(k)]->setText(qs(entry.caption));
+        if (k > 1) m_c.Lbl_SwProp[std::size_t(k)]->setText(qs(entry.caption));
         menu->setEnabled(entry.enabled);
-        ui::setTextColor(c.Lbl_SwProp[std::size_t(k)],
+        ui::setTextColor(m_c.Lbl_SwProp[std::size_t(k)],
                          ui::colour(entry.enabled ? ui::White : ui::NullCaption));
     }
 }
 
 void SwitchEditor::Dcb_SwProp1_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[0];
-    if (!pickable(menu, p.SwDisplaying)) return;
-    p.NorHld = menu->selectedRow();
-    p.RowMidi = 0;
-    p.RowAud = 0;
-    p.AddSw = SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw));
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[0];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
+    m_page.NorHld = menu->selectedRow();
+    m_page.RowMidi = 0;
+    m_page.RowAud = 0;
+    m_page.AddSw = SwitchRecord::row(int(m_page.NrPgOnSw), int(m_page.PressSw));
     load();
-    ui::Refill guard(p.SwDisplaying);
-    DisplayProp(p.PressSw);
-    DisplayAud(p.PressSw);
-    DisplayMidi(p.PressSw);
+    ui::Refill guard(m_page.SwDisplaying);
+    DisplayProp(m_page.PressSw);
+    DisplayAud(m_page.PressSw);
+    DisplayMidi(m_page.PressSw);
 }
 
 void SwitchEditor::Dcb_SwProp2_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[1];
-    if (!pickable(menu, p.SwDisplaying)) return;
-    p.RowAud = 0;
-    p.RowMidi = 0;
-    p.AddSw = SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw));
-    SwitchRecord::changeType(DataSw[std::size_t(p.AddSw)], p.NorHld, menu->selectedRow());
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[1];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
+    m_page.RowAud = 0;
+    m_page.RowMidi = 0;
+    m_page.AddSw = SwitchRecord::row(int(m_page.NrPgOnSw), int(m_page.PressSw));
+    SwitchRecord::changeType(DataSw[std::size_t(m_page.AddSw)], m_page.NorHld, menu->selectedRow());
     load();
-    ui::Refill guard(p.SwDisplaying);
-    DisplayProp(p.PressSw);
-    DisplayAud(p.PressSw);
-    DisplayMidi(p.PressSw);
-    m_host.ChangeSwTtl(p.AddSw);
+    ui::Refill guard(m_page.SwDisplaying);
+    DisplayProp(m_page.PressSw);
+    DisplayAud(m_page.PressSw);
+    DisplayMidi(m_page.PressSw);
+    m_host.ChangeSwTtl(m_page.AddSw);
 }
 
 void SwitchEditor::Dcb_SwProp3_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[2];
-    if (!pickable(menu, p.SwDisplaying)) return;
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[2];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
     halfByte(SwHalf::Led) = std::uint8_t(menu->selectedRow());
 }
 
 void SwitchEditor::Dcb_SwProp4_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[3];
-    if (!pickable(menu, p.SwDisplaying)) return;
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[3];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
-    if (p.TypeSw == SwPreset || p.TypeSw == SwGotoPage)
+    if (m_page.TypeSw == SwPreset || m_page.TypeSw == SwGotoPage)
         param = std::uint8_t(menu->selectedRow());
     else
         param = SwitchRecord::withSwAction(param, menu->selectedRow());
-    m_host.ChangeSwTtl(SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw)));
+    m_host.ChangeSwTtl(SwitchRecord::row(int(m_page.NrPgOnSw), int(m_page.PressSw)));
 }
 
 void SwitchEditor::Dcb_SwProp5_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[4];
-    if (!pickable(menu, p.SwDisplaying)) return;
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[4];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
     param = SwitchRecord::withPstChange(param, menu->selectedRow());
-    m_host.ChangeSwTtl(SwitchRecord::row(int(p.NrPgOnSw), int(p.PressSw)));
+    m_host.ChangeSwTtl(SwitchRecord::row(int(m_page.NrPgOnSw), int(m_page.PressSw)));
 }
 
 void SwitchEditor::Dcb_SwProp6_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwProp[5];
-    if (!pickable(menu, p.SwDisplaying)) return;
+    ui::PopupMenu* menu = m_c.Dcb_SwProp[5];
+    if (!pickable(menu, m_page.SwDisplaying)) return;
     auto& param = halfByte(SwHalf::Param);
     param = SwitchRecord::withGroup(param, menu->selectedRow());
 }
@@ -245,7 +248,7 @@ void SwitchEditor::Dcb_SwProp6_SelectionChanged() {
 // Audio actions
 
 namespace {
-// Only an IA half has audio actions; the record decides, not p.TypeSw.
+// Only an IA half has audio actions; the record decides, not m_page.TypeSw.
 bool iaHalf(const std::array<std::uint8_t, SwRec::Bytes>& rec, qint64 norHld) {
     if (rec[SwRec::Normal + SwHalf::Type] == SwIa && norHld == 0) return true;
     return rec[SwRec::Hold + SwHalf::Type] == SwIa && norHld == 1;
@@ -254,14 +257,14 @@ bool iaHalf(const std::array<std::uint8_t, SwRec::Bytes>& rec, qint64 norHld) {
 
 void SwitchEditor::DisplayAud(qint64) {
     FillAudLbx();
-    FillAudDcb(p.RowAud);
+    FillAudDcb(m_page.RowAud);
 }
 
 void SwitchEditor::FillAudLbx() {
-    ui::List* list = c.Lbx_SwAud;
-    const bool ia = iaHalf(DataSw[std::size_t(p.AddSw)], p.NorHld);
+    ui::List* list = m_c.Lbx_SwAud;
+    const bool ia = iaHalf(DataSw[std::size_t(m_page.AddSw)], m_page.NorHld);
     for (int r = 0; r < SwHalf::AudioCount; ++r) {
-        const auto& action = p.DataSwAud[std::size_t(r)];
+        const auto& action = m_page.DataSwAud[std::size_t(r)];
         list->setCell(r, 1, ia ? qs(SwitchProps::assignText(action[0])) : QString());
         list->setCell(r, 2, ia ? qs(SwitchProps::polarityText(action[1])) : QString());
     }
@@ -276,79 +279,79 @@ void SwitchEditor::FillAudLbx() {
 }
 
 void SwitchEditor::FillAudDcb(qint64 row) {
-    ui::PopupMenu* assign = c.Dcb_SwAud[0];
-    ui::PopupMenu* polarity = c.Dcb_SwAud[1];
+    ui::PopupMenu* assign = m_c.Dcb_SwAud[0];
+    ui::PopupMenu* polarity = m_c.Dcb_SwAud[1];
     assign->removeAll();
     polarity->removeAll();
-    const bool ia = iaHalf(DataSw[std::size_t(p.AddSw)], p.NorHld);
+    const bool ia = iaHalf(DataSw[std::size_t(m_page.AddSw)], m_page.NorHld);
     if (ia) {
         for (const auto& name : AudAssignNames)
             assign->addRow(qs(std::string(name)));
         for (const auto& name : AudPolarityNames)
             polarity->addRow(qs(std::string(name)));
     }
-    setCaption(c.Lbl_SwAud[0], ia ? QStringLiteral("Assign") : QStringLiteral("Null"), ia);
-    setCaption(c.Lbl_SwAud[1], ia ? QStringLiteral("Polarity") : QStringLiteral("Null"), ia);
+    setCaption(m_c.Lbl_SwAud[0], ia ? QStringLiteral("Assign") : QStringLiteral("Null"), ia);
+    setCaption(m_c.Lbl_SwAud[1], ia ? QStringLiteral("Polarity") : QStringLiteral("Null"), ia);
     assign->setEnabled(ia);
     polarity->setEnabled(ia);
     if (!ia) return;
-    const auto& action = p.DataSwAud[std::size_t(std::clamp<qint64>(row, 0, SwHalf::AudioCount - 1))];
+    const auto& action = m_page.DataSwAud[std::size_t(std::clamp<qint64>(row, 0, SwHalf::AudioCount - 1))];
     assign->setSelectedRow(rowFor(action[0], assign->rowCount()));
     polarity->setSelectedRow(rowFor(action[1], polarity->rowCount()));
 }
 
 void SwitchEditor::Lbx_SwAud_Change() {
-    ui::List* list = c.Lbx_SwAud;
+    ui::List* list = m_c.Lbx_SwAud;
     const int r = list->selectedRow();
-    if (!list->isEnabled() || !ui::isRowOf(list, r) || p.SwDisplaying != 0) return;
-    p.RowAud = r;
+    if (!list->isEnabled() || !ui::isRowOf(list, r) || m_page.SwDisplaying != 0) return;
+    m_page.RowAud = r;
     // The pop-ups show the row's action; showing it is no choice: nothing is stored
     // and the clash rule runs only on an assign the user picks.
-    ui::Refill guard(p.SwDisplaying);
-    const auto& action = p.DataSwAud[std::size_t(p.RowAud)];
-    c.Dcb_SwAud[0]->setSelectedRow(rowFor(action[0], c.Dcb_SwAud[0]->rowCount()));
-    c.Dcb_SwAud[1]->setSelectedRow(rowFor(action[1], c.Dcb_SwAud[1]->rowCount()));
+    ui::Refill guard(m_page.SwDisplaying);
+    const auto& action = m_page.DataSwAud[std::size_t(m_page.RowAud)];
+    m_c.Dcb_SwAud[0]->setSelectedRow(rowFor(action[0], m_c.Dcb_SwAud[0]->rowCount()));
+    m_c.Dcb_SwAud[1]->setSelectedRow(rowFor(action[1], m_c.Dcb_SwAud[1]->rowCount()));
 }
 
 void SwitchEditor::Dcb_SwAud1_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwAud[0];
-    if (!pickable(menu, p.SwDisplaying) || menu->selectedRow() >= AudAssignCount) return;
-    const int h = SwitchRecord::half(p.NorHld);
-    auto& rec = DataSw[std::size_t(p.AddSw)];
+    ui::PopupMenu* menu = m_c.Dcb_SwAud[0];
+    if (!pickable(menu, m_page.SwDisplaying) || menu->selectedRow() >= AudAssignCount) return;
+    const int h = SwitchRecord::half(m_page.NorHld);
+    auto& rec = DataSw[std::size_t(m_page.AddSw)];
     const bool link = (rec[std::size_t(h + SwHalf::Param)] & IaLinkMask) == 0;
     int assign = menu->selectedRow();
     if (assign != AudNone && link && CheckAud(assign) != 1) {
         {
-            ui::Refill guard(p.SwDisplaying);
+            ui::Refill guard(m_page.SwDisplaying);
             menu->setSelectedRow(AudNone);
         }
         ui::msgBox(ClashText, ui::MsgPlain);
         assign = AudNone;
     }
-    auto& action = p.DataSwAud[std::size_t(p.RowAud)];
-    const int shownPolarity = c.Dcb_SwAud[1]->selectedRow();
+    auto& action = m_page.DataSwAud[std::size_t(m_page.RowAud)];
+    const int shownPolarity = m_c.Dcb_SwAud[1]->selectedRow();
     const qint64 polarity = shownPolarity >= 0 ? shownPolarity : action[1];
     action[0] = assign;
     action[1] = polarity;
-    c.Lbx_SwAud->setCell(int(p.RowAud), 1, menu->rowText(assign));
+    m_c.Lbx_SwAud->setCell(int(m_page.RowAud), 1, menu->rowText(assign));
     store();
 }
 
 void SwitchEditor::Dcb_SwAud2_SelectionChanged() {
-    ui::PopupMenu* menu = c.Dcb_SwAud[1];
-    if (!pickable(menu, p.SwDisplaying) || menu->selectedRow() > 1) return;
-    auto& action = p.DataSwAud[std::size_t(p.RowAud)];
+    ui::PopupMenu* menu = m_c.Dcb_SwAud[1];
+    if (!pickable(menu, m_page.SwDisplaying) || menu->selectedRow() > 1) return;
+    auto& action = m_page.DataSwAud[std::size_t(m_page.RowAud)];
     // An assign no row stands for (from a file or the device) keeps its bits.
-    const int shownAssign = c.Dcb_SwAud[0]->selectedRow();
+    const int shownAssign = m_c.Dcb_SwAud[0]->selectedRow();
     const qint64 assign = shownAssign >= 0 ? shownAssign : action[0];
     action[0] = assign;
     action[1] = menu->selectedRow();
-    c.Lbx_SwAud->setCell(int(p.RowAud), 2, menu->selectedText());
+    m_c.Lbx_SwAud->setCell(int(m_page.RowAud), 2, menu->selectedText());
     store();
 }
 
 qint64 SwitchEditor::CheckAud(qint64 assign) const {
-    return AudioClash::CheckAud(DataSw, p.AddSw, p.NorHld, assign);
+    return AudioClash::CheckAud(DataSw, m_page.AddSw, m_page.NorHld, assign);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,7 +364,7 @@ void SwitchEditor::DisplayMidi(qint64) {
 
 void SwitchEditor::FillMidiLbx() {
     m_midi->fillList();
-    c.Lbx_SwMidi->viewport()->update();
+    m_c.Lbx_SwMidi->viewport()->update();
 }
 
 void SwitchEditor::FillMidiDcb() {

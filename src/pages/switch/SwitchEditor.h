@@ -59,8 +59,8 @@ class SwitchEditor : public QObject {
     void wireMidi();
     std::uint8_t& halfByte(int n);
 
-    Ctn_Sw& p;
+    Ctn_Sw& m_page;
     PageHost& m_host;
-    const Ctn_Sw::Controls& c;
+    const Ctn_Sw::Controls& m_c;
     ui::MidiEditor* m_midi = nullptr; // the MIDI list and its five pop-ups
 };

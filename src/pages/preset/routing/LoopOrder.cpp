@@ -134,7 +134,7 @@ void LoopOrder::OrderArrange() {
 }
 
 void LoopOrder::rememberEnables(Global global) {
-    enables_ = {global[EnableOutR], global[EnableLoop6], global[EnableLoop8], global[EnableLoop10]};
+    m_enables = {global[EnableOutR], global[EnableLoop6], global[EnableLoop8], global[EnableLoop10]};
 }
 
 void LoopOrder::LoadPresetOrder(Record record, Global global) {
@@ -152,12 +152,12 @@ void LoopOrder::LoadPresetOrder(Record record, Global global) {
         const std::int64_t v = PresetOrderBf2[SearchRow][SearchClm];
         return v == code || v == code + CarryMark;
     };
-    if (enables_[0] == 0) {
+    if (m_enables[0] == 0) {
         OrderSearch(CodeOR);
         if (holds(CodeOR)) PresetOrderBf2[SearchRow][SearchClm] = CodeEmpty;
     }
     for (const auto& h : HiddenLoops) {
-        if (enables_[h.enableIndex] != 0) continue;
+        if (m_enables[h.enableIndex] != 0) continue;
         OrderSearch(h.code);
         if (holds(h.code)) PresetOrderBf2[SearchRow][SearchClm] = CodeWire;
         OrderArrange();
@@ -202,7 +202,7 @@ std::optional<LoopOrder::Order> LoopOrder::recovered(const std::array<std::uint8
 void LoopOrder::OrderRecover(Record record, Global global) {
     rememberEnables(global);
     PresetOrderBf3 = PresetOrderBf2;
-    const auto order = recovered(enables_);
+    const auto order = recovered(m_enables);
     if (order) {
         for (int l = 0; l < 2; ++l)
             for (int c = 0; c < StoredCols; ++c)
@@ -312,7 +312,7 @@ void LoopOrder::CheckMoveBtn() {
 bool LoopOrder::keepsEverything(const LoopOrder& before) const {
     return cursorOnGrid(LoopRow, LoopClm) &&
            countElements(PresetOrderBf2, OrderCols) == countElements(before.PresetOrderBf2, OrderCols) &&
-           recovered(enables_).has_value();
+           recovered(m_enables).has_value();
 }
 
 bool LoopOrder::edit(Button button) {

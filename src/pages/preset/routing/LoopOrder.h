@@ -134,7 +134,7 @@ class LoopOrder {
     void rememberEnables(Global global);
 
     // The four enable bytes last read, for testing an action's write-back in advance.
-    std::array<std::uint8_t, 4> enables_{1, 1, 1, 1};
+    std::array<std::uint8_t, 4> m_enables{1, 1, 1, 1};
 };
 
 // The element at code (loop 1..10, IN 0, OL 11, OR 12) with or without the carry-over mark.
