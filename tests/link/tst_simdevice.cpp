@@ -115,7 +115,7 @@ class TestSimDevice : public QObject {
     // found by one that waits long enough, on another handle.
     void replyHeldByTime() {
         auto device = sim::SimDevice::create();
-        device->delayReplyFor(0, std::chrono::milliseconds(40));
+        device->delayReplyFor(0, std::chrono::milliseconds(200));
         Report buffer{};
         {
             auto probe = device->open(VendorId, ProductId);

@@ -211,14 +211,15 @@ int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
     deliverDue();
     if (inputQueue_.empty()) {
         // A reply held until a time is waited for as the real read would, up to its wait.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         std::optional<std::chrono::steady_clock::time_point> next;
         for (const Held& h : held_)
             if (h.reads == 0 && (!next || h.due < *next)) next = h.due;
         if (next) {
-            std::this_thread::sleep_until(
-                std::min(*next, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)));
+            std::this_thread::sleep_until(std::min(*next, giveUp));
             deliverDue();
         }
+        if (inputQueue_.empty() && waitsOut_) std::this_thread::sleep_until(giveUp);
     }
     if (inputQueue_.empty()) {
         // The read gives up; the late reply lands right after.

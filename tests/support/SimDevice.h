@@ -90,6 +90,9 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     void disconnectAfter(int n);                               // unplugged once n reports have arrived
     // Replies come after this delay; one longer than the read's wait is lost.
     void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+    // A read that finds nothing waits out its whole wait, as on the real unit, rather
+    // than returning at once (for benchmarks: what the editor's waits cost).
+    void setWaitsOutEmptyReads(bool on) { waitsOut_ = on; }
     void clearFaults();
     // Reports received in all (not reset by clearReceived).
     int reportCount() const { return count_; }
@@ -155,6 +158,7 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::map<int, FaultSpec> faults_;
     std::optional<int> disconnectAfter_;
     std::chrono::milliseconds delay_{0};
+    bool waitsOut_ = false;
 };
 
 } // namespace sim
