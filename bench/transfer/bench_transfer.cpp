@@ -4,7 +4,8 @@
 //  - LoadWire_1ms: LOAD's sequence from the hold to its last read against a device that
 //    answers after 1 ms and whose empty reads wait out their time: as LOAD runs it, its
 //    release followed by the listen for a reply too many, and with the release alone.
-//    The difference is what that listen adds to a whole LOAD.
+//    The difference is what that listen adds to a whole LOAD; after_last_part_ms shows
+//    it apart from the run's jitter.
 //  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
 //    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait (and,
 //    for LOAD, the listen after its release).
@@ -61,19 +62,28 @@ void BM_LoadWire_1ms(benchmark::State& state, bool listen) {
     auto device = sim->open(devlink::VendorId, devlink::ProductId);
     auto staging = std::make_unique<Module1::DataImage>();
     const auto plan = devlink::loadPlan();
+    // The whole run jitters by more than the listen lasts, so the time after the
+    // last part's reply (release, and the listen) is also counted on its own.
+    auto lastPart = std::chrono::steady_clock::now();
+    auto hooks = noHooks();
+    hooks.entryDone = [&lastPart] { lastPart = std::chrono::steady_clock::now(); };
+    double tailMs = 0;
     for (auto _ : state) {
         sim->clearReceived();
         if (listen) {
-            benchmark::DoNotOptimize(devlink::loadEntries(*device, plan, *staging, noHooks()));
+            benchmark::DoNotOptimize(devlink::loadEntries(*device, plan, *staging, hooks));
         } else {
             benchmark::DoNotOptimize(devlink::readEntries(
                 *device, plan.ranges,
                 [&staging](int area, int entry) { return Module1::entryBytes(*staging, area, entry); },
-                noHooks()));
+                hooks));
             devlink::exchange(*device, devlink::releaseRequest());
         }
+        tailMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lastPart).count();
     }
     state.counters["reports"] = LoadReports;
+    state.counters["after_last_part_ms"] = benchmark::Counter(tailMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_and_listen, true)
     ->Iterations(3)
