@@ -1,10 +1,17 @@
 // LOAD and DUMP of the whole data image against the simulated device.
 //  - *Wire/instant: the link's sequences alone against a device that answers at once: the
 //    editor's own time per report.
+//  - LoadWire_1ms: LOAD's sequence from the hold to its last read against a device that
+//    answers after 1 ms and whose empty reads wait out their time: as LOAD runs it, its
+//    release followed by the listen for a reply too many, and with the release alone.
+//    The difference is what that listen adds to a whole LOAD; after_last_part_ms shows
+//    it apart from the run's jitter.
 //  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
-//    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait.
+//    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait (and,
+//    for LOAD, the listen after its release).
 #include "app/Main.h"
 #include "link/HidTransport.h"
+#include "link/Messages.h"
 #include "link/Transfer.h"
 #include "model/Module1.h"
 #include "pages/transfer/Ctn_Trn.h"
@@ -47,6 +54,46 @@ void BM_LoadWire_instant(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWire_instant)->Unit(benchmark::kMillisecond);
 
+void BM_LoadWire_1ms(benchmark::State& state, bool listen) {
+    auto sim = sim::SimDevice::create();
+    sim->fillPattern(3);
+    sim->setReplyDelay(std::chrono::milliseconds(1));
+    sim->setWaitsOutEmptyReads(true);
+    auto device = sim->open(devlink::VendorId, devlink::ProductId);
+    auto staging = std::make_unique<Module1::DataImage>();
+    const auto plan = devlink::loadPlan();
+    // The whole run jitters by more than the listen lasts, so the time after the
+    // last part's reply (release, and the listen) is also counted on its own.
+    auto lastPart = std::chrono::steady_clock::now();
+    auto hooks = noHooks();
+    hooks.entryDone = [&lastPart] { lastPart = std::chrono::steady_clock::now(); };
+    double tailMs = 0;
+    for (auto _ : state) {
+        sim->clearReceived();
+        if (listen) {
+            benchmark::DoNotOptimize(devlink::loadEntries(*device, plan, *staging, hooks));
+        } else {
+            benchmark::DoNotOptimize(devlink::readEntries(
+                *device, plan.ranges,
+                [&staging](int area, int entry) { return Module1::entryBytes(*staging, area, entry); },
+                hooks));
+            devlink::exchange(*device, devlink::releaseRequest());
+        }
+        tailMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lastPart).count();
+    }
+    state.counters["reports"] = LoadReports;
+    state.counters["after_last_part_ms"] = benchmark::Counter(tailMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_and_listen, true)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_only, false)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DumpWire_instant(benchmark::State& state) {
     auto sim = sim::SimDevice::create();
     auto device = sim->open(devlink::VendorId, devlink::ProductId);
@@ -65,6 +112,7 @@ BENCHMARK(BM_DumpWire_instant)->Unit(benchmark::kMillisecond);
 void pressPage(benchmark::State& state, bool dump) {
     auto sim = sim::SimDevice::install();
     sim->setReplyDelay(std::chrono::milliseconds(1));
+    sim->setWaitsOutEmptyReads(true);
     Main& main = Main::instance();
     main.Tmr_Connect()->stop();
     Module1::ConnectDevice = 2;
@@ -80,7 +128,7 @@ void pressPage(benchmark::State& state, bool dump) {
         state.SetIterationTime(took.count() / 1000.0);
         state.counters["wall_ms"] = took.count();
     }
-    state.counters["ideal_ms"] = reports * 1.0 + SettleMs;
+    state.counters["ideal_ms"] = reports * 1.0 + SettleMs + (dump ? 0 : devlink::ExtraReplyWaitMs);
     state.counters["reports"] = reports;
     sim::SimDevice::uninstall();
 }

@@ -224,6 +224,9 @@ void benchTransfer(int delayMs) {
     auto sim = sim::SimDevice::install();
     sim->fillPattern(3);
     sim->setReplyDelay(std::chrono::milliseconds(delayMs));
+    // Reads that find nothing take their whole wait, as on the unit: LOAD's listen
+    // for a reply too many after its release costs what it costs there.
+    sim->setWaitsOutEmptyReads(true);
     Main& m = quietMain();
     Module1::ConnectDevice = 2;
     auto staging = std::make_unique<Module1::DataImage>();

@@ -120,15 +120,18 @@ void probeTick(LinkHost& host) {
 
 namespace {
 
+enum class Staged { Whole, Unanswered, OutOfStep };
+
 // One read exchange of its own (handle, settle wait, hold, the entries, release),
-// its bytes staged in `staged`; true when every part arrived.
-bool stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged) {
+// its bytes staged in `staged`. Each exchange listens for a reply too many after
+// its own release: the next one's opening drain would otherwise swallow it unseen.
+Staged stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged) {
     const AreaRange range = rangeOf(ref.area, ref.entry);
     const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[ref.area].bytesPerEntry);
     staged.assign(static_cast<std::size_t>(range.last - range.first + 1) * bytesPerEntry, 0);
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
-    if (!device) return false;
+    if (!device) return Staged::Unanswered;
     host.settleWait(SettleWaitMs);
     RunHooks hooks;
     hooks.step = [&host] { host.processEventsExcludingUserInput(); };
@@ -140,8 +143,11 @@ bool stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& s
                     static_cast<std::size_t>(entry - range.first) * bytesPerEntry, bytesPerEntry);
             },
             hooks) == RunResult::Done;
-    exchange(*device, releaseRequest());
-    return complete;
+    if (!complete) {
+        exchange(*device, releaseRequest());
+        return Staged::Unanswered;
+    }
+    return releaseInStep(*device) ? Staged::Whole : Staged::OutOfStep;
 }
 
 void commitRead(const EntryRef& ref, const std::vector<std::uint8_t>& staged) {
@@ -182,23 +188,26 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
     // came whole: a record is never stitched from old and new bytes, and an
     // operation made of several exchanges never lands half.
     std::vector<std::vector<std::uint8_t>> staged(entries.size());
-    bool complete = true;
-    for (std::size_t k = 0; k < entries.size() && complete; ++k)
-        complete = stageRead(host, entries[k], staged[k]);
+    Staged result = Staged::Whole;
+    for (std::size_t k = 0; k < entries.size() && result == Staged::Whole; ++k)
+        result = stageRead(host, entries[k], staged[k]);
 
+    const bool complete = result == Staged::Whole;
+    const bool editing = purpose == ReadFor::Editing;
     if (complete) {
         for (std::size_t k = 0; k < entries.size(); ++k)
             commitRead(entries[k], staged[k]);
-        if (purpose == ReadFor::Editing && std::any_of(entries.begin(), entries.end(), showsReadStatus))
+        if (editing && std::any_of(entries.begin(), entries.end(), showsReadStatus))
             host.setStatus(ReadingCompletedText);
     } else {
-        host.setStatus(purpose == ReadFor::Editing ? ReadingFailedText : WritingFailedText);
+        host.setStatus(editing ? ReadingFailedText : WritingFailedText);
     }
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
-    if (!complete)
-        host.showBox(StyleExclamation,
-                     purpose == ReadFor::Editing ? ReadFailedBoxText : NothingWrittenBoxText);
+    if (result == Staged::Unanswered)
+        host.showBox(StyleExclamation, editing ? ReadFailedBoxText : NothingWrittenBoxText);
+    else if (result == Staged::OutOfStep)
+        host.showBox(StyleExclamation, editing ? ReadOutOfStepBoxText : NothingWrittenOutOfStepBoxText);
     return complete;
 }
 

@@ -32,6 +32,15 @@ inline const QString WriteFailedBoxText =
                    "write it again.");
 inline const QString NothingWrittenBoxText =
     QStringLiteral("The ZQK-35M did not answer. Nothing was written to it.");
+// A read that got one reply more than it asked for may have stored another
+// request's reply, so it is dropped whole; the same words for every kind of read.
+inline const QString OutOfStepText = QStringLiteral("The ZQK-35M's replies were out of step.");
+inline const QString ReadOutOfStepBoxText =
+    OutOfStepText + QStringLiteral(" Nothing was read and nothing in the editor was changed.");
+inline const QString NothingWrittenOutOfStepBoxText =
+    OutOfStepText + QStringLiteral(" Nothing was written to it.");
+inline const QString LoadOutOfStepBoxText = QStringLiteral(
+    "Data Load failed: the ZQK-35M's replies were out of step.\nNothing in the editor was changed.");
 
 // The connection probe's tick: decides ConnectDevice (ConnectState), fills the
 // lamp, writes the status line, hands the state to the host for the transfer
@@ -45,8 +54,9 @@ QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int 
 // Reads one area entry (areas 5 to 7: the whole table) from the device.
 // Areas 4 and 8 land in Module1::BufferData, 9 in DataSec (then bytes 16 and
 // 17 from Version), the others in the data image. The parts are staged and
-// committed only when every part arrived: on failure nothing changes, the
-// status line reads "Reading failed." and a style-48 box says so. Returns true
+// committed only when every part arrived and no reply too many followed: on
+// failure nothing changes, the status line reads "Reading failed." and a style-48
+// box says whether the device did not answer or its replies were out of step. Returns true
 // when the read was complete; false when it failed, the device could not be
 // opened, the arguments name no entry, or another operation was running
 // (refused: nothing sent, nothing shown).

@@ -91,6 +91,15 @@ void drainInput(HidDevice& device, int waitMs) {
     }
 }
 
+bool releaseInStep(HidDevice& device) {
+    exchange(device, releaseRequest());
+    Report extra{};
+    device.setNonBlocking();
+    if (device.read(extra, ExtraReplyWaitMs) <= 0) return true;
+    drainInput(device); // whatever else is still waiting, so the next operation starts clean
+    return false;
+}
+
 bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
                const std::function<void()>& beforePart) {
     // The entry number is the caller's (a merge read names entry 1 of the global

@@ -25,6 +25,11 @@ inline constexpr int RecallWaitMs = 200;
 inline constexpr int FirmwareWaitMs = 100; // firmware line and progress report
 // The settle wait before an area read or write (and a load or dump).
 inline constexpr int SettleWaitMs = 300;
+// How long a read listens after its release reply for a report it did not ask
+// for. An answering device sends its replies within a few milliseconds, so the
+// release's own reply, pushed back by one stray report, is well inside it; the
+// switch read, two reads in one operation, thus pays at most 100 ms for both.
+inline constexpr int ExtraReplyWaitMs = 50;
 
 // Puts a payload of 1 to 64 bytes behind report ID 0; longer payloads are cut at 64.
 Report frame(std::span<const std::uint8_t> payload);
@@ -65,6 +70,14 @@ Reply exchange(HidDevice& device, const Message& message);
 // request, since a reply that came too late for an earlier operation may still
 // be waiting.
 void drainInput(HidDevice& device, int waitMs = 0);
+
+// Ends a read: sends the release request, then listens ExtraReplyWaitMs for one
+// report more. Replies are not matched to requests, so one that came too late for
+// an earlier request (the probe's identify, an earlier release) shifts every later
+// reply by one: each part then holds the answer to the request before it, and the
+// release's own reply is left over. Any report arriving here is that one reply too
+// many, and the read must be dropped. Answers whether the replies kept in step.
+bool releaseInStep(HidDevice& device);
 
 // One area entry moved part by part, as every read and write of the device does it.
 // readEntry sends the read request, then a read-next for each further part, and puts

@@ -41,9 +41,10 @@ struct RunHooks {
 };
 
 enum class RunResult {
-    Done,   // every report answered
-    Failed, // a reply was missing (or, for the update, not the acknowledge), or the device is gone
-    Quit,   // the program is closing; nothing more was sent
+    Done,      // every report answered
+    Failed,    // a reply was missing (or, for the update, not the acknowledge), or the device is gone
+    OutOfStep, // a read got one reply more than it asked for: some part holds another request's reply
+    Quit,      // the program is closing; nothing more was sent
 };
 
 // An entry as it goes on the wire; a run that fails tells the one it stopped in.
@@ -73,8 +74,9 @@ RunResult writeEntries(HidDevice& device, std::span<const AreaRange> ranges, con
                        const RunHooks& hooks, EntryRef* failedAt = nullptr);
 
 // LOAD's sequence: every entry of `plan` read into `staging`, then the release
-// request (not after a quit). A failed load hands back an image that mixes old
-// and new bytes, so the caller commits `staging` only after Done.
+// request (not after a quit) and the listen for one reply too many (OutOfStep).
+// A load that did not end Done hands back an image that mixes old and new (or
+// misplaced) bytes, so the caller commits `staging` only after Done.
 RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::DataImage& staging,
                       const RunHooks& hooks);
 // DUMP's sequence: every entry of `plan` written from `image`, then the release

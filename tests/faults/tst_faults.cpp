@@ -1,8 +1,10 @@
 // Every device exchange a user can start, against a unit that loses or delays one
-// reply. Whatever goes wrong, the unit ends up holding for each entry either its
-// old bytes or the editor's, never a mix with stray requests; a failed read leaves
-// the editor's image as it was; the probe afterwards meets a unit that answers its
-// identify normally; and the status line and the box say what really happened.
+// reply, or sends one so late that it is taken for a later request's. Whatever goes
+// wrong, the unit ends up holding for each entry either its old bytes or the
+// editor's, never a mix with stray requests; a failed read leaves the editor's image
+// as it was and no read that took a stale reply reports success; the probe
+// afterwards meets a unit that answers its identify normally, the same exchange
+// then goes through, and the status line and the box say what really happened.
 #include "app/Fixture.h"
 #include "app/Main.h"
 #include "link/DeviceLink.h"
@@ -30,7 +32,38 @@ using namespace Module1;
 namespace {
 
 enum class Kind { Read, Write };
-enum class Fault { DropFirst, DropMiddle, DropLast, LateMiddle };
+
+// What goes wrong, and at which report of the exchange (as a run without faults sent them).
+enum class Inject {
+    Drop,          // the reply never comes
+    Late,          // the reply comes just after its read gave up
+    StaleIdentify, // the reply to the probe tick before the exchange, lost by that tick, comes here
+    LateRelease,   // the first release's reply comes here
+};
+enum class Where {
+    FirstData,  // the first report that is not a hold, release or reset
+    MiddleData, // the middle one of those
+    LastData,   // the last one
+    FirstHold,  // the exchange's first hold request
+    SecondPart, // the first report after the hold that follows the first release
+};
+
+struct Fault {
+    const char* name;
+    Inject what;
+    Where where;
+};
+
+// Each row runs against every exchange it has a place in.
+const Fault Faults[] = {
+    {"first reply dropped", Inject::Drop, Where::FirstData},
+    {"middle reply dropped", Inject::Drop, Where::MiddleData},
+    {"last reply dropped", Inject::Drop, Where::LastData},
+    {"middle reply late", Inject::Late, Where::MiddleData},
+    {"stale identify at the hold", Inject::StaleIdentify, Where::FirstHold},
+    {"stale identify mid-way", Inject::StaleIdentify, Where::MiddleData},
+    {"first release's reply in the second half", Inject::LateRelease, Where::SecondPart},
+};
 
 struct Exchange {
     const char* name;
@@ -113,11 +146,94 @@ const std::vector<Exchange>& exchanges() {
 bool isFramingRequest(const std::vector<std::uint8_t>& p) {
     return p.size() == 3 && p[0] == 0xF1 && (p[1] == 0x0A || p[1] == 0x0B || p[1] == 0x7F);
 }
+bool isHold(const std::vector<std::uint8_t>& p) {
+    return p == std::vector<std::uint8_t>{0xF1, 0x0A, 0xF7};
+}
+bool isRelease(const std::vector<std::uint8_t>& p) {
+    return p == std::vector<std::uint8_t>{0xF1, 0x0B, 0xF7};
+}
 bool isReadRequest(const std::vector<std::uint8_t>& p) {
     return !p.empty() && p[0] == 0xF2;
 }
 bool isWriteHeader(const std::vector<std::uint8_t>& p) {
     return p.size() == 6 && p[0] == 0xF3 && p[1] == 0x0E;
+}
+
+// The status line after the exchange went through.
+QString doneText(const Exchange& x) {
+    const QString name = QLatin1String(x.name);
+    if (name == QLatin1String("LOAD")) return QStringLiteral("Data Load completed.");
+    if (name.startsWith(QLatin1String("DUMP"))) return QStringLiteral("Data Dump completed.");
+    return x.kind == Kind::Read ? devlink::ReadingCompletedText : devlink::WritingCompletedText;
+}
+
+// The boxes of an exchange that went through: LOAD and DUMP ask first and tell at the end.
+QStringList doneBoxes(const Exchange& x) {
+    const QString name = QLatin1String(x.name);
+    if (name == QLatin1String("LOAD")) return {QStringLiteral("Load all data from ZQK-35M."), doneText(x)};
+    if (name.startsWith(QLatin1String("DUMP"))) return {QStringLiteral("Dump data to ZQK-35M."), doneText(x)};
+    return {};
+}
+
+// The areas as a failed dump's box names them.
+const char* const DumpAreaNames[] = {"Presets", "Songs", "Setlist", "Switches", "Page titles",
+                                     "Devices", "XPDL",  "SysEx",   "Global",   "Admin"};
+
+// What a run without faults sent: every report's payload and the reads made before it.
+struct Learned {
+    std::vector<std::vector<std::uint8_t>> payloads;
+    std::vector<int> readsBefore;
+};
+
+// Two probe ticks come before every exchange: the first may lose its identify's reply.
+constexpr int Ticks = 2;
+
+// The report of `learned` that `where` names, or -1 when the exchange has none.
+int reportAt(const Learned& learned, Where where) {
+    const auto& p = learned.payloads;
+    std::vector<int> data;
+    for (int n = Ticks; n < int(p.size()); ++n)
+        if (!isFramingRequest(p[std::size_t(n)])) data.push_back(n);
+    switch (where) {
+    case Where::FirstData:
+        return data.empty() ? -1 : data.front();
+    case Where::MiddleData: // a song or global read has only one: first, middle and last
+        return data.empty() ? -1 : data[data.size() / 2];
+    case Where::LastData:
+        return data.empty() ? -1 : data.back();
+    case Where::FirstHold:
+        return Ticks < int(p.size()) && isHold(p[Ticks]) ? Ticks : -1;
+    case Where::SecondPart: {
+        int n = Ticks;
+        while (n < int(p.size()) && !isRelease(p[std::size_t(n)]))
+            ++n;
+        while (n < int(p.size()) && !isHold(p[std::size_t(n)]))
+            ++n;
+        return n + 1 < int(p.size()) ? n + 1 : -1;
+    }
+    }
+    return -1;
+}
+
+// The report whose reply is held back, and by how many reads, so that the report
+// at `at` is the one whose read takes it. The held reply's own read and the drain
+// after it come on top of the reads a run without faults made in between.
+std::pair<int, int> heldReply(const Learned& learned, Inject what, int at) {
+    int source = 0; // the first tick's identify
+    if (what == Inject::LateRelease) {
+        source = Ticks;
+        while (!isRelease(learned.payloads[std::size_t(source)]))
+            ++source;
+    }
+    return {source, learned.readsBefore[std::size_t(at)] - learned.readsBefore[std::size_t(source)] + 1};
+}
+
+// Whether report `at` belongs to a read exchange (a hold followed by read requests).
+bool inReadExchange(const Learned& learned, int at) {
+    int hold = at;
+    while (hold > 0 && !isHold(learned.payloads[std::size_t(hold)]))
+        --hold;
+    return hold + 1 < int(learned.payloads.size()) && isReadRequest(learned.payloads[std::size_t(hold) + 1]);
 }
 
 } // namespace
@@ -134,8 +250,11 @@ class TestFaults : public QObject {
     DataImage unitBefore{};
     DataImage editorBefore{};
 
-    // A fresh unit holding one pattern and an editor holding another, shown.
-    void arrange() {
+    std::vector<Learned> learned;
+
+    // A fresh unit holding one pattern and an editor holding another, shown, and
+    // two probe ticks before the exchange; `inject` sets the unit's fault first.
+    void arrange(const std::function<void()>& inject = {}) {
         unit = sim::SimDevice::install();
         unit->fillPattern(1);
         unitBefore = unit->image();
@@ -146,11 +265,41 @@ class TestFaults : public QObject {
         // setlist-mode limit); the image as shown is the one a failed read must keep.
         main->DisplayLoad();
         editorBefore = Image;
-        main->Tmr_Connect_Action();
+        unit->clearReceived();
+        if (inject) inject();
+        for (int t = 0; t < Ticks; ++t)
+            main->Tmr_Connect_Action();
         main->Tmr_Connect()->stop();
         QCOMPARE(ConnectDevice, std::int64_t(2));
         script = std::make_unique<ui::DialogScript>();
-        unit->clearReceived();
+    }
+
+    // The first of the unit's entries that holds neither its old bytes nor the
+    // editor's, whole; empty when there is none.
+    QString mixedEntry() const {
+        for (const auto& info : Areas)
+            for (int e = 0; e < info.entries; ++e) {
+                const auto now = entryBytes(unit->image(), info.code, e);
+                const auto old = entryBytes(unitBefore, info.code, e);
+                const auto mine = entryBytes(Image, info.code, e);
+                if (!std::equal(now.begin(), now.end(), old.begin()) &&
+                    !std::equal(now.begin(), now.end(), mine.begin()))
+                    return QStringLiteral("area %1 entry %2").arg(info.code).arg(e);
+            }
+        return {};
+    }
+
+    // The exchange run once without a fault; what it sent places the faults.
+    Learned learn(const Exchange& x) {
+        arrange();
+        x.start(*main, *script);
+        main->Tmr_Connect()->stop();
+        Learned out;
+        for (std::size_t n = 0; n < unit->received().size(); ++n) {
+            out.payloads.push_back(unit->payload(n));
+            out.readsBefore.push_back(unit->readsBefore(n));
+        }
+        return out;
     }
 
   private slots:
@@ -172,70 +321,82 @@ class TestFaults : public QObject {
     void faults_data() {
         QTest::addColumn<int>("exchange");
         QTest::addColumn<int>("fault");
-        const char* faultNames[] = {"first reply dropped", "middle reply dropped", "last reply dropped",
-                                    "middle reply late"};
+        QTest::addColumn<int>("at"); // the report the fault is placed at
+        learned.clear();
+        for (const Exchange& x : exchanges())
+            learned.push_back(learn(x));
         for (int e = 0; e < int(exchanges().size()); ++e)
-            for (int f = 0; f < 4; ++f)
-                QTest::addRow("%s, %s", exchanges()[std::size_t(e)].name, faultNames[f]) << e << f;
+            for (int f = 0; f < int(std::size(Faults)); ++f) {
+                const int at = reportAt(learned[std::size_t(e)], Faults[f].where);
+                if (at >= 0)
+                    QTest::addRow("%s, %s", exchanges()[std::size_t(e)].name, Faults[f].name) << e << f << at;
+            }
     }
 
     void faults() {
         QFETCH(int, exchange);
         QFETCH(int, fault);
+        QFETCH(int, at);
         const Exchange& x = exchanges()[std::size_t(exchange)];
+        const Learned& run = learned[std::size_t(exchange)];
+        const Fault& what = Faults[fault];
+        const bool stale = what.what == Inject::StaleIdentify || what.what == Inject::LateRelease;
 
-        // Once without a fault, to learn which reports carry the exchange's data.
-        arrange();
-        x.start(*main, *script);
-        main->Tmr_Connect()->stop();
-        std::vector<int> dataReports;
-        for (std::size_t n = 0; n < unit->received().size(); ++n)
-            if (!isFramingRequest(unit->payload(n))) dataReports.push_back(int(n));
-        QVERIFY(!dataReports.empty()); // a song or global read has only one: first, middle and last
-        const int at = dataReports[fault == int(Fault::DropFirst)  ? 0
-                                   : fault == int(Fault::DropLast) ? dataReports.size() - 1
-                                                                   : dataReports.size() / 2];
-
-        arrange();
-        const int first = unit->reportCount();
-        if (fault == int(Fault::LateMiddle))
-            unit->delayReply(first + at);
-        else
-            unit->dropReply(first + at);
+        arrange([&] {
+            const int first = unit->reportCount();
+            if (what.what == Inject::Drop) {
+                unit->dropReply(first + at);
+            } else if (what.what == Inject::Late) {
+                unit->delayReply(first + at);
+            } else {
+                const auto [source, reads] = heldReply(run, what.what, at);
+                unit->delayReplyReads(first + source, reads);
+            }
+        });
         x.start(*main, *script);
         main->Tmr_Connect()->stop();
         QVERIFY(int(unit->received().size()) > at);
+        QCOMPARE(unit->payload(std::size_t(at)), run.payloads[std::size_t(at)]);
         const auto faulted = unit->payload(std::size_t(at));
         const QString status = main->Lbl_Status()->text();
         const QStringList boxes = script->messages();
-        QVERIFY2(!boxes.isEmpty(), "a failure shows a box");
-        const QString box = boxes.back();
+        const QString box = boxes.isEmpty() ? QString() : boxes.back();
 
-        if (x.kind == Kind::Read) {
+        if (stale && !inReadExchange(run, at)) {
+            // A write sends every report whatever the replies; one reply too many
+            // changes nothing it sends, and hides no missing one.
+            QCOMPARE(status, doneText(x));
+            QCOMPARE(boxes, doneBoxes(x));
+            QVERIFY2(mixedEntry().isEmpty(), qPrintable(mixedEntry()));
+            for (int n = 0; n < int(run.payloads.size()); ++n)
+                if (isWriteHeader(run.payloads[std::size_t(n)])) {
+                    const auto& h = run.payloads[std::size_t(n)];
+                    const auto sent = entryBytes(unit->image(), h[2], h[3] * 256 + h[4]);
+                    const auto mine = entryBytes(Image, h[2], h[3] * 256 + h[4]);
+                    QVERIFY(std::equal(sent.begin(), sent.end(), mine.begin()));
+                }
+        } else if (x.kind == Kind::Read) {
             QVERIFY(Image == editorBefore);
             QVERIFY(status == devlink::ReadingFailedText || status == QStringLiteral("Data Load failed."));
+            QVERIFY2(!boxes.isEmpty(), "a failure shows a box");
+            if (stale)
+                QCOMPARE(box, status == devlink::ReadingFailedText ? devlink::ReadOutOfStepBoxText
+                                                                   : devlink::LoadOutOfStepBoxText);
             QVERIFY2(box.contains(QStringLiteral("Nothing in the editor was changed"), Qt::CaseInsensitive),
                      qPrintable(box));
-        } else if (isReadRequest(faulted)) {
+        } else if (stale || isReadRequest(faulted)) {
             // The read of the unit's copy that a write merges into: nothing was written.
             QCOMPARE(status, devlink::WritingFailedText);
-            QCOMPARE(box, devlink::NothingWrittenBoxText);
+            QCOMPARE(box, stale ? devlink::NothingWrittenOutOfStepBoxText : devlink::NothingWrittenBoxText);
             QVERIFY(unit->image() == unitBefore);
             QVERIFY(Image == editorBefore);
             for (std::size_t n = 0; n < unit->received().size(); ++n)
                 QVERIFY(!isWriteHeader(unit->payload(n)));
         } else {
             QVERIFY(status == devlink::WritingFailedText || status == QStringLiteral("Data Dump failed."));
+            QVERIFY2(!boxes.isEmpty(), "a failure shows a box");
             // Every entry is the unit's old one or the editor's, whole.
-            for (const auto& info : Areas)
-                for (int e = 0; e < info.entries; ++e) {
-                    const auto now = entryBytes(unit->image(), info.code, e);
-                    const auto old = entryBytes(unitBefore, info.code, e);
-                    const auto mine = entryBytes(Image, info.code, e);
-                    QVERIFY2(std::equal(now.begin(), now.end(), old.begin()) ||
-                                 std::equal(now.begin(), now.end(), mine.begin()),
-                             qPrintable(QStringLiteral("area %1 entry %2").arg(info.code).arg(e)));
-                }
+            QVERIFY2(mixedEntry().isEmpty(), qPrintable(mixedEntry()));
             // The entry the reply went missing in was sent whole and no later one was begun.
             int header = at;
             while (!isWriteHeader(unit->payload(std::size_t(header))))
@@ -250,7 +411,10 @@ class TestFaults : public QObject {
             if (status == devlink::WritingFailedText) {
                 QCOMPARE(box, devlink::WriteFailedBoxText);
             } else {
-                QVERIFY2(box.contains(QStringLiteral("entry %1").arg(entry + 1)), qPrintable(box));
+                // The box names the area and the entry (counted from 1) the dump stopped in.
+                const QString stoppedIn =
+                    QStringLiteral("of %1, entry %2.").arg(QLatin1String(DumpAreaNames[area])).arg(entry + 1);
+                QVERIFY2(box.contains(stoppedIn), qPrintable(box));
                 QVERIFY2(box.contains(QStringLiteral("nothing after it was sent")), qPrintable(box));
             }
         }
@@ -261,6 +425,15 @@ class TestFaults : public QObject {
         QCOMPARE(ConnectDevice, std::int64_t(2));
         QVERIFY(main->Lbl_Status()->text().startsWith(QStringLiteral("Connected")));
         QCOMPARE(unit->openHandles(), 0);
+
+        // And the same exchange goes through.
+        const int shown = int(script->messages().size());
+        x.start(*main, *script);
+        main->Tmr_Connect()->stop();
+        QCOMPARE(main->Lbl_Status()->text(), doneText(x));
+        const QStringList after = script->messages().mid(shown);
+        QCOMPARE(after, doneBoxes(x));
+        if (QLatin1String(x.name) == QLatin1String("LOAD")) QVERIFY(Image == unit->image());
     }
 };
 

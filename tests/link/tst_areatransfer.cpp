@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "Hex.h"
 #include "link/DeviceLink.h"
+#include "link/Messages.h"
 #include "link/OperationGuard.h"
 #include "model/Module1.h"
 #include "support/SimDevice.h"
@@ -65,7 +66,19 @@ struct Snapshot {
     bool unchanged() const { return image == Module1::Image && buffer == Module1::BufferData; }
 };
 
+using Entries = std::vector<EntryRef>;
+
+// An identify exchange on a handle of its own whose reply is held back `reads`
+// reads: the probe tick that missed its reply before the operation starts.
+void staleIdentify(sim::SimDevice& device, int reads) {
+    device.delayReplyReads(device.reportCount(), reads);
+    auto probe = device.open(VendorId, ProductId);
+    QVERIFY(!exchange(*probe, identifyRequest()).received());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Entries)
 
 class TestAreaTransfer : public QObject {
     Q_OBJECT
@@ -278,6 +291,84 @@ class TestAreaTransfer : public QObject {
             QCOMPARE(int(device->received().size()), at + 2);
             QCOMPARE(toHex(device->payload(std::size_t(at + 1))), Release);
         }
+    }
+
+    // A reply that comes after its own read has given up is taken for a later
+    // request, and every reply after it shifts by one. Every kind of read drops
+    // such a stream whole and says so; the next read is in step again.
+    void readOutOfStep_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<bool>("forWrite");
+        QTest::addColumn<int>("release"); // >= 0: that release's reply is held back; else a stale identify
+        QTest::addColumn<int>("reads");   // reads it is held back by
+        // The identify's read and its drain, then the read's opening drain: it lands at the hold.
+        QTest::newRow("preset, stale identify at the hold") << Entries{{0, 5}} << false << -1 << 3;
+        QTest::newRow("preset, stale identify at part 2") << Entries{{0, 5}} << false << -1 << 3 + 2;
+        QTest::newRow("SysEx table, stale identify at the seventh row")
+            << Entries{{7, 0}} << false << -1 << 3 + 1 + 24;
+        QTest::newRow("global block for a write") << Entries{{8, 1}} << true << -1 << 3;
+        QTest::newRow("page titles for a write") << Entries{{4, 0}} << true << -1 << 4;
+        // The switch record's release reply, after that read's drain and listen, the
+        // page titles' opening drain and hold: at their first part.
+        QTest::newRow("switch read, release reply in the page titles")
+            << Entries{{3, 5}, {4, 0}} << false << 3 << 5;
+    }
+    void readOutOfStep() {
+        QFETCH(Entries, entries);
+        QFETCH(bool, forWrite);
+        QFETCH(int, release);
+        QFETCH(int, reads);
+        if (release >= 0)
+            device->delayReplyReads(release, reads);
+        else
+            staleIdentify(*device, reads);
+        device->clearReceived();
+        const Snapshot before;
+        const ReadFor purpose = forWrite ? ReadFor::Writing : ReadFor::Editing;
+        FakeHost host;
+        QVERIFY(!deviceRead(host, entries, purpose));
+        QVERIFY(before.unchanged());
+        QCOMPARE(host.statuses, QStringList{forWrite ? WritingFailedText : ReadingFailedText});
+        QCOMPARE(host.boxes, (std::vector<std::pair<int, QString>>{
+                                 {48, forWrite ? NothingWrittenOutOfStepBoxText : ReadOutOfStepBoxText}}));
+        QVERIFY(host.probeRunning);
+        QCOMPARE(device->openHandles(), 0);
+        // Every request went out and the last exchange was released.
+        QCOMPARE(sentPayloads(*device).count(Release), int(entries.size()));
+
+        FakeHost next;
+        QVERIFY(deviceRead(next, entries, purpose));
+        QVERIFY(next.boxes.empty());
+        QVERIFY(!before.unchanged());
+    }
+
+    // Writes send every report whatever the replies, so a reply too many neither
+    // changes what the device stores nor hides a failure: the write is whole and
+    // says so, and the next operation starts clean.
+    void writeShifted_data() {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("preset, stale identify at the hold") << 0 << 3;
+        QTest::newRow("preset, stale identify at part 1") << 0 << 3 + 2;
+        QTest::newRow("pedal table, stale identify at the fifth row") << 6 << 3 + 1 + 4 * 5;
+    }
+    void writeShifted() {
+        QFETCH(int, area);
+        QFETCH(int, reads);
+        for (const auto& info : Module1::Areas)
+            for (int e = 0; e < info.entries; ++e)
+                std::ranges::fill(Module1::entryBytes(Module1::Image, info.code, e), std::uint8_t(0x33));
+        staleIdentify(*device, reads);
+        FakeHost host;
+        QVERIFY(deviceWrite(host, area, 5));
+        QCOMPARE(host.statuses, QStringList{WritingCompletedText});
+        const int first = area == 6 ? 0 : 5, last = area == 6 ? 7 : 5;
+        for (int e = first; e <= last; ++e)
+            QCOMPARE(toHex(Module1::entryBytes(std::as_const(device->image()), area, e)),
+                     toHex(Module1::entryBytes(std::as_const(Module1::Image), area, e)));
+        FakeHost next;
+        QVERIFY(deviceRead(next, 1, 3));
+        QVERIFY(next.boxes.empty());
     }
 
     void writeFault_data() {

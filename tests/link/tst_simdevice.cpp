@@ -91,6 +91,43 @@ class TestSimDevice : public QObject {
         QCOMPARE(parseIdentify(Reply{buffer, 64}).form, Identify::Form::Normal);
     }
 
+    // A reply held back by reads outlives its operation and lands inside the next
+    // one, after that one's opening drain: its first request's read takes it.
+    void replyHeldByReadsLandsInTheNextOperation() {
+        auto device = sim::SimDevice::create();
+        device->delayReplyReads(0, 3);
+        Report buffer{};
+        {
+            auto probe = device->open(VendorId, ProductId);
+            QVERIFY(!exchange(*probe, identifyRequest()).received()); // its read and the drain after it
+        }
+        auto next = device->open(VendorId, ProductId);
+        drainInput(*next); // the third read: nothing there yet
+        QCOMPARE(device->readsBefore(0), 0);
+        const Reply taken = exchange(*next, holdRequest());
+        QCOMPARE(device->readsBefore(1), 3);
+        QCOMPARE(parseIdentify(taken).form, Identify::Form::Normal);
+        QVERIFY(next->read(buffer, 100) > 0);
+        QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7")); // the hold's own reply, one behind
+    }
+
+    // A reply held back by time is missed by a read that gives up before it and
+    // found by one that waits long enough, on another handle.
+    void replyHeldByTime() {
+        auto device = sim::SimDevice::create();
+        device->delayReplyFor(0, std::chrono::milliseconds(200));
+        Report buffer{};
+        {
+            auto probe = device->open(VendorId, ProductId);
+            probe->write(identifyRequest().report);
+            QCOMPARE(probe->read(buffer, 1), 0);
+        }
+        auto next = device->open(VendorId, ProductId);
+        QVERIFY(next->read(buffer, 1000) > 0);
+        QCOMPARE(parseIdentify(Reply{buffer, 64}).form, Identify::Form::Normal);
+        QCOMPARE(next->read(buffer, 0), 0);
+    }
+
     // A unit that vanishes mid-exchange refuses every later report: a write error.
     void vanishingRefusesWrites() {
         auto device = sim::SimDevice::create();

@@ -80,6 +80,8 @@ class TstTransfer : public QObject {
     void loadStopsAtMissingReply_data();
     void loadStopsAtMissingReply();
     void loadReturnsOnQuit();
+    void loadOutOfStep_data();
+    void loadOutOfStep();
     void dumpSendsPlan_data();
     void dumpSendsPlan();
     void dumpStopsAtMissingReply_data();
@@ -171,6 +173,48 @@ void TstTransfer::loadReturnsOnQuit() {
     QCOMPARE(loadEntries(rig.dev(), loadPlan(), staging, rig.hooks), RunResult::Quit);
     QCOMPARE(rig.count(), std::size_t(1 + 10 * 3)); // hold and ten presets; no release
     QVERIFY(rig.payload(rig.count() - 1) != Release);
+}
+
+// A reply that comes too late for its own request is taken for the next one, and
+// every later reply shifts by one: the load must not end Done, however good the
+// bytes look. A late reply drained before the next request keeps the load in step.
+void TstTransfer::loadOutOfStep_data() {
+    QTest::addColumn<bool>("identifyFirst"); // an identify exchange before the load, as the probe's
+    QTest::addColumn<int>("held");           // report whose reply is held back
+    QTest::addColumn<int>("reads");          // reads it is held back by (0: just after its wait)
+    QTest::addColumn<bool>("inStep");
+    // The identify's read and its drain, then the load's opening drain: it lands at the hold.
+    QTest::newRow("stale identify at the hold") << true << 0 << 3 << false;
+    // ... and 558 presets later, at a part's read.
+    QTest::newRow("stale identify at preset 559") << true << 0 << 3 + 1 + 558 * 3 << false;
+    QTest::newRow("hold's reply after the first part's request") << false << 0 << 2 << false;
+    QTest::newRow("hold's reply just after its wait: drained") << false << 0 << 0 << true;
+}
+
+void TstTransfer::loadOutOfStep() {
+    QFETCH(bool, identifyFirst);
+    QFETCH(int, held);
+    QFETCH(int, reads);
+    QFETCH(bool, inStep);
+    Rig rig;
+    rig.sim->fillPattern(5);
+    if (reads > 0)
+        rig.sim->delayReplyReads(held, reads);
+    else
+        rig.sim->delayReply(held);
+    if (identifyFirst) {
+        auto probe = rig.sim->open(devlink::VendorId, devlink::ProductId);
+        QVERIFY(!exchange(*probe, identifyRequest()).received());
+    }
+    Module1::DataImage staging{};
+    QCOMPARE(loadEntries(rig.dev(), loadPlan(), staging, rig.hooks),
+             inStep ? RunResult::Done : RunResult::OutOfStep);
+    QCOMPARE(rig.entries, 1776);
+    QCOMPARE(rig.payload(rig.count() - 1), Release);
+    QCOMPARE(staging == rig.sim->image(), inStep);
+    // Nothing is left over for the next operation.
+    Report buffer{};
+    QCOMPARE(rig.dev().read(buffer, 0), 0);
 }
 
 // The ranges of each dump-area row (which row gives which ranges is the page's test).

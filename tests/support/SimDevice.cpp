@@ -94,6 +94,12 @@ void SimDevice::dropReply(int n) {
 void SimDevice::delayReply(int n) {
     faults_[n] = {Fault::Delay};
 }
+void SimDevice::delayReplyReads(int n, int reads) {
+    faults_[n] = {Fault::DelayReads, std::max(1, reads)};
+}
+void SimDevice::delayReplyFor(int n, std::chrono::milliseconds late) {
+    faults_[n] = {Fault::DelayFor, static_cast<int>(late.count())};
+}
 void SimDevice::shortenReply(int n, int length) {
     faults_[n] = {Fault::Shorten, length};
 }
@@ -133,6 +139,8 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     const int n = count_++;
     received_.push_back(report);
     replyRead_.push_back(false);
+    readsBefore_.push_back(reads_);
+    deliverDue();
     auto reply = answer(report);
     // A late reply still waiting for its read's wait to end arrives now at the latest.
     if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
@@ -143,6 +151,17 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
             break;
         case Fault::Delay:
             late_ = std::move(reply);
+            reply.reset();
+            break;
+        case Fault::DelayReads:
+            if (reply) held_.push_back({std::move(*reply), f->second.length, {}});
+            reply.reset();
+            break;
+        case Fault::DelayFor:
+            if (reply)
+                held_.push_back(
+                    {std::move(*reply), 0,
+                     std::chrono::steady_clock::now() + std::chrono::milliseconds(f->second.length)});
             reply.reset();
             break;
         case Fault::Shorten:
@@ -165,6 +184,7 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
         plugged_ = false;
         inputQueue_.clear();
         late_.reset();
+        held_.clear();
         disconnectAfter_.reset(); // plugging it in again brings it back for good
     }
     return true;
@@ -173,6 +193,34 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
 int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     if (!replyRead_.empty()) replyRead_.back() = true;
     if (!plugged_) return -1;
+    ++reads_;
+    const int n = takeReply(buffer, timeoutMs);
+    // Replies held back by reads land once this read has ended.
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (it->reads > 0 && --it->reads == 0) {
+            inputQueue_.push_back(std::move(it->bytes));
+            it = held_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
+    deliverDue();
+    if (inputQueue_.empty()) {
+        // A reply held until a time is waited for as the real read would, up to its wait.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::optional<std::chrono::steady_clock::time_point> next;
+        for (const Held& h : held_)
+            if (h.reads == 0 && (!next || h.due < *next)) next = h.due;
+        if (next) {
+            std::this_thread::sleep_until(std::min(*next, giveUp));
+            deliverDue();
+        }
+        if (inputQueue_.empty() && waitsOut_) std::this_thread::sleep_until(giveUp);
+    }
     if (inputQueue_.empty()) {
         // The read gives up; the late reply lands right after.
         if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
@@ -191,6 +239,19 @@ int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     std::copy_n(reply.begin(), n, buffer.begin());
     inputQueue_.pop_front();
     return static_cast<int>(n);
+}
+
+void SimDevice::deliverDue() {
+    const auto now = std::chrono::steady_clock::now();
+    std::stable_sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (it->reads == 0 && it->due <= now) {
+            inputQueue_.push_back(std::move(it->bytes));
+            it = held_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::span<std::uint8_t> SimDevice::target(int area, int entry) {

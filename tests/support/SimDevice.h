@@ -54,9 +54,12 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::vector<std::uint8_t> payload(std::size_t n) const;
     // Whether a read followed report n before the next report was written.
     bool replyRead(std::size_t n) const { return replyRead_.at(n); }
+    // Reads made on any handle before report n arrived.
+    int readsBefore(std::size_t n) const { return readsBefore_.at(n); }
     void clearReceived() {
         received_.clear();
         replyRead_.clear();
+        readsBefore_.clear();
     }
     // Presets recalled, in order.
     const std::vector<int>& recalls() const { return recalls_; }
@@ -72,14 +75,24 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     // entry's parts whatever they hold (release, reset and identify requests
     // included), and its input reports wait in one queue that outlives handles,
     // so a late reply is what the next read returns.
-    void dropReply(int n);                                     // no reply to report n
-    void delayReply(int n);                                    // reply to report n comes just after its wait
+    void dropReply(int n);  // no reply to report n
+    void delayReply(int n); // reply to report n comes just after its wait
+    // The reply to report n lands just after `reads` more reads have ended (the one
+    // that waited for it first, on any handle), so the read after them returns it:
+    // one that outlasts its operation lands inside the next.
+    void delayReplyReads(int n, int reads);
+    // The reply to report n lands `late` after the report arrived; a read waiting
+    // for input then gets it, a read that has not begun finds it waiting.
+    void delayReplyFor(int n, std::chrono::milliseconds late);
     void shortenReply(int n, int length);                      // reply to report n cut to `length` bytes
     void garbleReply(int n);                                   // reply to report n is 64 bytes of noise
     void replaceReply(int n, std::vector<std::uint8_t> bytes); // reply to report n is exactly these bytes
     void disconnectAfter(int n);                               // unplugged once n reports have arrived
     // Replies come after this delay; one longer than the read's wait is lost.
     void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+    // A read that finds nothing waits out its whole wait, as on the real unit, rather
+    // than returning at once (for benchmarks: what the editor's waits cost).
+    void setWaitsOutEmptyReads(bool on) { waitsOut_ = on; }
     void clearFaults();
     // Reports received in all (not reset by clearReceived).
     int reportCount() const { return count_; }
@@ -97,6 +110,9 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
   private:
     SimDevice() = default;
     std::optional<std::vector<std::uint8_t>> answer(const devlink::Report& report);
+    int takeReply(std::span<std::uint8_t> buffer, int timeoutMs);
+    // Moves held replies whose time has come into the input queue.
+    void deliverDue();
     std::span<std::uint8_t> target(int area, int entry);
 
     std::string productString_ = devlink::ProductString;
@@ -120,19 +136,29 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::deque<std::vector<std::uint8_t>> inputQueue_;
     // A late reply, queued once the read that waited for it has given up.
     std::optional<std::vector<std::uint8_t>> late_;
+    // Replies held back by a number of reads or until a time.
+    struct Held {
+        std::vector<std::uint8_t> bytes;
+        int reads = 0; // reads still to end; 0 when it waits for `due`
+        std::chrono::steady_clock::time_point due{};
+    };
+    std::vector<Held> held_;
+    std::vector<int> readsBefore_;
+    int reads_ = 0;
     int openHandles_ = 0;
     int opens_ = 0;
     int count_ = 0;
 
-    enum class Fault { Drop, Delay, Shorten, Garble, Replace };
+    enum class Fault { Drop, Delay, DelayReads, DelayFor, Shorten, Garble, Replace };
     struct FaultSpec {
         Fault kind;
-        int length = 0;
+        int length = 0; // Shorten: bytes kept; DelayReads: reads; DelayFor: milliseconds
         std::vector<std::uint8_t> bytes{};
     };
     std::map<int, FaultSpec> faults_;
     std::optional<int> disconnectAfter_;
     std::chrono::milliseconds delay_{0};
+    bool waitsOut_ = false;
 };
 
 } // namespace sim

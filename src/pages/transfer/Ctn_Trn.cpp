@@ -1,6 +1,7 @@
 #include "pages/transfer/Ctn_Trn.h"
 
 #include "file/DataFile.h"
+#include "link/DeviceLink.h"
 #include "link/HidTransport.h"
 #include "link/LinkHost.h"
 #include "link/Messages.h"
@@ -282,12 +283,15 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     auto staging = std::make_unique<DataImage>(Image);
     const auto result = devlink::loadEntries(*device, plan, *staging, transferHooks());
     if (result == devlink::RunResult::Quit) return;
-    if (result == devlink::RunResult::Failed) {
+    if (result != devlink::RunResult::Done) {
         host_.setHidError(1);
         host_.setStatus(QStringLiteral("Data Load failed."));
-        ui::msgBox(QStringLiteral(
-                       "Data Load failed: the ZQK-35M did not answer.\nNothing in the editor was changed."),
-                   ui::MsgWarning);
+        ui::msgBox(
+            result == devlink::RunResult::OutOfStep
+                ? devlink::LoadOutOfStepBoxText
+                : QStringLiteral("Data Load failed: the ZQK-35M did not answer.\nNothing in the editor "
+                                 "was changed."),
+            ui::MsgWarning);
     } else {
         Image = *staging;
         host_.setStatus(QStringLiteral("Data Load completed."));
