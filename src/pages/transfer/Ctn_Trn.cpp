@@ -50,41 +50,41 @@ std::array<ui::BevelButton*, 7> TransferLayout::Controls::transferButtons() cons
 }
 
 Ctn_Trn::Ctn_Trn(PageHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), form_(std::make_unique<ui::Form>(this)) {
+    : QWidget(parent), m_host(host), m_form(std::make_unique<ui::Form>(this)) {
     setObjectName(QStringLiteral("Ctn_Trn1"));
     resize(TransferLayout::PageWidth, TransferLayout::PageHeight);
     ui::setBackgroundColor(this, ui::colour(ui::Black));
     setFocusPolicy(Qt::NoFocus);
-    form_->build(TransferLayout::rows());
-    form_->bind(c_);
+    m_form->build(TransferLayout::rows());
+    m_form->bind(m_c);
 
-    c_.Tmr_Wait->setSingleShot(true);
-    connect(c_.Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);
+    m_c.Tmr_Wait->setSingleShot(true);
+    connect(m_c.Tmr_Wait, &QTimer::timeout, this, &Ctn_Trn::Tmr_Wait_Action);
     auto onClick = [this](ui::BevelButton* b, void (Ctn_Trn::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    onClick(c_.Btn_TransLogin, &Ctn_Trn::Btn_TransLogin_Action);
-    onClick(c_.Btn_TransData, &Ctn_Trn::Btn_TransData_Action);
-    onClick(c_.Btn_TransOpenF, &Ctn_Trn::Btn_TransOpenF_Action);
-    onClick(c_.Btn_TransUpdate, &Ctn_Trn::Btn_TransUpdate_Action);
-    onClick(c_.Btn_TransNew, &Ctn_Trn::Btn_TransNew_Action);
-    onClick(c_.Btn_TransOpen, &Ctn_Trn::Btn_TransOpen_Action);
-    onClick(c_.Btn_TransLoad, &Ctn_Trn::Btn_TransLoad_Action);
-    onClick(c_.Btn_TransDump, &Ctn_Trn::Btn_TransDump_Action);
-    onClick(c_.Btn_TransSave, &Ctn_Trn::Btn_TransSave_Action);
+    onClick(m_c.Btn_TransLogin, &Ctn_Trn::Btn_TransLogin_Action);
+    onClick(m_c.Btn_TransData, &Ctn_Trn::Btn_TransData_Action);
+    onClick(m_c.Btn_TransOpenF, &Ctn_Trn::Btn_TransOpenF_Action);
+    onClick(m_c.Btn_TransUpdate, &Ctn_Trn::Btn_TransUpdate_Action);
+    onClick(m_c.Btn_TransNew, &Ctn_Trn::Btn_TransNew_Action);
+    onClick(m_c.Btn_TransOpen, &Ctn_Trn::Btn_TransOpen_Action);
+    onClick(m_c.Btn_TransLoad, &Ctn_Trn::Btn_TransLoad_Action);
+    onClick(m_c.Btn_TransDump, &Ctn_Trn::Btn_TransDump_Action);
+    onClick(m_c.Btn_TransSave, &Ctn_Trn::Btn_TransSave_Action);
     auto onPick = [this](ui::PopupMenu* m, void (Ctn_Trn::*handler)(int)) {
         connect(m, &ui::PopupMenu::selectionChanged, this,
                 [this, handler](int row) { (this->*handler)(row); });
     };
-    onPick(c_.Dcb_TransSerial1, &Ctn_Trn::Dcb_TransSerial1_SelectionChanged);
-    onPick(c_.Dcb_TransSerial2, &Ctn_Trn::Dcb_TransSerial2_SelectionChanged);
-    onPick(c_.Dcb_TransSerial3, &Ctn_Trn::Dcb_TransSerial3_SelectionChanged);
-    onPick(c_.Dcb_TransSerial4, &Ctn_Trn::Dcb_TransSerial4_SelectionChanged);
-    onPick(c_.Dcb_TransData, &Ctn_Trn::Dcb_TransData_SelectionChanged);
-    onPick(c_.Dcb_TransHardware, &Ctn_Trn::Dcb_TransHardware_SelectionChanged);
-    onPick(c_.Dcb_Dump1, &Ctn_Trn::Dcb_Dump1_SelectionChanged);
-    onPick(c_.Dcb_Dump3, &Ctn_Trn::Dcb_Dump3_SelectionChanged);
-    onPick(c_.Dcb_Dump2, &Ctn_Trn::Dcb_Dump2_SelectionChanged);
+    onPick(m_c.Dcb_TransSerial1, &Ctn_Trn::Dcb_TransSerial1_SelectionChanged);
+    onPick(m_c.Dcb_TransSerial2, &Ctn_Trn::Dcb_TransSerial2_SelectionChanged);
+    onPick(m_c.Dcb_TransSerial3, &Ctn_Trn::Dcb_TransSerial3_SelectionChanged);
+    onPick(m_c.Dcb_TransSerial4, &Ctn_Trn::Dcb_TransSerial4_SelectionChanged);
+    onPick(m_c.Dcb_TransData, &Ctn_Trn::Dcb_TransData_SelectionChanged);
+    onPick(m_c.Dcb_TransHardware, &Ctn_Trn::Dcb_TransHardware_SelectionChanged);
+    onPick(m_c.Dcb_Dump1, &Ctn_Trn::Dcb_Dump1_SelectionChanged);
+    onPick(m_c.Dcb_Dump3, &Ctn_Trn::Dcb_Dump3_SelectionChanged);
+    onPick(m_c.Dcb_Dump2, &Ctn_Trn::Dcb_Dump2_SelectionChanged);
 }
 
 Ctn_Trn::~Ctn_Trn() = default;
@@ -96,26 +96,26 @@ void Ctn_Trn::Tmr_Wait_Action() {
 }
 
 void Ctn_Trn::settleWait(int ms) {
-    ui::waitFor(c_.Tmr_Wait, ms, TimeOut);
+    ui::waitFor(m_c.Tmr_Wait, ms, TimeOut);
 }
 
 void Ctn_Trn::linkWait(int ms) {
-    ui::waitForExcludingInput(c_.Tmr_Wait, ms, TimeOut);
+    ui::waitForExcludingInput(m_c.Tmr_Wait, ms, TimeOut);
 }
 
 void Ctn_Trn::ControlBtn() {
     const std::array<bool, 7> flags{EnBtnOpenF, EnBtnUpdate, EnBtnNew, EnBtnOpen,
                                     EnBtnLoad,  EnBtnSave,   EnBtnDump};
-    const auto buttons = c_.transferButtons();
+    const auto buttons = m_c.transferButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setCaptionColor(ui::colour(flags[i] ? ui::White : ui::Unavailable));
         buttons[i]->setBackColor(ui::colour(flags[i] ? ui::Available : ui::Black));
     }
-    const int row = c_.Dcb_Dump1->selectedRow();
+    const int row = m_c.Dcb_Dump1->selectedRow();
     const bool range = EnBtnDump && row >= transfer::DumpPresets && row <= transfer::DumpSetlist;
-    c_.Dcb_Dump1->setEnabled(EnBtnDump);
-    c_.Dcb_Dump2->setEnabled(range);
-    c_.Dcb_Dump3->setEnabled(range);
+    m_c.Dcb_Dump1->setEnabled(EnBtnDump);
+    m_c.Dcb_Dump2->setEnabled(range);
+    m_c.Dcb_Dump3->setEnabled(range);
 }
 
 void Ctn_Trn::showConnection(qint64 state) {
@@ -142,10 +142,10 @@ void Ctn_Trn::DisplayInitial() {
     EnBtnDump = false;
     ControlBtn();
     for (const char* text : DumpAreas)
-        c_.Dcb_Dump1->addRow(QString::fromLatin1(text));
-    c_.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
-    c_.Dcb_Dump2->removeAll();
-    c_.Dcb_Dump3->removeAll();
+        m_c.Dcb_Dump1->addRow(QString::fromLatin1(text));
+    m_c.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
+    m_c.Dcb_Dump2->removeAll();
+    m_c.Dcb_Dump3->removeAll();
     HaveFirmware = false;
     HaveData = false;
     ConnectDevice = devlink::NotConnected;
@@ -153,14 +153,14 @@ void Ctn_Trn::DisplayInitial() {
 }
 
 void Ctn_Trn::setFramesEnabled(bool on) {
-    c_.Rr_Trans1->setEnabled(on);
-    c_.Rr_Trans2->setEnabled(on);
-    c_.Rr_Trans3->setEnabled(on);
+    m_c.Rr_Trans1->setEnabled(on);
+    m_c.Rr_Trans2->setEnabled(on);
+    m_c.Rr_Trans3->setEnabled(on);
 }
 
 void Ctn_Trn::showPercent(int percent) {
-    host_.setPercentText(QString::number(percent) + QStringLiteral(" %"));
-    host_.setProgress(percent);
+    m_host.setPercentText(QString::number(percent) + QStringLiteral(" %"));
+    m_host.setProgress(percent);
 }
 
 void Ctn_Trn::countEntry() {
@@ -174,12 +174,12 @@ void Ctn_Trn::countEntry() {
 
 // The end of every LOAD and DUMP that ran (not one cut short by the program closing).
 void Ctn_Trn::closeTransfer() {
-    host_.setPercentText(QString());
-    host_.setProgress(0);
+    m_host.setPercentText(QString());
+    m_host.setProgress(0);
     ConnectDeviceOld = 0;
     setFramesEnabled(true);
-    host_.EnBtnRr(1);
-    host_.startProbe();
+    m_host.EnBtnRr(1);
+    m_host.startProbe();
 }
 
 // ---- dump choice -------------------------------------------------------------------------
@@ -187,19 +187,19 @@ void Ctn_Trn::closeTransfer() {
 void Ctn_Trn::fillRange(const QString& prefix, int count, int digits, const QString& last) {
     for (int n = 1; n <= count; ++n) {
         const QString text = prefix + QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
-        c_.Dcb_Dump2->addRow(text);
-        c_.Dcb_Dump3->addRow(text);
+        m_c.Dcb_Dump2->addRow(text);
+        m_c.Dcb_Dump3->addRow(text);
     }
     if (!last.isEmpty()) {
-        c_.Dcb_Dump2->addRow(last);
-        c_.Dcb_Dump3->addRow(last);
+        m_c.Dcb_Dump2->addRow(last);
+        m_c.Dcb_Dump3->addRow(last);
     }
 }
 
 void Ctn_Trn::Dcb_Dump1_SelectionChanged(int row) {
-    if (!ui::isRowOf(c_.Dcb_Dump1, row)) return;
-    c_.Dcb_Dump2->removeAll();
-    c_.Dcb_Dump3->removeAll();
+    if (!ui::isRowOf(m_c.Dcb_Dump1, row)) return;
+    m_c.Dcb_Dump2->removeAll();
+    m_c.Dcb_Dump3->removeAll();
     switch (row) {
     case transfer::DumpPresets:
         fillRange(QStringLiteral("Preset "), PstRec::UserPresets, 3, QStringLiteral("Global Pst"));
@@ -211,24 +211,24 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged(int row) {
         fillRange(QStringLiteral("Setlist "), SetRec::Count, 2, QString());
         break;
     default:
-        c_.Dcb_Dump2->setEnabled(false);
-        c_.Dcb_Dump3->setEnabled(false);
+        m_c.Dcb_Dump2->setEnabled(false);
+        m_c.Dcb_Dump3->setEnabled(false);
         return;
     }
-    c_.Dcb_Dump2->setSelectedRow(0);
-    c_.Dcb_Dump3->setSelectedRow(0);
-    c_.Dcb_Dump2->setEnabled(true);
-    c_.Dcb_Dump3->setEnabled(true);
+    m_c.Dcb_Dump2->setSelectedRow(0);
+    m_c.Dcb_Dump3->setSelectedRow(0);
+    m_c.Dcb_Dump2->setEnabled(true);
+    m_c.Dcb_Dump3->setEnabled(true);
 }
 
 void Ctn_Trn::Dcb_Dump2_SelectionChanged(int row) {
-    if (!ui::isRowOf(c_.Dcb_Dump2, row)) return;
-    if (c_.Dcb_Dump3->selectedRow() < row) c_.Dcb_Dump3->setSelectedRow(row);
+    if (!ui::isRowOf(m_c.Dcb_Dump2, row)) return;
+    if (m_c.Dcb_Dump3->selectedRow() < row) m_c.Dcb_Dump3->setSelectedRow(row);
 }
 
 void Ctn_Trn::Dcb_Dump3_SelectionChanged(int row) {
-    if (!ui::isRowOf(c_.Dcb_Dump3, row)) return;
-    if (row < c_.Dcb_Dump2->selectedRow()) c_.Dcb_Dump2->setSelectedRow(row);
+    if (!ui::isRowOf(m_c.Dcb_Dump3, row)) return;
+    if (row < m_c.Dcb_Dump2->selectedRow()) m_c.Dcb_Dump2->setSelectedRow(row);
 }
 
 // ---- LOAD and DUMP -------------------------------------------------------------------------
@@ -236,7 +236,7 @@ void Ctn_Trn::Dcb_Dump3_SelectionChanged(int row) {
 // The device for a LOAD or DUMP, the probe stopped and the settle wait over.
 std::unique_ptr<devlink::HidDevice> Ctn_Trn::openForTransfer() {
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    host_.stopProbe();
+    m_host.stopProbe();
     settleWait(devlink::SettleWaitMs);
     return device;
 }
@@ -246,20 +246,20 @@ std::unique_ptr<devlink::HidDevice> Ctn_Trn::openForTransfer() {
 bool Ctn_Trn::confirmTransfer(bool ready, const QString& question) {
     ready = ready && ConnectDevice == devlink::NormalMode;
     if (ready && ui::msgBox(question, ui::MsgWarningOkCancel) == ui::MsgOk) return true;
-    host_.startProbe();
+    m_host.startProbe();
     return false;
 }
 
 // Frames and page buttons off, the status line and the progress at 0 of `total`.
 void Ctn_Trn::beginTransfer(const QString& status, qint64 total) {
     setFramesEnabled(false);
-    host_.EnBtnRr(0);
-    host_.setStatus(status);
-    host_.setPercentText(QStringLiteral("0 %"));
-    host_.setProgress(0);
+    m_host.EnBtnRr(0);
+    m_host.setStatus(status);
+    m_host.setPercentText(QStringLiteral("0 %"));
+    m_host.setProgress(0);
     TxCnt = 0;
     PercentOld = 0;
-    host_.setHidError(0);
+    m_host.setHidError(0);
     TxTotalCnt = total;
 }
 
@@ -284,8 +284,8 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     const auto result = devlink::loadEntries(*device, plan, *staging, transferHooks());
     if (result == devlink::RunResult::Quit) return;
     if (result != devlink::RunResult::Done) {
-        host_.setHidError(1);
-        host_.setStatus(QStringLiteral("Data Load failed."));
+        m_host.setHidError(1);
+        m_host.setStatus(QStringLiteral("Data Load failed."));
         ui::msgBox(
             result == devlink::RunResult::OutOfStep
                 ? devlink::LoadOutOfStepBoxText
@@ -294,9 +294,9 @@ void Ctn_Trn::Btn_TransLoad_Action() {
             ui::MsgWarning);
     } else {
         Image = *staging;
-        host_.setStatus(QStringLiteral("Data Load completed."));
+        m_host.setStatus(QStringLiteral("Data Load completed."));
         ui::msgBox(QStringLiteral("Data Load completed."), ui::MsgInformation);
-        host_.DisplayLoad();
+        m_host.DisplayLoad();
     }
     closeTransfer();
 }
@@ -305,8 +305,8 @@ void Ctn_Trn::Btn_TransDump_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
     auto device = openForTransfer();
-    const auto plan = transfer::dumpPlan(c_.Dcb_Dump1->selectedRow(), c_.Dcb_Dump2->selectedRow(),
-                                         c_.Dcb_Dump3->selectedRow());
+    const auto plan = transfer::dumpPlan(m_c.Dcb_Dump1->selectedRow(), m_c.Dcb_Dump2->selectedRow(),
+                                         m_c.Dcb_Dump3->selectedRow());
     if (!confirmTransfer(device && plan, QStringLiteral("Dump data to ZQK-35M."))) return;
     beginTransfer(QStringLiteral("Dumping..."), plan->totalCnt);
 
@@ -314,8 +314,8 @@ void Ctn_Trn::Btn_TransDump_Action() {
     const auto result = devlink::dumpEntries(*device, *plan, Image, transferHooks(), &reached);
     if (result == devlink::RunResult::Quit) return;
     if (result == devlink::RunResult::Failed) {
-        host_.setHidError(1);
-        host_.setStatus(QStringLiteral("Data Dump failed."));
+        m_host.setHidError(1);
+        m_host.setStatus(QStringLiteral("Data Dump failed."));
         ui::msgBox(
             QStringLiteral("Data Dump failed: the ZQK-35M did not answer every report of %1, entry %2.\n"
                            "The entries before it were written. That entry may be incomplete on the "
@@ -324,9 +324,9 @@ void Ctn_Trn::Btn_TransDump_Action() {
                 .arg(reached.entry + 1),
             ui::MsgWarning);
     } else {
-        host_.setStatus(QStringLiteral("Data Dump completed."));
+        m_host.setStatus(QStringLiteral("Data Dump completed."));
         ui::msgBox(QStringLiteral("Data Dump completed."), ui::MsgInformation);
-        host_.DisplayLoad();
+        m_host.DisplayLoad();
     }
     closeTransfer();
 }
@@ -334,10 +334,10 @@ void Ctn_Trn::Btn_TransDump_Action() {
 // ---- firmware ------------------------------------------------------------------------------
 
 void Ctn_Trn::showNotConnected() {
-    host_.setLamp(ui::Black);
-    host_.setStatus(QStringLiteral("Not Connected"));
-    host_.setPercentText(QString());
-    host_.setProgress(0);
+    m_host.setLamp(ui::Black);
+    m_host.setStatus(QStringLiteral("Not Connected"));
+    m_host.setPercentText(QString());
+    m_host.setProgress(0);
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = devlink::NotConnected;
@@ -358,7 +358,7 @@ void Ctn_Trn::readFirmwareFile(const QString& path) {
         cannotRead();
         return;
     }
-    host_.setProgress(0);
+    m_host.setProgress(0);
     file::FirmwareReader reader([this](int percent) { showPercent(percent); });
     std::vector<char> chunk(64 * 1024);
     for (bool more = true; more;) {
@@ -372,8 +372,8 @@ void Ctn_Trn::readFirmwareFile(const QString& path) {
     }
     const auto result = reader.finish(Firmware);
     FirmwareLine = result.lastLine;
-    firmwareAccepted_ = result.accepted;
-    host_.setStatus(QStringLiteral("Firmware File : ") + name);
+    m_firmwareAccepted = result.accepted;
+    m_host.setStatus(QStringLiteral("Firmware File : ") + name);
     if (result.overflow != file::FirmwareOverflow::None)
         ui::msgBox(QString::fromStdString(file::overflowText(result.overflow, name.toStdString())),
                    ui::MsgWarning);
@@ -382,32 +382,32 @@ void Ctn_Trn::readFirmwareFile(const QString& path) {
 void Ctn_Trn::Btn_TransOpenF_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    host_.stopProbe();
+    m_host.stopProbe();
     if (EnBtnOpenF) {
         const QString path = ui::openFileDialog(FirmwareFileType, this);
         if (!path.isEmpty() && QFileInfo::exists(path)) readFirmwareFile(path);
         // A cancelled dialog judges the image already held again.
-        HaveFirmware = firmwareAccepted_ && FirmwareLine >= file::FirmwareMinLine &&
+        HaveFirmware = m_firmwareAccepted && FirmwareLine >= file::FirmwareMinLine &&
                        FirmwareLine <= file::FirmwareMaxLine;
         EnBtnUpdate = HaveFirmware;
         ControlBtn();
         settleWait(LongWaitMs);
     }
-    host_.setProgress(0);
-    host_.setPercentText(QString());
-    host_.startProbe();
+    m_host.setProgress(0);
+    m_host.setPercentText(QString());
+    m_host.startProbe();
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
     auto device = devlink::transport()->open(devlink::VendorId, devlink::ProductId);
-    host_.stopProbe();
+    m_host.stopProbe();
     settleWait(UpdateWaitMs);
     auto closing = [this] {
-        host_.startProbe();
+        m_host.startProbe();
         setFramesEnabled(true);
-        host_.EnBtnRr(1);
+        m_host.EnBtnRr(1);
     };
     if (!device || ConnectDevice != devlink::UpdateMode) {
         showNotConnected();
@@ -425,30 +425,30 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         return;
     }
     setFramesEnabled(false);
-    host_.EnBtnRr(0);
-    host_.setStatus(QStringLiteral("Updating..."));
-    host_.setPercentText(QStringLiteral("0 %"));
+    m_host.EnBtnRr(0);
+    m_host.setStatus(QStringLiteral("Updating..."));
+    m_host.setPercentText(QStringLiteral("0 %"));
 
     devlink::RunHooks hooks;
     hooks.quit = [] { return ForceQuit == 1; };
     hooks.step = [] { ui::processPendingEvents(); };
     hooks.progress = [this](int p) {
-        host_.setProgress(p);
-        host_.setStatus(QStringLiteral("Updating..."));
-        host_.setPercentText(QString::number(p) + QStringLiteral(" %"));
+        m_host.setProgress(p);
+        m_host.setStatus(QStringLiteral("Updating..."));
+        m_host.setPercentText(QString::number(p) + QStringLiteral(" %"));
     };
     const auto result = devlink::sendFirmware(
         *device, Firmware.FirmwareLine, [this](std::int64_t k) { return Firmware.line(k); }, hooks);
     if (result == devlink::RunResult::Quit) return;
     settleWait(LongWaitMs);
-    c_.Tmr_Wait->stop();
+    m_c.Tmr_Wait->stop();
     if (result == devlink::RunResult::Failed) {
         showNotConnected();
     } else {
-        host_.setStatus(QStringLiteral("Firmware Update completed."));
+        m_host.setStatus(QStringLiteral("Firmware Update completed."));
         ui::msgBox(QStringLiteral("Firmware Update completed."), ui::MsgInformation);
-        host_.setPercentText(QString());
-        host_.setProgress(0);
+        m_host.setPercentText(QString());
+        m_host.setProgress(0);
         // The device has left update mode: firmware OPEN and UPDATE no longer apply,
         // and the buttons say so now rather than at the next probe tick.
         EnBtnOpenF = false;
@@ -482,13 +482,13 @@ void Ctn_Trn::Btn_TransNew_Action() {
         return;
     devlink::OperationGuard guard;
     if (!guard) return;
-    host_.DisplayNew();
+    m_host.DisplayNew();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    host_.stopProbe();
+    m_host.stopProbe();
     const QString path = ui::openFileDialog(DataFileType, this);
     ChkBitError = 0;
     if (!path.isEmpty() && QFileInfo::exists(path)) {
@@ -515,8 +515,8 @@ void Ctn_Trn::Btn_TransOpen_Action() {
                 std::copy(bytes.begin(), bytes.end(), BufferIn.begin());
                 FileArrange();
                 if (ChkBitError == 0) {
-                    host_.DisplayLoad();
-                    host_.setStatus(QStringLiteral("Data file opened successfully."));
+                    m_host.DisplayLoad();
+                    m_host.setStatus(QStringLiteral("Data file opened successfully."));
                 } else {
                     ui::msgBox(ErrorString);
                 }
@@ -524,13 +524,13 @@ void Ctn_Trn::Btn_TransOpen_Action() {
         }
     }
     ConnectDeviceOld = 0;
-    host_.startProbe();
+    m_host.startProbe();
 }
 
 void Ctn_Trn::Btn_TransSave_Action() {
     devlink::OperationGuard guard;
     if (!guard) return;
-    host_.stopProbe();
+    m_host.stopProbe();
     FileMake();
     const QString path = ui::saveFileDialog(DataFileType, QString(), this);
     if (!path.isEmpty()) {
@@ -545,7 +545,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
         else
             file.cancelWriting();
         if (ok) {
-            host_.setStatus(QStringLiteral("Data file saved successfully."));
+            m_host.setStatus(QStringLiteral("Data file saved successfully."));
         } else {
             ui::msgBox(
                 QStringLiteral("The file \"%1\" could not be saved: %2\nThe file on disk was not changed.")
@@ -556,71 +556,71 @@ void Ctn_Trn::Btn_TransSave_Action() {
     DataSec[file::VersionByte0] = 0;
     DataSec[file::VersionByte1] = 0;
     ConnectDeviceOld = 0;
-    host_.startProbe();
+    m_host.startProbe();
 }
 
 // ---- administrator panel ----------------------------------------------------------------
 
 void Ctn_Trn::showAdminPanel() {
-    c_.Llb_TransBg5->setVisible(true);
-    c_.Rr_Trans5->setVisible(true);
+    m_c.Llb_TransBg5->setVisible(true);
+    m_c.Rr_Trans5->setVisible(true);
 }
 
 void Ctn_Trn::Btn_TransLogin_Action() {
-    ui::PopupMenu* const all[] = {c_.Dcb_TransSerial1, c_.Dcb_TransSerial2, c_.Dcb_TransSerial3,
-                                  c_.Dcb_TransSerial4, c_.Dcb_TransData,    c_.Dcb_TransHardware};
+    ui::PopupMenu* const all[] = {m_c.Dcb_TransSerial1, m_c.Dcb_TransSerial2, m_c.Dcb_TransSerial3,
+                                  m_c.Dcb_TransSerial4, m_c.Dcb_TransData,    m_c.Dcb_TransHardware};
     for (ui::PopupMenu* m : all)
         m->removeAll();
     for (int i = 0; i <= SecRec::FieldLast; ++i) {
         const QString text = twoDigits(i);
-        c_.Dcb_TransSerial2->addRow(text);
-        c_.Dcb_TransSerial4->addRow(text);
-        c_.Dcb_TransData->addRow(text);
-        c_.Dcb_TransHardware->addRow(text);
+        m_c.Dcb_TransSerial2->addRow(text);
+        m_c.Dcb_TransSerial4->addRow(text);
+        m_c.Dcb_TransData->addRow(text);
+        m_c.Dcb_TransHardware->addRow(text);
     }
     for (int letter = SecRec::SerialLetterFirst; letter <= SecRec::SerialLetterLast; ++letter)
-        c_.Dcb_TransSerial1->addRow(QString(QChar(letter)));
-    c_.Dcb_TransSerial3->addRow(twoDigits(SecRec::Serial2Fixed));
+        m_c.Dcb_TransSerial1->addRow(QString(QChar(letter)));
+    m_c.Dcb_TransSerial3->addRow(twoDigits(SecRec::Serial2Fixed));
 
-    const QString typed = c_.Tf_TransPassword->text();
+    const QString typed = m_c.Tf_TransPassword->text();
     if (!transfer::adminCodeMatches(transfer::AdminCode::Dump, typed)) {
         if (transfer::adminCodeMatches(transfer::AdminCode::Service, typed)) {
-            QWidget* const shown[] = {c_.Btn_TransData,     c_.Llb_TransSerial,   c_.Llb_TransData,
-                                      c_.Llb_TransHardware, c_.Dcb_TransHardware, c_.Dcb_TransData,
-                                      c_.Dcb_TransSerial1,  c_.Dcb_TransSerial2,  c_.Dcb_TransSerial3,
-                                      c_.Dcb_TransSerial4};
+            QWidget* const shown[] = {m_c.Btn_TransData,     m_c.Llb_TransSerial,   m_c.Llb_TransData,
+                                      m_c.Llb_TransHardware, m_c.Dcb_TransHardware, m_c.Dcb_TransData,
+                                      m_c.Dcb_TransSerial1,  m_c.Dcb_TransSerial2,  m_c.Dcb_TransSerial3,
+                                      m_c.Dcb_TransSerial4};
             for (QWidget* w : shown)
                 w->setVisible(true);
         } else {
             // Not an administrator: the program ends, as when its window is closed.
             ForceQuit = 1;
-            host_.closeMain();
+            m_host.closeMain();
             return;
         }
     }
-    c_.Dcb_Dump2->removeAll();
-    c_.Dcb_Dump3->removeAll();
-    c_.Dcb_Dump2->setEnabled(false);
-    c_.Dcb_Dump3->setEnabled(false);
+    m_c.Dcb_Dump2->removeAll();
+    m_c.Dcb_Dump3->removeAll();
+    m_c.Dcb_Dump2->setEnabled(false);
+    m_c.Dcb_Dump3->setEnabled(false);
     if (AddDumpArea == 0) {
         AddDumpArea = 1;
-        c_.Dcb_Dump1->addRow(QStringLiteral("Admin"));
+        m_c.Dcb_Dump1->addRow(QStringLiteral("Admin"));
     }
-    c_.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
+    m_c.Dcb_Dump1->setSelectedRow(transfer::DumpAll);
     Admin = 1;
 }
 
 void Ctn_Trn::Btn_TransData_Action() {
-    host_.openDataViewer();
+    m_host.openDataViewer();
 }
 
 void Ctn_Trn::Dcb_TransSerial1_SelectionChanged(int row) {
-    if (ui::isRowOf(c_.Dcb_TransSerial1, row))
+    if (ui::isRowOf(m_c.Dcb_TransSerial1, row))
         DataSec[SecRec::SerialLetter] = static_cast<std::uint8_t>(SecRec::SerialLetterFirst + row);
 }
 
 void Ctn_Trn::Dcb_TransSerial2_SelectionChanged(int row) {
-    if (ui::isRowOf(c_.Dcb_TransSerial2, row)) DataSec[SecRec::Serial1] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(m_c.Dcb_TransSerial2, row)) DataSec[SecRec::Serial1] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
@@ -628,13 +628,13 @@ void Ctn_Trn::Dcb_TransSerial3_SelectionChanged(int) {
 }
 
 void Ctn_Trn::Dcb_TransSerial4_SelectionChanged(int row) {
-    if (ui::isRowOf(c_.Dcb_TransSerial4, row)) DataSec[SecRec::Serial3] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(m_c.Dcb_TransSerial4, row)) DataSec[SecRec::Serial3] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransData_SelectionChanged(int row) {
-    if (ui::isRowOf(c_.Dcb_TransData, row)) DataSec[SecRec::DataVersion] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(m_c.Dcb_TransData, row)) DataSec[SecRec::DataVersion] = static_cast<std::uint8_t>(row);
 }
 
 void Ctn_Trn::Dcb_TransHardware_SelectionChanged(int row) {
-    if (ui::isRowOf(c_.Dcb_TransHardware, row)) DataSec[SecRec::Hardware] = static_cast<std::uint8_t>(row);
+    if (ui::isRowOf(m_c.Dcb_TransHardware, row)) DataSec[SecRec::Hardware] = static_cast<std::uint8_t>(row);
 }

@@ -28,7 +28,7 @@ class Ctn_Trn : public QWidget {
     ~Ctn_Trn() override;
 
     using Controls = TransferLayout::Controls;
-    const Controls& controls() const { return c_; }
+    const Controls& controls() const { return m_c; }
 
     // Button flags, in the order of the transfer buttons: set means painted as available.
     bool EnBtnOpenF = false;
@@ -108,8 +108,8 @@ class Ctn_Trn : public QWidget {
     void fillRange(const QString& prefix, int count, int digits, const QString& last);
     void readFirmwareFile(const QString& path);
 
-    PageHost& host_;
-    std::unique_ptr<ui::Form> form_;
-    Controls c_;
-    bool firmwareAccepted_ = false; // the last firmware file read was accepted
+    PageHost& m_host;
+    std::unique_ptr<ui::Form> m_form;
+    Controls m_c;
+    bool m_firmwareAccepted = false; // the last firmware file read was accepted
 };
