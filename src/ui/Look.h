@@ -51,9 +51,6 @@ QFont makeFont(Family family, int size = 0, bool bold = false, bool italic = fal
 inline QFont systemFont(int size = 0, bool bold = false, bool italic = false) {
     return makeFont(Family::System, size, bold, italic);
 }
-inline QFont fixedFont(int size = 0, bool bold = false, bool italic = false) {
-    return makeFont(Family::Consolas, size, bold, italic);
-}
 
 // The open list of a pop-up menu: black entries on white, the highlighted entry
 // (under the pointer, or reached with the keys) white on the selection blue. The

@@ -236,7 +236,7 @@ void TestControls::fullLengthStaysInView() {
     QFETCH(int, width);
     QFETCH(bool, whole);
     ui::TextField field;
-    field.setFont(ui::fixedFont(13));
+    field.setFont(ui::makeFont(ui::Family::Consolas, 13));
     field.setFrame(frame);
     field.setAlignment(Qt::AlignCenter);
     field.setLengthLimit(16);
