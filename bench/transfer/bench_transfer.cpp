@@ -11,6 +11,7 @@
 //    for LOAD, the listen after its release).
 #include "app/Main.h"
 #include "link/HidTransport.h"
+#include "link/LinkHost.h"
 #include "link/Messages.h"
 #include "link/Transfer.h"
 #include "model/Module1.h"
@@ -115,7 +116,7 @@ void pressPage(benchmark::State& state, bool dump) {
     sim->setWaitsOutEmptyReads(true);
     Main& main = Main::instance();
     main.Tmr_Connect()->stop();
-    Module1::ConnectDevice = 2;
+    Module1::ConnectDevice = devlink::NormalMode;
     const double reports = dump ? DumpReports : LoadReports;
     for (auto _ : state) {
         ui::DialogScript script;

@@ -12,6 +12,7 @@
 // within 2x the bare list. Run: ./build/bench/whole/bench_whole [refresh|transfer|latency]
 #include "app/Main.h"
 #include "link/HidTransport.h"
+#include "link/LinkHost.h"
 #include "link/Messages.h"
 #include "model/DataImage.h"
 #include "model/Module1.h"
@@ -228,7 +229,7 @@ void benchTransfer(int delayMs) {
     // for a reply too many after its release costs what it costs there.
     sim->setWaitsOutEmptyReads(true);
     Main& m = quietMain();
-    Module1::ConnectDevice = 2;
+    Module1::ConnectDevice = devlink::NormalMode;
     auto staging = std::make_unique<Module1::DataImage>();
 
     // Editor and bare runs alternate, three of each, so a change of the machine's load
@@ -381,7 +382,7 @@ void benchLatency() {
     // The simulated device plugged in and found, as a user's session has it: preset
     // selections then recall the preset on it.
     auto sim = sim::SimDevice::install();
-    Module1::ConnectDevice = 0;
+    Module1::ConnectDevice = devlink::NotConnected;
     Module1::ConnectDeviceOld = 0;
     Main& m = quietMain();
     m.show();

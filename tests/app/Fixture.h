@@ -2,6 +2,7 @@
 // A fresh main window per test, with its two timers held still: tests run the
 // timer actions themselves, so no tick can arrive in the middle of a check.
 #include "app/Main.h"
+#include "link/LinkHost.h"
 #include "model/Module1.h"
 
 #include <QTimer>
@@ -27,7 +28,7 @@ inline void finishOpening(Main& m) {
 // fresh window past its opening screen, shown, and switched to the page of `button`
 // (none: the preset page, where the opening screen ends).
 inline Main& openOn(ui::BevelButton* (Main::*button)() const = nullptr) {
-    Module1::ConnectDevice = 0;
+    Module1::ConnectDevice = devlink::NotConnected;
     Module1::ConnectDeviceOld = 0;
     Main& m = freshMain();
     finishOpening(m);

@@ -1,6 +1,7 @@
 // The copy dialog driven as the pages drive it: a "Copy to" sets the hand-over,
 // shows the dialog modally and, once it has closed, reads what the user chose.
 #include "Fixture.h"
+#include "pages/PageHost.h"
 
 #include "app/WindowCopy.h"
 #include "model/Module1.h"
@@ -182,7 +183,7 @@ class TestCopyDialog : public QObject {
         QCOMPARE(Module1::CopyDone, 1);
         // The page's copy timer takes the cancel and clears it; then a new "Copy to".
         Module1::CopyDone = 0;
-        Module1::CopyWhat = 0;
+        Module1::CopyWhat = CopyKind::Preset;
         Module1::CopyArea = 3;
         WindowCopy& again = WindowCopy::instance();
         QCOMPARE(again.Lbx_Copy()->selectedRow(), 0);

@@ -2,6 +2,8 @@
 // switching and the page-button lock, the control registry, the title caches,
 // the whole-image refreshes, the refreshes of the preset page, and shutdown.
 #include "Fixture.h"
+#include "link/LinkHost.h"
+#include "pages/PageHost.h"
 
 #include "app/Ctn_Open.h"
 #include "app/Pictures.h"
@@ -436,7 +438,7 @@ class TestMain : public QObject {
         DataPst[3][10] ^= 0xFF;
         DataSec[40] = 99;
         TtlPst[0] = "stale";
-        ConnectDevice = 2;
+        ConnectDevice = devlink::NormalMode;
         CopyDone = 2;
         m.ActMainBtn(0);
 
@@ -447,9 +449,9 @@ class TestMain : public QObject {
         // The shown page, the connection state and the copy hand-over stay.
         QCOMPARE(m.Pnl_Main()->value(), 0);
         checkButtons(m, 0);
-        QCOMPARE(ConnectDevice, 2);
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
         QCOMPARE(CopyDone, 2);
-        ConnectDevice = 0;
+        ConnectDevice = devlink::NotConnected;
         CopyDone = 0;
     }
 
@@ -570,7 +572,7 @@ class TestMain : public QObject {
 
     void closingEndsTheProgramAndTheCopyDialog() {
         Main& m = freshMain();
-        Module1::CopyWhat = 1;
+        Module1::CopyWhat = CopyKind::Song;
         WindowCopy::instance().open();
         QVERIFY(WindowCopy::exists());
         m.close();

@@ -2,6 +2,7 @@
 // picked, context-menu items picked by their text, and the shell's refreshes.
 #include "GlobalFixture.h"
 #include "RecordingHost.h"
+#include "link/LinkHost.h"
 
 #include "model/Helpers.h"
 #include "pages/Registry.h"
@@ -75,7 +76,7 @@ class TestGlobalPage : public QObject {
   private slots:
     void init() {
         p = Page::open();
-        QCOMPARE(ConnectDevice, 2);
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
     }
     void cleanup() { p.close(); }
 

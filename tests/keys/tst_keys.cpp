@@ -5,6 +5,7 @@
 #include "app/WindowCopy.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "pages/PageHost.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/slots/Ctn_Slt.h"
@@ -64,7 +65,7 @@ Session open(const QString& window) {
     if (window == "WindowCopy") {
         // A preset's copy: the part choice shows too.
         Session s = openPage(&Main::Ctn_Pst1);
-        Module1::CopyWhat = 0;
+        Module1::CopyWhat = CopyKind::Preset;
         WindowCopy& dialog = WindowCopy::instance();
         dialog.show();
         return onWindow(s, &dialog, &WindowCopy::closeIfOpen);

@@ -99,7 +99,7 @@ class TestAreaTransfer : public QObject {
         for (std::size_t k = 0; k < Module1::BufferData.size(); ++k)
             Module1::BufferData[k] = static_cast<std::uint8_t>(200 + k);
         Module1::Version = {1, 5};
-        Module1::ConnectDevice = 2;
+        Module1::ConnectDevice = devlink::NormalMode;
         Module1::ConnectDeviceOld = 2;
     }
     void cleanup() { sim::SimDevice::uninstall(); }
@@ -499,7 +499,7 @@ class TestAreaTransfer : public QObject {
         QVERIFY(!inner.hidError);
         if (second == "read" || second == "write")
             QCOMPARE(refused, 1 + (first == "read" ? 3 : 1)); // settle wait + each event pass
-        QCOMPARE(Module1::ConnectDevice, 2);
+        QCOMPARE(Module1::ConnectDevice, devlink::NormalMode);
 
         // The guard is free again once the first operation has ended.
         QVERIFY(!OperationGuard::busy());

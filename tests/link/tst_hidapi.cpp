@@ -18,11 +18,11 @@ class TestHidapi : public QObject {
         if (!t->productStrings(VendorId, ProductId).empty()) QSKIP("a device is attached to this machine");
         QVERIFY(t->open(VendorId, ProductId) == nullptr);
 
-        Module1::ConnectDevice = 2;
+        Module1::ConnectDevice = devlink::NormalMode;
         Module1::ConnectDeviceOld = 2;
         FakeHost host;
         probeTick(host);
-        QCOMPARE(Module1::ConnectDevice, 0);
+        QCOMPARE(Module1::ConnectDevice, devlink::NotConnected);
         QCOMPARE(host.statuses, QStringList{"Not Connected"});
         QCOMPARE(host.lamp, std::optional<std::uint32_t>(LampBlack));
     }

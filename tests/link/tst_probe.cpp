@@ -21,7 +21,7 @@ class TestProbe : public QObject {
   private slots:
     void init() {
         device = sim::SimDevice::install();
-        Module1::ConnectDevice = 0;
+        Module1::ConnectDevice = devlink::NotConnected;
         Module1::ConnectDeviceOld = 0;
         Module1::OutOfFw = 0;
     }
@@ -182,7 +182,7 @@ class TestProbe : public QObject {
 
     // The probe leaves the device alone while another operation runs.
     void skippedWhileAnotherOperationRuns() {
-        Module1::ConnectDevice = 2;
+        Module1::ConnectDevice = devlink::NormalMode;
         FakeHost host;
         {
             OperationGuard other;
@@ -190,7 +190,7 @@ class TestProbe : public QObject {
             probeTick(host);
         }
         QVERIFY(device->received().empty());
-        QCOMPARE(Module1::ConnectDevice, 2);
+        QCOMPARE(Module1::ConnectDevice, devlink::NormalMode);
         QVERIFY(host.statuses.isEmpty());
         QVERIFY(!host.lamp);
     }
@@ -220,7 +220,7 @@ class TestProbe : public QObject {
         QCOMPARE(Module1::ConnectDevice, leftFromBefore ? 2 : 0);
         // The next tick meets the unit's own answer, not the late one.
         probeTick(host);
-        QCOMPARE(Module1::ConnectDevice, 2);
+        QCOMPARE(Module1::ConnectDevice, devlink::NormalMode);
     }
 };
 

@@ -1,6 +1,8 @@
 // The PRESET page driven as a user drives it: rows clicked, text typed, pop-up rows
 // picked, lamps pressed, context-menu items picked by their text, rows dragged.
 #include "PageFixture.h"
+#include "link/LinkHost.h"
+#include "pages/PageHost.h"
 
 #include "model/Defaults.h"
 #include "model/Helpers.h"
@@ -67,7 +69,7 @@ class TestPresetPage : public QObject {
     void init() {
         p = Page::open();
         recallsBefore = p.recalls().size();
-        QCOMPARE(ConnectDevice, 2);
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
     }
     void cleanup() { p.close(); }
 
@@ -138,7 +140,7 @@ class TestPresetPage : public QObject {
     void selectingWithoutAUnitSendsNothing() {
         p.unit->setPlugged(false);
         p.probe();
-        QCOMPARE(ConnectDevice, 0);
+        QCOMPARE(ConnectDevice, devlink::NotConnected);
         const int reports = p.unit->reportCount();
         Page::clickRow(p.presets(), 12);
         QCOMPARE(p.page->RowPst, 12);
@@ -699,14 +701,14 @@ class TestPresetPage : public QObject {
         Module1::CopyAdd = 9;
         p.page->controls().Tmr_CopyPst->start();
         QVERIFY(p.page->controls().Tmr_CopyPst->isActive());
-        Module1::CopyWhat = 1; // a song copy confirmed before the preset timer ticked
+        Module1::CopyWhat = CopyKind::Song; // a song copy confirmed before the preset timer ticked
         const auto before = DataPst;
         p.page->Tmr_CopyPst_Action();
         QVERIFY(!p.page->controls().Tmr_CopyPst->isActive());
         QVERIFY(DataPst == before);
         QCOMPARE(Module1::CopyDone, 2);
         Module1::CopyDone = 0;
-        Module1::CopyWhat = 0;
+        Module1::CopyWhat = CopyKind::Preset;
     }
 
     // ---- defaults ------------------------------------------------------------------

@@ -96,7 +96,7 @@ class TestSlotsPage : public QObject {
   private slots:
     void init() {
         p = Page::open();
-        QCOMPARE(ConnectDevice, 2);
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
     }
     void cleanup() { p.close(); }
 

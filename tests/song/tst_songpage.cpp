@@ -2,6 +2,8 @@
 // titles typed, tempo rows picked, context-menu items picked by their text, rows
 // dragged; and the main window's refreshes that reach the page.
 #include "PageFixture.h"
+#include "link/LinkHost.h"
+#include "pages/PageHost.h"
 
 #include "model/Layout.h"
 #include "ui/Text.h"
@@ -86,7 +88,7 @@ class TestSongPage : public QObject {
     void init() {
         p = Page::open();
         recallsBefore = p.recalls().size();
-        QCOMPARE(ConnectDevice, 2);
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
     }
     void cleanup() { p.close(); }
 
@@ -765,7 +767,7 @@ class TestSongPage : public QObject {
         const DataImage before = Image;
         const QString status = p.status();
         p.copyTo(p.songs(), target);
-        QCOMPARE(CopyWhat, 1);
+        QCOMPARE(CopyWhat, CopyKind::Song);
         QVERIFY(p.page->controls().Tmr_CopySng->isActive());
         p.page->Tmr_CopySng_Action();
         QVERIFY(!p.page->controls().Tmr_CopySng->isActive());
@@ -803,7 +805,7 @@ class TestSongPage : public QObject {
         Page::clickRow(p.setlists(), 1);
         const DataImage before = Image;
         p.copyTo(p.setlists(), 2);
-        QCOMPARE(CopyWhat, 2);
+        QCOMPARE(CopyWhat, CopyKind::Setlist);
         p.page->Tmr_CopySet_Action();
         QVERIFY(!p.page->controls().Tmr_CopySet->isActive());
         DataImage expected = before;
@@ -819,7 +821,7 @@ class TestSongPage : public QObject {
     // A verdict that another page asked for is not this page's to take.
     void copyTimersTakeOnlyTheirOwnVerdict() {
         const DataImage before = Image;
-        CopyWhat = 2;
+        CopyWhat = CopyKind::Setlist;
         CopyDone = 2;
         CopyAdd = 5;
         p.page->controls().Tmr_CopySng->start();

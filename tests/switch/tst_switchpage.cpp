@@ -2,6 +2,8 @@
 // typed, pages stepped, context-menu items picked by their text, the copy dialog
 // answered, the simulated unit read and written.
 #include "SwitchFixture.h"
+#include "link/LinkHost.h"
+#include "pages/PageHost.h"
 
 #include "model/Defaults.h"
 #include "model/Helpers.h"
@@ -615,7 +617,7 @@ class TestSwitchPage : public QObject {
     // A verdict left for another page's copy timer is not the switch page's to take.
     void anotherPagesVerdictIsLeftAlone() {
         const auto before = Image;
-        CopyWhat = 0;
+        CopyWhat = CopyKind::Preset;
         CopyDone = 2;
         CopyAdd = 26;
         p.page->controls().Tmr_CopySw->start();

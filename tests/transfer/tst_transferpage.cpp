@@ -3,6 +3,7 @@
 // temporary folder.
 #include "app/Main.h"
 #include "file/DataFile.h"
+#include "link/LinkHost.h"
 #include "link/OperationGuard.h"
 #include "model/Defaults.h"
 #include "model/Module1.h"
@@ -163,7 +164,7 @@ void TstTransferPage::init() {
     Main::destroyInstance();
     Main::instance();
     Main::instance().Tmr_Connect()->stop(); // the tests decide the connection state themselves
-    Module1::ConnectDevice = 2;
+    Module1::ConnectDevice = devlink::NormalMode;
     script = std::make_unique<ui::DialogScript>();
     sim->clearReceived();
 }
@@ -357,7 +358,7 @@ void TstTransferPage::transferPreconditions() {
     QFETCH(QString, why);
     sim->fillPattern(4);
     if (why == "unplugged") sim->setPlugged(false);
-    if (why == "update") Module1::ConnectDevice = 1;
+    if (why == "update") Module1::ConnectDevice = devlink::UpdateMode;
     if (why == "cancel") script->answerCancel();
     Main::instance().Lbl_Status()->setText("before");
     const Module1::DataImage before = Module1::Image;
@@ -548,7 +549,7 @@ void TstTransferPage::firmwareOpenOutsideUpdateMode() {
 // cancelled dialog, and sends nothing.
 void TstTransferPage::refusedFirmwareLeavesNothingToSend() {
     sim->setUpdateMode(true);
-    Module1::ConnectDevice = 1;
+    Module1::ConnectDevice = devlink::UpdateMode;
     page()->EnBtnOpenF = true;
     const QString good = dir.filePath("good.zrf");
     const QString bad = dir.filePath("bad.zrf");
@@ -582,7 +583,7 @@ void giveFirmware(int lines) {
 
 void TstTransferPage::updateSendsImage() {
     sim->setUpdateMode(true);
-    Module1::ConnectDevice = 1;
+    Module1::ConnectDevice = devlink::UpdateMode;
     giveFirmware(101);
     page()->EnBtnOpenF = page()->EnBtnUpdate = true; // as the probe and the file opening left them
     page()->ControlBtn();
@@ -660,7 +661,7 @@ void TstTransferPage::updateWithoutAck() {
     QFETCH(int, report);
     QFETCH(Bytes, reply);
     sim->setUpdateMode(true);
-    Module1::ConnectDevice = 1;
+    Module1::ConnectDevice = devlink::UpdateMode;
     if (reply.empty())
         sim->dropReply(report);
     else
@@ -684,7 +685,7 @@ void TstTransferPage::updateWithoutAck() {
 
 void TstTransferPage::updateStopsWhenClosing() {
     sim->setUpdateMode(true);
-    Module1::ConnectDevice = 1;
+    Module1::ConnectDevice = devlink::UpdateMode;
     giveFirmware(101);
     script->answerOk();
     connect(Main::instance().ProgressBar1(), &QProgressBar::valueChanged, this, [](int v) {

@@ -3,6 +3,7 @@
 // any byte value the viewer can put into the fields they show.
 #include "app/Fixture.h"
 #include "app/Main.h"
+#include "link/LinkHost.h"
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
@@ -227,7 +228,7 @@ class TestViewerApply : public QObject {
 
     void init() {
         script = std::make_unique<ui::DialogScript>();
-        ConnectDevice = 0;
+        ConnectDevice = devlink::NotConnected;
         ConnectDeviceOld = 0;
         m = &apptest::freshMain();
         apptest::finishOpening(*m);
