@@ -22,21 +22,21 @@ QStringList targetRows(qint64 what) {
     QStringList rows;
     switch (what) {
     case CopyKind::Preset:
-        for (int i = 1; i <= 800; ++i)
+        for (int i = 1; i <= PstRec::UserPresets; ++i)
             rows << QStringLiteral("  Preset.%1").arg(i, 3, 10, QLatin1Char('0'));
         rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
         break;
     case CopyKind::Song:
-        for (int i = 1; i <= 800; ++i)
+        for (int i = 1; i <= Module1::SngRec::Count; ++i)
             rows << QStringLiteral("  Song.%1").arg(i, 3, 10, QLatin1Char('0'));
         break;
     case CopyKind::Setlist:
-        for (int i = 1; i <= 64; ++i)
+        for (int i = 1; i <= Module1::SetRec::Count; ++i)
             rows << QStringLiteral("  Setlist.%1").arg(i, 2, 10, QLatin1Char('0'));
         break;
     case CopyKind::Switch:
-        for (int page = 1; page <= 8; ++page)
-            for (int sw = 1; sw <= 9; ++sw)
+        for (int page = 1; page <= Module1::SwRec::ShownPages; ++page)
+            for (int sw = 1; sw <= Module1::SwRec::ShownSwitches; ++sw)
                 rows << QStringLiteral("  PG.%1 - SW.%2").arg(page).arg(sw);
         break;
     default:

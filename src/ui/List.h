@@ -21,6 +21,8 @@
 //    same row); typed letters, Page Up/Down and Home/End select nothing, so no key
 //    can quietly switch the record a page edits;
 //  - a focus ring, drawn only where the form asks for one (setFocusRing).
+#include "ui/Look.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -76,8 +78,8 @@ class List : public QTableWidget {
     // --- look ---
     void setRowPainter(RowPainter painter); // an empty painter restores the shared look
     // The shared look: selected `selectedBack` with black text, others black with white text.
-    static RowColours sharedLook(bool selected, QColor selectedBack = QColor(0x00, 0x80, 0x00));
-    static RowPainter sharedPainter(QColor selectedBack = QColor(0x00, 0x80, 0x00));
+    static RowColours sharedLook(bool selected, QColor selectedBack = colour(SelectedGreen));
+    static RowPainter sharedPainter(QColor selectedBack = colour(SelectedGreen));
     RowColours coloursOf(int row) const; // what the painter gives the row now
     // Draws a ring round the list while it has the keyboard focus; off by default.
     void setFocusRing(bool on);

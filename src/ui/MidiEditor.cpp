@@ -48,14 +48,6 @@ void MidiEditor::setCaption(int j, std::string_view text, bool applies) {
     setTextColor(caption, colour(applies ? White : NullCaption));
 }
 
-void MidiEditor::fill(int j, const std::vector<std::string>& rows) {
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const auto& r : rows)
-        texts.append(QString::fromStdString(r));
-    m_c.popups[std::size_t(j)]->addRows(texts);
-}
-
 // A stored byte no row stands for leaves the pop-up with nothing selected; the byte
 // keeps its value until the user picks a row.
 void MidiEditor::select(int j, qint64 value) {
@@ -64,7 +56,7 @@ void MidiEditor::select(int j, qint64 value) {
 }
 
 void MidiEditor::setUp(int j, const MidiText::Field& field, int device) {
-    fill(j, MidiText::itemRows(field.items, device, m_sources));
+    fill(m_c.popups[std::size_t(j)], MidiText::itemRows(field.items, device, m_sources));
     m_c.popups[std::size_t(j)]->setEnabled(true);
     setCaption(j, field.caption, true);
     select(j, m_b.byte(int(m_b.row), j));
@@ -83,15 +75,15 @@ void MidiEditor::addRows() {
     for (auto* menu : m_c.popups)
         menu->removeAll();
     for (int k = 0; k < m_layout.messages; ++k)
-        m_c.list->addRow({QString::fromStdString(MidiText::rowLabel(m_layout, k))});
-    fill(0, MidiText::typeRows());
+        m_c.list->addRow({qs(MidiText::rowLabel(m_layout, k))});
+    fill(m_c.popups[0], MidiText::typeRows());
 }
 
 void MidiEditor::refreshRow(int k) {
     if (k < 0 || k >= m_layout.messages) return;
     const auto cells = MidiText::rowCells(m_layout, message(k), offValues(), m_sources);
     for (int j = 0; j < m_layout.bytes; ++j)
-        m_c.list->setCell(k, j + 1, QString::fromStdString(cells[std::size_t(j)]));
+        m_c.list->setCell(k, j + 1, qs(cells[std::size_t(j)]));
 }
 
 void MidiEditor::fillList() {
@@ -126,7 +118,7 @@ void MidiEditor::fillPopups() {
     const int type = int(m[0]);
     if (m_c.popups[0]->rowCount() != Module1::MsgTypeCount) {
         m_c.popups[0]->removeAll();
-        fill(0, MidiText::typeRows());
+        fill(m_c.popups[0], MidiText::typeRows());
     }
     m_c.popups[0]->setEnabled(true);
     setCaption(0, MidiText::TypeCaption, true);
@@ -154,7 +146,8 @@ void MidiEditor::refreshPrograms() {
         }
         PopupMenu* menu = m_c.popups[std::size_t(j)];
         menu->removeAll();
-        fill(j, MidiText::itemRows(Items::Programs, int(m[1]), m_sources, m_layout.rebuiltProgramExtras));
+        fill(m_c.popups[std::size_t(j)],
+             MidiText::itemRows(Items::Programs, int(m[1]), m_sources, m_layout.rebuiltProgramExtras));
         menu->setEnabled(true);
         setCaption(j, field.caption, true);
         select(j, m[std::size_t(j)]);

@@ -96,7 +96,6 @@ class MidiEditor : public QObject {
     void setUp(int j, const MidiText::Field& field, int device);
     void setOff(int j);
     void setCaption(int j, std::string_view text, bool applies);
-    void fill(int j, const std::vector<std::string>& rows);
     void select(int j, qint64 value);
 
     const MidiText::MessageLayout& m_layout;

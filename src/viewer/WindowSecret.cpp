@@ -90,7 +90,7 @@ void WindowSecret::CreateControls() {
 
     // Each pop-up is made with one row "Null", selected, before any handler listens.
     for (ui::PopupMenu* menu : {m_c.Dcb_SdArea, m_c.Dcb_SdAddress, m_c.Dcb_SdData1, m_c.Dcb_SdData2}) {
-        menu->addRow(QString::fromLatin1(viewer::NoAddress.data(), qsizetype(viewer::NoAddress.size())));
+        menu->addRow(ui::qs(viewer::NoAddress));
         menu->setSelectedRow(0);
     }
 
@@ -137,7 +137,7 @@ void WindowSecret::Event_Open() {
     ui::PopupMenu* area = m_c.Dcb_SdArea;
     area->removeAll();
     for (std::string_view name : viewer::AreaNames)
-        area->addRow(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        area->addRow(ui::qs(name));
     // The area choice for area 0 fills the address, offset and value pop-ups.
     area->setSelectedRow(0);
     m_c.Dcb_SdAddress->setSelectedRow(0);

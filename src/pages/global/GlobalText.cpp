@@ -1,6 +1,7 @@
 #include "pages/global/GlobalText.h"
 
 #include "model/Layout.h"
+#include "ui/Text.h"
 
 #include <array>
 #include <span>
@@ -9,12 +10,9 @@
 namespace GlobalText {
 
 using namespace Module1;
+using ui::qs;
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 QString digits(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
@@ -23,12 +21,12 @@ QString digits(int value, int width) {
 QStringList names(std::span<const std::string_view> table) {
     QStringList out;
     for (auto s : table)
-        out << text(s);
+        out << qs(s);
     return out;
 }
 
 QString nameOf(std::span<const std::string_view> table, int value) {
-    return value >= 0 && value < int(table.size()) ? text(table[std::size_t(value)]) : Unknown;
+    return value >= 0 && value < int(table.size()) ? qs(table[std::size_t(value)]) : Unknown;
 }
 
 // Row names as the lists show them, after two spaces.
@@ -89,11 +87,11 @@ QString midiValueText(const MidiSetting& s, int value, const DeviceName& deviceN
         return nameOf(s.listNames.empty() ? s.entries : s.listNames, value);
     case Values::Channel:
         if (value >= 0 && value < ChannelNone) return digits(value + 1, 2);
-        return value == ChannelNone ? text(NoneName) : Unknown;
+        return value == ChannelNone ? qs(NoneName) : Unknown;
     case Values::Device:
         return value >= 0 && value < DevRec::Count ? deviceName(value) : Unknown;
     case Values::Number:
-        return value >= 0 && value < ValueNone ? digits(value, 3) : text(NoneName);
+        return value >= 0 && value < ValueNone ? digits(value, 3) : qs(NoneName);
     }
     return Unknown;
 }
@@ -175,7 +173,7 @@ QStringList midiEntries(int row, int k, const DeviceName& deviceName) {
     case Values::Channel:
         for (int c = 0; c < ChannelNone; ++c)
             out << digits(c + 1, 2);
-        out << text(NoneName);
+        out << qs(NoneName);
         break;
     case Values::Device:
         for (int d = 0; d < DevRec::Count; ++d)
@@ -184,7 +182,7 @@ QStringList midiEntries(int row, int k, const DeviceName& deviceName) {
     case Values::Number:
         for (int v = 0; v < ValueNone; ++v)
             out << digits(v, 3);
-        out << text(NoneName);
+        out << qs(NoneName);
         break;
     }
     return out;
@@ -229,7 +227,7 @@ QStringList othEntries(int row, bool setlistMode, const SetlistTitle& setlistTit
     QStringList out;
     switch (row) {
     case Mode:
-        out << text(OperationPresetName);
+        out << qs(OperationPresetName);
         for (int s = 0; s < SetRec::Count; ++s)
             out << setlistTitle(s);
         break;
@@ -263,7 +261,7 @@ QStringList othEntries(int row, bool setlistMode, const SetlistTitle& setlistTit
 QString othText(int row, int value, const SetlistTitle& setlistTitle) {
     switch (row) {
     case Mode:
-        if (value == OperationPreset) return text(OperationPresetName);
+        if (value == OperationPreset) return qs(OperationPresetName);
         return value >= 1 && value <= SetRec::Count ? setlistTitle(value - 1) : Unknown;
     case Second:
         return nameOf(SecondPressNames, value);
