@@ -259,7 +259,7 @@ class TestMidiText : public QObject {
         for (int j = 1; j < l.bytes; ++j) {
             const Field& f = fieldsOf(l, type)[std::size_t(j - 1)];
             const bool on = offers(l, type, j, offValues);
-            gotCaptions << QString::fromLatin1(on ? f.caption : OffCaption);
+            gotCaptions << ui::qs(on ? f.caption : OffCaption);
             gotRows << (on ? int(itemRows(f.items, 0, names()).size()) : 0);
         }
         QCOMPARE(gotCaptions, captions);

@@ -19,7 +19,8 @@ using ui::qs;
 namespace {
 
 QString titleBytes(int preset) {
-    return QString::fromLatin1(reinterpret_cast<const char*>(DataPst[std::size_t(preset)].data()) + 176, 16);
+    const auto* record = reinterpret_cast<const char*>(DataPst[std::size_t(preset)].data());
+    return ui::qs(std::string_view(record + PstRec::Title, TitleBytes));
 }
 
 QStringList rowCells(ui::List* list, int row) {
