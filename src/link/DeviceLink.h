@@ -39,6 +39,9 @@ inline const QString ReadOutOfStepBoxText =
     OutOfStepText + QStringLiteral(" Nothing was read and nothing in the editor was changed.");
 inline const QString NothingWrittenOutOfStepBoxText =
     OutOfStepText + QStringLiteral(" Nothing was written to it.");
+// LOAD's own two failures, side by side: no reply, and a reply too many.
+inline const QString LoadUnansweredBoxText =
+    QStringLiteral("Data Load failed: the ZQK-35M did not answer.\nNothing in the editor was changed.");
 inline const QString LoadOutOfStepBoxText = QStringLiteral(
     "Data Load failed: the ZQK-35M's replies were out of step.\nNothing in the editor was changed.");
 

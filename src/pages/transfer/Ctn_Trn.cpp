@@ -286,12 +286,9 @@ void Ctn_Trn::Btn_TransLoad_Action() {
     if (result != devlink::RunResult::Done) {
         m_host.setHidError(1);
         m_host.setStatus(QStringLiteral("Data Load failed."));
-        ui::msgBox(
-            result == devlink::RunResult::OutOfStep
-                ? devlink::LoadOutOfStepBoxText
-                : QStringLiteral("Data Load failed: the ZQK-35M did not answer.\nNothing in the editor "
-                                 "was changed."),
-            ui::MsgWarning);
+        ui::msgBox(result == devlink::RunResult::OutOfStep ? devlink::LoadOutOfStepBoxText
+                                                           : devlink::LoadUnansweredBoxText,
+                   ui::MsgWarning);
     } else {
         Image = *staging;
         m_host.setStatus(QStringLiteral("Data Load completed."));
