@@ -462,6 +462,10 @@ void Main::ChangeSwTtl(qint64 r) {
     Ctn_Pst1()->ChangeSwTtl(r);
 }
 
+void Main::ChangePgTtl() {
+    Ctn_Pst1()->ChangePgTtl();
+}
+
 void Main::ChangeSngPis(qint64 slot) {
     Ctn_Ss1()->DisplayPis(slot);
 }
@@ -541,6 +545,10 @@ bool Main::DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devli
 
 bool Main::DeviceWrite(qint64 area, qint64 index) {
     return devlink::deviceWrite(*m_d->link, int(area), int(index));
+}
+
+bool Main::DeviceWritePgTtl() {
+    return devlink::deviceWrite(*m_d->link, Module1::AreaPgTtl, 0, devlink::SwitchTitlesNotWrittenBoxText);
 }
 
 void Main::RecallPst(qint64 preset) {

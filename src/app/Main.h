@@ -87,6 +87,7 @@ class Main : public QWidget, public PageHost {
     void ChangeSetTtl(qint64 setlist) override; // setlist title: global page's operation mode
     void ChangePstTtl(qint64 preset) override;  // preset title: song page's preset lists
     void ChangeSwTtl(qint64 row) override;      // switch title/type: preset page's IA area
+    void ChangePgTtl() override;                // page titles: preset page's IA area, HOLD kept
     void ChangeSngPis(qint64 slot) override;    // presets per song: song page's preset slots
     void ChangePstOdr() override;               // loop enables: preset page's routing grid
     void ChangeXpdl(qint64 n) override;         // pedal titles: preset page's pedal pop-up
@@ -107,6 +108,7 @@ class Main : public QWidget, public PageHost {
     // only then. A failed exchange has already told the user and changed nothing.
     bool DeviceRead(qint64 area, qint64 index) override;
     bool DeviceWrite(qint64 area, qint64 index) override;
+    bool DeviceWritePgTtl() override;
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override;
     void RecallPst(qint64 preset) override;
 

@@ -212,6 +212,10 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 }
 
 bool deviceWrite(LinkHost& host, int area, int index) {
+    return deviceWrite(host, area, index, QString());
+}
+
+bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxText) {
     OperationGuard guard;
     if (!guard || !validArguments(area, index)) return false;
 
@@ -238,8 +242,10 @@ bool deviceWrite(LinkHost& host, int area, int index) {
     host.setStatus(complete ? WritingCompletedText : WritingFailedText);
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
-    if (!complete) host.showBox(StyleExclamation, opened ? WriteFailedBoxText : NothingWrittenBoxText);
-    return complete;
+    if (complete) return true;
+    const QString& box = opened ? WriteFailedBoxText : NothingWrittenBoxText;
+    host.showBox(StyleExclamation, failedBoxText.isEmpty() ? box : failedBoxText);
+    return false;
 }
 
 void recallPst(LinkHost& host, int preset) {

@@ -32,6 +32,9 @@ inline const QString WriteFailedBoxText =
                    "write it again.");
 inline const QString NothingWrittenBoxText =
     QStringLiteral("The ZQK-35M did not answer. Nothing was written to it.");
+// The page-title write that ends a switch write failed: the unit already took the switch.
+inline const QString SwitchTitlesNotWrittenBoxText = QStringLiteral(
+    "The switch was written to the ZQK-35M, but its page titles were not. Write the switch again.");
 // A read that got one reply more than it asked for may have stored another
 // request's reply, so it is dropped whole; the same words for every kind of read.
 inline const QString OutOfStepText = QStringLiteral("The ZQK-35M's replies were out of step.");
@@ -86,6 +89,9 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 // when every report was answered;
 // false on failure, bad arguments, no device or a refused call.
 bool deviceWrite(LinkHost& host, int area, int index);
+// The same, with `failedBoxText` as the box of any failure: for a write that ends
+// an exchange whose first write the unit already took (the switch's page titles).
+bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxText);
 
 // Makes the device recall a preset (0 to 800) when ConnectDevice is NormalMode and a
 // handle can be opened; an unanswered recall sets HidError to 1. Processes no

@@ -57,6 +57,9 @@ class PageHost {
     // failed one has told the user and changed nothing in the image.
     virtual bool DeviceRead(qint64 area, qint64 index) = 0;
     virtual bool DeviceWrite(qint64 area, qint64 index) = 0;
+    // The page-title block's write that ends a switch write: the unit took the switch
+    // already, so a failure says the switch went out and its page titles did not.
+    virtual bool DeviceWritePgTtl() = 0;
     // Several reads as one operation, all or nothing (devlink::deviceRead): the
     // switch read with its page titles, and the reads a write merges into.
     virtual bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries,
@@ -73,6 +76,7 @@ class PageHost {
     virtual void ChangePstTtl(qint64 preset) = 0;  // song page's preset lists
     virtual void ChangeSetTtl(qint64 setlist) = 0; // global page's operation mode
     virtual void ChangeSwTtl(qint64 row) = 0;      // preset page's IA area
+    virtual void ChangePgTtl() = 0;                // preset page's IA titles, its HOLD box kept
     virtual void ChangeSngPis(qint64 slot) = 0;    // song page's preset slots
     virtual void ChangePstOdr() = 0;               // preset page's routing grid
     virtual void ChangeXpdl(qint64 pedal) = 0;     // preset page's pedal pop-up

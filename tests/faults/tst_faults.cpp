@@ -409,7 +409,9 @@ class TestFaults : public QObject {
             for (std::size_t n = std::size_t(header) + 1; n < unit->received().size(); ++n)
                 QVERIFY(!isWriteHeader(unit->payload(n)));
             if (status == devlink::WritingFailedText) {
-                QCOMPARE(box, devlink::WriteFailedBoxText);
+                // The page titles that end a switch write: the unit took the switch.
+                QCOMPARE(box, area == AreaPgTtl ? devlink::SwitchTitlesNotWrittenBoxText
+                                                : devlink::WriteFailedBoxText);
             } else {
                 // The box names the area and the entry (counted from 1) the dump stopped in.
                 const QString stoppedIn =

@@ -25,6 +25,7 @@ struct RecordingHost : PageHost {
     void ResetConnect() override { shell.ResetConnect(); }
     bool DeviceRead(qint64 area, qint64 index) override { return shell.DeviceRead(area, index); }
     bool DeviceWrite(qint64 area, qint64 index) override { return shell.DeviceWrite(area, index); }
+    bool DeviceWritePgTtl() override { return shell.DeviceWritePgTtl(); }
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override {
         return shell.DeviceReadAll(entries, purpose);
     }
@@ -34,6 +35,7 @@ struct RecordingHost : PageHost {
     void ChangePstTtl(qint64) override {}
     void ChangeSetTtl(qint64) override {}
     void ChangeSwTtl(qint64) override {}
+    void ChangePgTtl() override {}
     void ChangeSngPis(qint64 slot) override { sngPis.push_back(slot); }
     void ChangePstOdr() override { ++pstOdr; }
     void ChangeXpdl(qint64) override {}

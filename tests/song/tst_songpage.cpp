@@ -11,6 +11,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Module1;
 using sstest::Page;
 using ui::qs;
@@ -604,6 +607,48 @@ class TestSongPage : public QObject {
         Page::drag(p.setlists(), 2, {"move 5", "drop 5"});
         QCOMPARE(int(DataGlb[32]), 3);
         QCOMPARE(operationMode(p.main, "Setlist.04"), "Setlist.04");
+    }
+
+    // The mode names a number: after a move over it, the GLOBAL page's row shows
+    // the title that now stands at that number, as its pop-up does, whether the
+    // row was selected or not.
+    void setlistMoveRetitlesTheOperationMode_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("mode");     // the setlist the mode names, from 1
+        QTest::addColumn<int>("rowAfter"); // the OTHERS row selected during the move
+        for (const auto& [from, to] : {std::pair{2, 5}, std::pair{5, 2}})
+            for (int mode = std::min(from, to) + 1; mode <= std::max(from, to) + 1; ++mode)
+                for (int rowAfter : {0, 2})
+                    QTest::newRow(qPrintable(QStringLiteral("S.%1 onto S.%2, mode setlist %3, row %4")
+                                                 .arg(from + 1)
+                                                 .arg(to + 1)
+                                                 .arg(mode)
+                                                 .arg(rowAfter)))
+                        << from << to << mode << rowAfter;
+    }
+    void setlistMoveRetitlesTheOperationMode() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, mode);
+        QFETCH(int, rowAfter);
+        p.main->ActMainBtn(4);
+        auto* others = p.list("Lbx_GlbOth");
+        auto* popup = p.popup("Dcb_GlbOth");
+        Page::clickRow(others, 0);
+        Page::choose(popup, qs(TtlSet[std::size_t(mode - 1)]));
+        QCOMPARE(int(DataGlb[GlbRec::OperationMode]), mode);
+        Page::clickRow(others, rowAfter);
+
+        p.main->ActMainBtn(2);
+        Page::drag(p.setlists(), from,
+                   {QStringLiteral("move %1").arg(to), QStringLiteral("drop %1").arg(to)});
+        p.main->ActMainBtn(4);
+        QCOMPARE(int(DataGlb[GlbRec::OperationMode]), mode);
+        QCOMPARE(others->cell(0, 1), qs(TtlSet[std::size_t(mode - 1)]));
+        Page::clickRow(others, 0);
+        QCOMPARE(popup->selectedText(), others->cell(0, 1));
+        QCOMPARE(int(DataGlb[GlbRec::OperationMode]), mode);
     }
 
     // A drag that ends without a drop, or where it began, changes nothing and ends.

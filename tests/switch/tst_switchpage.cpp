@@ -552,6 +552,68 @@ class TestSwitchPage : public QObject {
         QCOMPARE(p.script->messages(), QStringList{box});
     }
 
+    // The unit took the switch record; only the page-title write that ends the
+    // exchange failed, and the box says just that.
+    void titleWriteFails_data() {
+        QTest::addColumn<int>("lastReport"); // the unit is gone once it has this report
+        QTest::addColumn<int>("dropped");    // or: no reply to this report
+        QTest::addColumn<QStringList>("titleReports");
+        QTest::newRow("unit gone at the page titles") << 11 << -1 << QStringList{Hold};
+        QTest::newRow("page titles unanswered")
+            << -1 << 12 << QStringList{Hold, writeHeader(4, 0), Data, Data, Data, Data, Release, Reset};
+    }
+    void titleWriteFails() {
+        QFETCH(int, lastReport);
+        QFETCH(int, dropped);
+        QFETCH(QStringList, titleReports);
+        auto& unitImage = p.unit->image();
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        DataSw[0][SwRec::Normal + SwHalf::Led] = LedRed;
+        const auto record = DataSw[0];
+        if (lastReport >= 0) p.unit->disconnectAfter(p.unit->reportCount() + lastReport);
+        if (dropped >= 0) p.unit->dropReply(p.unit->reportCount() + dropped);
+        p.menuPick(0, QStringLiteral("Write to ZQK-35M"));
+        p.holdProbe();
+        const QStringList switchWrite{Hold, writeHeader(3, 0), Data, Data};
+        QCOMPARE(reports(*p.unit), pageTitleRead() + switchWrite + titleReports);
+        QVERIFY(unitImage.DataSw[0] == record);
+        QCOMPARE(p.status(), QStringLiteral("Writing failed."));
+        QCOMPARE(p.script->messages(), QStringList{devlink::SwitchTitlesNotWrittenBoxText});
+        QCOMPARE(p.script->shown().back().style, int(ui::MsgWarning));
+    }
+
+    // The write shows the unit's page titles on the preset page, whichever switch
+    // page that shows, and leaves its HOLD box as the user left it, written or not.
+    void writeKeepsTheHoldBox_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("presetPage");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("ticked, same page") << true << 0 << false;
+        QTest::newRow("unticked, same page") << false << 0 << false;
+        QTest::newRow("ticked, another page") << true << 1 << false;
+        QTest::newRow("unticked, another page") << false << 1 << false;
+        QTest::newRow("ticked, switch write unanswered") << true << 1 << true;
+    }
+    void writeKeepsTheHoldBox() {
+        QFETCH(bool, ticked);
+        QFETCH(int, presetPage);
+        QFETCH(bool, fails);
+        writeTitles(p.unit->image().DataPgTtl, "Unit.");
+        for (int k = 0; k < presetPage; ++k)
+            p.find<QAbstractButton>("Btn_PstPgUp")->click();
+        auto* hold = p.find<ui::CheckBox>("Cbx_PstHldSw");
+        if (hold->isChecked() != ticked) hold->click();
+        if (fails) p.unit->dropReply(p.unit->reportCount() + 8);
+        p.menuPick(0, QStringLiteral("Write to ZQK-35M"));
+        p.holdProbe();
+        QCOMPARE(hold->isChecked(), ticked);
+        // The switch page's own title stays; the others are the unit's now.
+        QCOMPARE(p.find<ui::Label>("Lbl_PstPgTtl")->text(),
+                 presetPage == 0 ? QStringLiteral("Page.1") : QStringLiteral("Unit.2"));
+        QCOMPARE(p.status(),
+                 fails ? QStringLiteral("Writing failed.") : QStringLiteral("Writing completed."));
+    }
+
     // ---- copy ----------------------------------------------------------------
 
     void copyToAnotherPage() {

@@ -127,6 +127,8 @@ class TstTransferPage : public QObject {
     void updateWithoutAck_data();
     void updateWithoutAck();
     void updateStopsWhenClosing();
+    void probeTickAfterUpdate_data();
+    void probeTickAfterUpdate();
 
     void adminPanelHiddenUntilDoubleClick();
     void login_data();
@@ -694,6 +696,37 @@ void TstTransferPage::updateStopsWhenClosing() {
     page()->controls().Btn_TransUpdate->click();
     QCOMPARE(int(sim->firmwareLines().size()), 6); // lines 0..5, then nothing
     QCOMPARE(script->messages(), QStringList{"Start Updating."});
+}
+
+// UPDATE leaves "Not Connected" on the status line: the next probe tick draws the
+// connection state again, though it finds the unit as the tick before did.
+void TstTransferPage::probeTickAfterUpdate_data() {
+    QTest::addColumn<bool>("updateMode"); // the unit's mode throughout
+    QTest::addColumn<QString>("connected");
+    QTest::addColumn<QColor>("lamp");
+    QTest::newRow("normal mode") << false << "Connected  SN:P010203  FW: 1.05" << QColor(0x00, 0x80, 0xFF);
+    QTest::newRow("failed update") << true << "Connected   SN:P010203  Update Mode" << QColor(Qt::red);
+}
+
+void TstTransferPage::probeTickAfterUpdate() {
+    QFETCH(bool, updateMode);
+    QFETCH(QString, connected);
+    QFETCH(QColor, lamp);
+    sim->setUpdateMode(updateMode);
+    Main::instance().Tmr_Connect_Action();
+    QCOMPARE(status(), connected);
+    if (updateMode) {
+        giveFirmware(101);
+        sim->dropReply(sim->reportCount() + 3);
+        script->answerOk();
+    }
+    page()->controls().Btn_TransUpdate->click();
+    QCOMPARE(status(), QString("Not Connected"));
+    QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(Qt::black));
+
+    Main::instance().Tmr_Connect_Action();
+    QCOMPARE(status(), connected);
+    QCOMPARE(Main::instance().Rr_Connect()->fillColor(), lamp);
 }
 
 // ---- administrator panel -----------------------------------------------------------------

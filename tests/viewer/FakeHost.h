@@ -19,6 +19,7 @@ class FakeHost final : public PageHost {
     void ResetConnect() override {}
     bool DeviceRead(qint64, qint64) override { return false; }
     bool DeviceWrite(qint64, qint64) override { return false; }
+    bool DeviceWritePgTtl() override { return false; }
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef>, devlink::ReadFor) override { return false; }
     void RecallPst(qint64) override {}
     CopyVerdict showCopyDialog(qint64) override { return {}; }
@@ -26,6 +27,7 @@ class FakeHost final : public PageHost {
     void ChangePstTtl(qint64) override {}
     void ChangeSetTtl(qint64) override {}
     void ChangeSwTtl(qint64) override {}
+    void ChangePgTtl() override {}
     void ChangeSngPis(qint64) override {}
     void ChangePstOdr() override {}
     void ChangeXpdl(qint64) override {}

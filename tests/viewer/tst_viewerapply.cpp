@@ -12,6 +12,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support/ImageDiff.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
@@ -88,23 +89,6 @@ void allowDisplayWrites(const DataImage& before, DataImage& expected, const Data
     for (std::size_t r = 0; r < expected.DataSw.size(); ++r)
         if (before.DataSw[r][SwRec::Normal + SwHalf::Led] != 0 && after.DataSw[r][holdLed] == 0)
             expected.DataSw[r][holdLed] = 0;
-}
-
-QString firstDifference(const DataImage& a, const DataImage& b) {
-    for (int area = 0; area < AreaCount; ++area)
-        for (int e = 0; e < Areas[std::size_t(area)].entries; ++e) {
-            const auto x = entryBytes(a, area, e);
-            const auto y = entryBytes(b, area, e);
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (x[i] != y[i])
-                    return QStringLiteral("area %1 entry %2 byte %3: %4 instead of %5")
-                        .arg(area)
-                        .arg(e)
-                        .arg(i)
-                        .arg(y[i])
-                        .arg(x[i]);
-        }
-    return {};
 }
 
 } // namespace
@@ -356,14 +340,14 @@ class TestViewerApply : public QObject {
                 *viewer::recordByte(*expected, r.area, r.address, offset) = std::uint8_t(v);
             }
         }
-        QVERIFY2(Image == *expected, qPrintable(firstDifference(*expected, Image)));
+        QVERIFY2(Image == *expected, qPrintable(imagediff::firstDifference(*expected, Image)));
         const auto written = std::make_unique<DataImage>(Image);
 
         c().Btn_SdApply->click();
         visitEveryPage();
 
         allowDisplayWrites(*written, *expected, Image);
-        QVERIFY2(Image == *expected, qPrintable(firstDifference(*expected, Image)));
+        QVERIFY2(Image == *expected, qPrintable(imagediff::firstDifference(*expected, Image)));
     }
 };
 

@@ -497,6 +497,12 @@ void Ctn_Pst::ChangeSwTtl(qint64 r) {
     FillComb();
 }
 
+// The switch write takes the unit's page titles; the IA area shows the layer the
+// user chose, so the box stays as it is.
+void Ctn_Pst::ChangePgTtl() {
+    FillComb();
+}
+
 void Ctn_Pst::ChangePstOdr() {
     reloadRouting();
 }

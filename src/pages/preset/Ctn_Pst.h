@@ -58,6 +58,7 @@ class Ctn_Pst : public QWidget {
     void stopCopyTimer();
     void ChangeDev(qint64 device); // device or SysEx names: the MIDI list back to its first row
     void ChangeSwTtl(qint64 row);  // a switch title or type of the shown switch page
+    void ChangePgTtl();            // the page titles: the IA area's titles, HOLD box kept
     void ChangePstOdr();           // loop enables: the routing grid from its first cell
     void ChangeXpdl(qint64 pedal); // pedal titles: the pedal pop-up
 

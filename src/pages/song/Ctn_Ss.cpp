@@ -19,6 +19,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -647,7 +648,10 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow() {
     DisplaySet(to);
     RowSet = to;
     RowSngInSet = 0;
-    m_host.ChangeSetTtl(to);
+    // Every setlist between the two rows has a new number: the global page's
+    // operation mode, which names a number, may now name another title.
+    for (qint64 r = std::min(from, to); r <= std::max(from, to); ++r)
+        m_host.ChangeSetTtl(r);
     endDrag(d);
 }
 

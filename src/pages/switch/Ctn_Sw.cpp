@@ -286,13 +286,13 @@ void Ctn_Sw::ActWrite(qint64 row) {
     if (!m_host.DeviceReadAll({{AreaPgTtl, 0}}, devlink::ReadFor::Writing)) return;
     SwitchRecord::mergeWriteTitles(DataPgTtl, BufferData, int(NrPgOnSw));
     // The image now holds the device's titles of the other pages: the caches, and
-    // the preset page whichever switch page it shows, follow it.
+    // the preset page whichever switch page it shows, follow it; no switch changed,
+    // so the preset page's HOLD box stays as the user left it.
     m_host.ReadTtl();
-    for (int p = 0; p < SwRec::ShownPages; ++p)
-        m_host.ChangeSwTtl(SwitchRecord::row(p, 0));
+    m_host.ChangePgTtl();
     // The switch write leaves the device held; the page-title write ends the exchange.
     if (!m_host.DeviceWrite(AreaSw, row)) return;
-    m_host.DeviceWrite(AreaPgTtl, 0);
+    m_host.DeviceWritePgTtl();
 }
 
 void Ctn_Sw::Tmr_CopySw_Action() {

@@ -58,17 +58,15 @@ void SwitchEditor::load() {
     }
 }
 
-// The exact inverse of load() for the bytes the editor changes: an audio action is
-// its assign (bits 0..6) and polarity (bit 7), a MIDI byte is itself.
-void SwitchEditor::store() {
-    for (int i = 0; i < SwHalf::AudioCount; ++i) {
-        const auto& action = m_page.DataSwAud[std::size_t(i)];
-        halfByte(SwHalf::Audio + i) = SwitchRecord::audioByte(int(action[0]), int(action[1]));
-    }
-    for (int i = 0; i < SwHalf::MidiCount; ++i)
-        for (int j = 0; j < SwHalf::MidiBytes; ++j)
-            halfByte(SwHalf::midi(i) + j) =
-                std::uint8_t(m_page.DataSwMidi[std::size_t(i)][std::size_t(j)] & 0xFF);
+// The exact inverse of load() for one byte: an audio action is its assign (bits
+// 0..6) and polarity (bit 7), a MIDI byte is itself.
+void SwitchEditor::storeAudio(int r) {
+    const auto& action = m_page.DataSwAud[std::size_t(r)];
+    halfByte(SwHalf::Audio + r) = SwitchRecord::audioByte(int(action[0]), int(action[1]));
+}
+
+void SwitchEditor::storeMidi(int k, int j) {
+    halfByte(SwHalf::midi(k) + j) = std::uint8_t(m_page.DataSwMidi[std::size_t(k)][std::size_t(j)] & 0xFF);
 }
 
 void SwitchEditor::display() {
@@ -150,7 +148,7 @@ void SwitchEditor::wireMidi() {
                                  .byte = [this](int k, int j) -> qint64& {
                                      return m_page.DataSwMidi[std::size_t(k)][std::size_t(j)];
                                  },
-                                 .stored = [this](int, int) { store(); },
+                                 .stored = [this](int k, int j) { storeMidi(k, j); },
                                  .mode = mode},
                                 this);
 }
@@ -334,7 +332,7 @@ void SwitchEditor::Dcb_SwAud1_SelectionChanged() {
     action[0] = assign;
     action[1] = polarity;
     m_c.Lbx_SwAud->setCell(int(m_page.RowAud), 1, menu->rowText(assign));
-    store();
+    storeAudio(int(m_page.RowAud));
 }
 
 void SwitchEditor::Dcb_SwAud2_SelectionChanged() {
@@ -347,7 +345,7 @@ void SwitchEditor::Dcb_SwAud2_SelectionChanged() {
     action[0] = assign;
     action[1] = menu->selectedRow();
     m_c.Lbx_SwAud->setCell(int(m_page.RowAud), 2, menu->selectedText());
-    store();
+    storeAudio(int(m_page.RowAud));
 }
 
 qint64 SwitchEditor::CheckAud(qint64 assign) const {

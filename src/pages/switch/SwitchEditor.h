@@ -3,8 +3,9 @@
 // (edited half, type, LED colour, parameter), the audio actions under the clash
 // rule and the MIDI messages of the selected switch. The page owns it and keeps the
 // state it edits (AddSw, NorHld, TypeSw, the working copy DataSwAud and DataSwMidi,
-// RowAud, RowMidi, SwDisplaying); the editor loads the working copy from the record,
-// shows it, and stores the user's edits back.
+// RowAud, RowMidi, SwDisplaying); the editor loads the working copy from the record
+// and shows it. A pick stores only the bytes it changed, never the half from the
+// working copy: a byte set behind the page's back (the data viewer's Edit) stays.
 #include "pages/switch/Ctn_Sw.h"
 
 #include <QObject>
@@ -23,8 +24,6 @@ class SwitchEditor : public QObject {
 
     // The edited half of AddSw into the working copy (type, audio actions, MIDI).
     void load();
-    // The working copy's audio actions and MIDI messages back into the edited half.
-    void store();
     // The three panels of the working copy (callers hold the displaying flag).
     void display();
     // Before the first display: every pop-up out of use, the fixed rows and captions.
@@ -58,6 +57,10 @@ class SwitchEditor : public QObject {
     void wire();
     void wireMidi();
     std::uint8_t& halfByte(int n);
+    // Audio action `r` and byte `j` of MIDI message `k`: from the working copy into
+    // the edited half, that byte alone.
+    void storeAudio(int r);
+    void storeMidi(int k, int j);
 
     Ctn_Sw& m_page;
     PageHost& m_host;

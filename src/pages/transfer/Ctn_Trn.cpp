@@ -338,6 +338,9 @@ void Ctn_Trn::showNotConnected() {
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = devlink::NotConnected;
+    // A message on the status line: the next probe tick draws the state again, even
+    // when it finds the unit as it was before.
+    ConnectDeviceOld = devlink::NotConnected;
     ControlBtn();
 }
 
@@ -451,6 +454,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         EnBtnOpenF = false;
         EnBtnUpdate = false;
         ConnectDevice = devlink::NotConnected;
+        ConnectDeviceOld = devlink::NotConnected;
         ControlBtn();
         device.reset();
     }
