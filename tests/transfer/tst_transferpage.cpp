@@ -704,8 +704,10 @@ void TstTransferPage::probeTickAfterUpdate_data() {
     QTest::addColumn<bool>("updateMode"); // the unit's mode throughout
     QTest::addColumn<QString>("connected");
     QTest::addColumn<QColor>("lamp");
-    QTest::newRow("normal mode") << false << "Connected  SN:P010203  FW: 1.05" << QColor(0x00, 0x80, 0xFF);
-    QTest::newRow("failed update") << true << "Connected   SN:P010203  Update Mode" << QColor(Qt::red);
+    QTest::newRow("normal mode") << false << "Connected  SN:P010203  FW: 1.05"
+                                 << QColor(QRgb(devlink::LampBlue));
+    QTest::newRow("failed update") << true << "Connected   SN:P010203  Update Mode"
+                                   << QColor(QRgb(devlink::LampRed));
 }
 
 void TstTransferPage::probeTickAfterUpdate() {
@@ -722,7 +724,7 @@ void TstTransferPage::probeTickAfterUpdate() {
     }
     page()->controls().Btn_TransUpdate->click();
     QCOMPARE(status(), QString("Not Connected"));
-    QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(Qt::black));
+    QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(QRgb(devlink::LampBlack)));
 
     Main::instance().Tmr_Connect_Action();
     QCOMPARE(status(), connected);
