@@ -180,7 +180,6 @@ class Canvas : public QWidget {
     explicit Canvas(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture); // a null pixmap shows nothing
-    void clearPicture() { setPicture(QPixmap()); }
     QPixmap picture() const { return m_picture; }
 
   signals:

@@ -512,7 +512,7 @@ class TestAreaTransfer : public QObject {
         QVERIFY(!OperationGuard::busy());
         {
             OperationGuard a;
-            QVERIFY(a.acquired());
+            QVERIFY(a);
             QVERIFY(OperationGuard::busy());
             OperationGuard b;
             QVERIFY(!b);
