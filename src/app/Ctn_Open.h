@@ -15,7 +15,6 @@ class Ctn_Open : public QWidget {
     using Controls = OpenLayout::Controls;
     const Controls& controls() const { return m_c; }
 
-    ui::Rect* Rectangle1() const { return m_c.Rectangle1; }
     // Dot n (1..12) of the wheel: 1 at twelve o'clock, rising clockwise.
     ui::Oval* Oval(int n) const { return (n >= 1 && n <= 12) ? m_c.Oval[std::size_t(n - 1)] : nullptr; }
     ui::Oval* Oval1() const { return Oval(1); }

@@ -46,9 +46,7 @@ class MainLinkHost final : public devlink::LinkHost {
     int showBox(int style, const QString& text) override { return ui::msgBox(text, style); }
     void setHidError(std::int64_t value) override { m_main.setHidError(value); }
     void settleWait(int ms) override { m_main.Ctn_Trn1()->linkWait(ms); }
-    void processEventsExcludingUserInput() override {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    void processEventsExcludingUserInput() override { ui::processPendingEventsExcludingInput(); }
     void stopProbe() override { m_main.stopProbe(); }
     void startProbe() override { m_main.startProbe(); }
     void showConnection(std::int64_t state) override { m_main.Ctn_Trn1()->showConnection(state); }

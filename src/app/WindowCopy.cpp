@@ -120,9 +120,6 @@ void WindowCopy::showModal() {
     exec();
 }
 
-ui::Rect* WindowCopy::Rectangle1() const {
-    return m_c.Rectangle1;
-}
 ui::List* WindowCopy::Lbx_Copy() const {
     return m_c.Lbx_Copy;
 }

@@ -32,7 +32,6 @@ class WindowCopy : public QDialog {
     // do not touch it after this call.
     void showModal();
 
-    ui::Rect* Rectangle1() const;
     ui::List* Lbx_Copy() const;
     ui::RoundRect* Rr_PstOnly() const;
     ui::RadioButton* Rb_All() const;

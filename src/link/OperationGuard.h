@@ -19,7 +19,6 @@ class OperationGuard {
     OperationGuard& operator=(const OperationGuard&) = delete;
 
     // True when this guard holds the slot and the operation may run.
-    bool acquired() const { return m_acquired; }
     explicit operator bool() const { return m_acquired; }
 
     // True while any operation holds the slot.

@@ -72,7 +72,6 @@ class TextField : public QLineEdit {
     void setColors(const QColor& text, const QColor& back);
     // Draws a ring round the field while it has the keyboard focus.
     void setFocusRing(bool on);
-    bool focusRing() const { return m_focusRing; }
     // Where the text is drawn, in the field's coordinates: inside the border (or the
     // focus ring) and the text margins.
     QRect textArea() const;
@@ -146,7 +145,6 @@ class RoundRect : public Shape {
   public:
     explicit RoundRect(QWidget* parent = nullptr);
     void setCorner(int widthAndHeight); // corner ellipse size, 16 by default
-    int corner() const { return m_corner; }
 
   protected:
     void drawShape(QPainter& p, const QRectF& r) override;
@@ -182,7 +180,6 @@ class Canvas : public QWidget {
     explicit Canvas(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture); // a null pixmap shows nothing
-    void clearPicture() { setPicture(QPixmap()); }
     QPixmap picture() const { return m_picture; }
 
   signals:

@@ -237,7 +237,6 @@ class Form {
     template <class T> T* find(const QString& name) const {
         return qobject_cast<T*>(m_controls.value(name, nullptr));
     }
-    bool contains(const QString& name) const { return m_controls.contains(name); }
     QStringList names() const { return m_order; } // in creation order
 
     // Shows each row's hint on `helpLine` while the mouse is over its control, also for
@@ -247,7 +246,6 @@ class Form {
 
     // The control's top-left corner as the table gives it (host coordinates).
     QPoint tablePosition(const QString& name) const { return m_tablePos.value(name); }
-    QWidget* host() const { return m_host; }
 
   private:
     [[noreturn]] void missing(const QString& name) const;

@@ -83,7 +83,6 @@ class List : public QTableWidget {
     RowColours coloursOf(int row) const; // what the painter gives the row now
     // Draws a ring round the list while it has the keyboard focus; off by default.
     void setFocusRing(bool on);
-    bool focusRing() const { return m_focusRing; }
 
     // --- editing ---
     void setColumnEditable(int column, bool editable);
@@ -104,7 +103,6 @@ class List : public QTableWidget {
 
     // --- drag reorder ---
     void setDragReorder(bool on);
-    bool dragReorder() const { return m_dragReorder; }
     bool isDragging() const { return m_dragging; } // between dragStarted and dragEnded
     bool isDragOver() const { return m_dragging && m_dragOver; }
     int dragRow() const { return m_dragging ? m_dragFrom : -1; }

@@ -4,6 +4,7 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -33,7 +34,7 @@ MidiEditor::Mode MidiEditor::mode() const {
 
 std::vector<std::int64_t> MidiEditor::message(int k) const {
     std::vector<std::int64_t> m(std::size_t(m_layout.bytes), 0);
-    if (k < 0 || k >= m_layout.messages) return m;
+    if (!isRow(k, m_layout.messages)) return m;
     for (int j = 0; j < m_layout.bytes; ++j)
         m[std::size_t(j)] = m_b.byte(k, j);
     return m;
@@ -52,7 +53,7 @@ void MidiEditor::setCaption(int j, std::string_view text, bool applies) {
 // keeps its value until the user picks a row.
 void MidiEditor::select(int j, qint64 value) {
     PopupMenu* menu = m_c.popups[std::size_t(j)];
-    menu->setSelectedRow(value >= 0 && value < menu->rowCount() ? int(value) : -1);
+    menu->setSelectedRow(isRowOf(menu, value) ? int(value) : -1);
 }
 
 void MidiEditor::setUp(int j, const MidiText::Field& field, int device) {
@@ -80,7 +81,7 @@ void MidiEditor::addRows() {
 }
 
 void MidiEditor::refreshRow(int k) {
-    if (k < 0 || k >= m_layout.messages) return;
+    if (!isRow(k, m_layout.messages)) return;
     const auto cells = MidiText::rowCells(m_layout, message(k), offValues(), m_sources);
     for (int j = 0; j < m_layout.bytes; ++j)
         m_c.list->setCell(k, j + 1, qs(cells[std::size_t(j)]));
@@ -159,7 +160,7 @@ void MidiEditor::refreshPrograms() {
 
 void MidiEditor::rowPicked() {
     const int i = m_c.list->selectedRow();
-    if (!m_listOn || i < 0 || i > m_c.list->lastRow() || m_b.displaying != 0) return;
+    if (!m_listOn || !isRowOf(m_c.list, i) || m_b.displaying != 0) return;
     Refill guard(m_b.displaying);
     m_b.row = i;
     fillPopups();
@@ -168,9 +169,9 @@ void MidiEditor::rowPicked() {
 void MidiEditor::valuePicked(int j) {
     PopupMenu* menu = m_c.popups[std::size_t(j)];
     const int r = menu->selectedRow();
-    if (r < 0 || r > menu->rowCount() - 1 || m_b.displaying != 0) return;
+    if (!isRowOf(menu, r) || m_b.displaying != 0) return;
     const int k = int(m_b.row);
-    if (k < 0 || k >= m_layout.messages) return;
+    if (!isRow(k, m_layout.messages)) return;
     if (j == 0) {
         // A new type starts with every data byte at 0.
         m_b.byte(k, 0) = r;

@@ -87,8 +87,6 @@ class MidiEditor : public QObject {
     void rowPicked();
     void valuePicked(int popup);
 
-    const MidiText::MessageLayout& layout() const { return m_layout; }
-
   private:
     Mode mode() const;
     bool offValues() const { return mode() == Mode::WithOffValues; }

@@ -40,7 +40,6 @@ class HeldRefill {
         m_flag = m_was;
         m_held = false;
     }
-    bool held() const { return m_held; }
 
   private:
     qint64& m_flag;

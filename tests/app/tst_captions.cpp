@@ -5,6 +5,7 @@
 // leaves after its frame, indicator and spacing; a bevel button loses its bevel.
 #include "Fixture.h"
 
+#include "pages/PageHost.h"
 #include "pages/preset/Ctn_Pst.h"
 
 #include "app/WindowCopy.h"
@@ -117,17 +118,17 @@ class TestCaptions : public QObject {
     // takes its texts from what is copied.
     void everyCaptionFits_data() {
         QTest::addColumn<FormKind>("form");
-        QTest::addColumn<int>("copyWhat");
-        QTest::newRow("main window, opening screen and pages") << FormKind::Main << 0;
-        QTest::newRow("copy dialog, presets") << FormKind::Copy << 0;
-        QTest::newRow("copy dialog, songs") << FormKind::Copy << 1;
-        QTest::newRow("copy dialog, setlists") << FormKind::Copy << 2;
-        QTest::newRow("copy dialog, switches") << FormKind::Copy << 3;
-        QTest::newRow("data viewer") << FormKind::Viewer << 0;
+        QTest::addColumn<qint64>("copyWhat");
+        QTest::newRow("main window, opening screen and pages") << FormKind::Main << CopyKind::Preset;
+        QTest::newRow("copy dialog, presets") << FormKind::Copy << CopyKind::Preset;
+        QTest::newRow("copy dialog, songs") << FormKind::Copy << CopyKind::Song;
+        QTest::newRow("copy dialog, setlists") << FormKind::Copy << CopyKind::Setlist;
+        QTest::newRow("copy dialog, switches") << FormKind::Copy << CopyKind::Switch;
+        QTest::newRow("data viewer") << FormKind::Viewer << CopyKind::Preset;
     }
     void everyCaptionFits() {
         QFETCH(FormKind, form);
-        QFETCH(int, copyWhat);
+        QFETCH(qint64, copyWhat);
         Main& m = apptest::freshMain();
         const QWidget* host = &m;
         if (form == FormKind::Copy) {

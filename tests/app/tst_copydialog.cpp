@@ -56,24 +56,24 @@ class TestCopyDialog : public QObject {
     }
 
     void targetsForEachKind_data() {
-        QTest::addColumn<int>("what");
+        QTest::addColumn<qint64>("what");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("probe");
         QTest::addColumn<QString>("probeText");
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("partChoice");
-        QTest::newRow("preset") << 0 << "Copy to Preset" << 802 << 800 << "  Preset.GLB"
+        QTest::newRow("preset") << CopyKind::Preset << "Copy to Preset" << 802 << 800 << "  Preset.GLB"
                                 << "  All Preset" << true;
-        QTest::newRow("song") << 1 << "Copy to Song" << 800 << 8 << "  Song.009"
+        QTest::newRow("song") << CopyKind::Song << "Copy to Song" << 800 << 8 << "  Song.009"
                               << "  Song.800" << false;
-        QTest::newRow("setlist") << 2 << "Copy to Setlist" << 64 << 0 << "  Setlist.01"
+        QTest::newRow("setlist") << CopyKind::Setlist << "Copy to Setlist" << 64 << 0 << "  Setlist.01"
                                  << "  Setlist.64" << false;
-        QTest::newRow("switch") << 3 << "Copy to Switch" << 72 << 10 << "  PG.2 - SW.2"
+        QTest::newRow("switch") << CopyKind::Switch << "Copy to Switch" << 72 << 10 << "  PG.2 - SW.2"
                                 << "  PG.8 - SW.9" << false;
     }
     void targetsForEachKind() {
-        QFETCH(int, what);
+        QFETCH(qint64, what);
         QFETCH(QString, title);
         QFETCH(int, count);
         QFETCH(int, probe);
@@ -101,34 +101,34 @@ class TestCopyDialog : public QObject {
     }
 
     void endings_data() {
-        QTest::addColumn<int>("what");
+        QTest::addColumn<qint64>("what");
         QTest::addColumn<int>("row");      // -1: leave the first row
         QTest::addColumn<QString>("part"); // control clicked for the part, "" none
         QTest::addColumn<QString>("end");  // COPY, CANCEL, close, Escape
         QTest::addColumn<int>("done");
         QTest::addColumn<int>("add");
         QTest::addColumn<int>("area");
-        QTest::newRow("COPY untouched") << 0 << -1 << ""
+        QTest::newRow("COPY untouched") << CopyKind::Preset << -1 << ""
                                         << "COPY" << 2 << 0 << 0;
-        QTest::newRow("all presets, MIDI label") << 0 << 801 << "Label3"
+        QTest::newRow("all presets, MIDI label") << CopyKind::Preset << 801 << "Label3"
                                                  << "COPY" << 2 << 801 << 2;
-        QTest::newRow("global preset, title button") << 0 << 800 << "Rb_Ttl"
+        QTest::newRow("global preset, title button") << CopyKind::Preset << 800 << "Rb_Ttl"
                                                      << "COPY" << 2 << 800 << 3;
-        QTest::newRow("audio label") << 0 << 12 << "Label2"
+        QTest::newRow("audio label") << CopyKind::Preset << 12 << "Label2"
                                      << "COPY" << 2 << 12 << 1;
-        QTest::newRow("last switch") << 3 << 71 << ""
+        QTest::newRow("last switch") << CopyKind::Switch << 71 << ""
                                      << "COPY" << 2 << 71 << 0;
-        QTest::newRow("song, CANCEL") << 1 << 40 << ""
+        QTest::newRow("song, CANCEL") << CopyKind::Song << 40 << ""
                                       << "CANCEL" << 1 << 77 << 0;
-        QTest::newRow("preset part, CANCEL") << 0 << 5 << "Rb_Midi"
+        QTest::newRow("preset part, CANCEL") << CopyKind::Preset << 5 << "Rb_Midi"
                                              << "CANCEL" << 1 << 77 << 2;
-        QTest::newRow("setlist, close box") << 2 << 3 << ""
+        QTest::newRow("setlist, close box") << CopyKind::Setlist << 3 << ""
                                             << "close" << 1 << 77 << 0;
-        QTest::newRow("preset, Escape") << 0 << 9 << "Label4"
+        QTest::newRow("preset, Escape") << CopyKind::Preset << 9 << "Label4"
                                         << "Escape" << 1 << 77 << 3;
     }
     void endings() {
-        QFETCH(int, what);
+        QFETCH(qint64, what);
         QFETCH(int, row);
         QFETCH(QString, part);
         QFETCH(QString, end);
@@ -162,7 +162,7 @@ class TestCopyDialog : public QObject {
     }
 
     void labelChoosesItsRadioButton() {
-        runCopyDialog(0, [](WindowCopy& w) {
+        runCopyDialog(CopyKind::Preset, [](WindowCopy& w) {
             QTest::mouseClick(w.Label3(), Qt::LeftButton, {}, QPoint(5, 10));
             QVERIFY(w.Rb_Midi()->isChecked());
             QVERIFY(!w.Rb_All()->isChecked());
@@ -175,7 +175,7 @@ class TestCopyDialog : public QObject {
     }
 
     void aNewDialogStartsAfresh() {
-        runCopyDialog(0, [](WindowCopy& w) {
+        runCopyDialog(CopyKind::Preset, [](WindowCopy& w) {
             clickRow(w.Lbx_Copy(), 30);
             QTest::mouseClick(w.Rb_Ttl(), Qt::LeftButton, {}, QPoint(5, 10));
             QTest::mouseClick(w.Btn_Cancel(), Qt::LeftButton);
@@ -194,7 +194,7 @@ class TestCopyDialog : public QObject {
 
     void copyWithoutAChosenRowIsACancel() {
         Module1::CopyAdd = 77;
-        runCopyDialog(1, [](WindowCopy& w) {
+        runCopyDialog(CopyKind::Song, [](WindowCopy& w) {
             // Only code can leave the list without a selection; COPY then copies nothing.
             w.Lbx_Copy()->setRequiresSelection(false);
             w.Lbx_Copy()->clearSelection();
@@ -206,7 +206,7 @@ class TestCopyDialog : public QObject {
     }
 
     void rowsPaintSelectedGreen() {
-        runCopyDialog(2, [](WindowCopy& w) {
+        runCopyDialog(CopyKind::Setlist, [](WindowCopy& w) {
             clickRow(w.Lbx_Copy(), 2);
             const ui::RowColours selected = w.Lbx_Copy()->coloursOf(2);
             const ui::RowColours other = w.Lbx_Copy()->coloursOf(1);

@@ -561,7 +561,7 @@ class TestMain : public QObject {
 
     void resetConnectForcesARedraw() {
         Main& m = freshMain();
-        Module1::ConnectDeviceOld = 2;
+        Module1::ConnectDeviceOld = devlink::NormalMode;
         m.ResetConnect();
         QCOMPARE(Module1::ConnectDeviceOld, 3);
         QVERIFY(m.Tmr_Connect()->isActive());

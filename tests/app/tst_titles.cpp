@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/WindowCopy.h"
+#include "pages/PageHost.h"
 #include "viewer/WindowSecret.h"
 
 #include <QProcess>
@@ -58,15 +59,15 @@ class TestTitles : public QObject {
     }
 
     void copyDialog_data() {
-        QTest::addColumn<int>("what");
+        QTest::addColumn<qint64>("what");
         QTest::addColumn<QString>("title");
-        QTest::newRow("preset") << 0 << "Copy to Preset";
-        QTest::newRow("song") << 1 << "Copy to Song";
-        QTest::newRow("setlist") << 2 << "Copy to Setlist";
-        QTest::newRow("switch") << 3 << "Copy to Switch";
+        QTest::newRow("preset") << CopyKind::Preset << "Copy to Preset";
+        QTest::newRow("song") << CopyKind::Song << "Copy to Song";
+        QTest::newRow("setlist") << CopyKind::Setlist << "Copy to Setlist";
+        QTest::newRow("switch") << CopyKind::Switch << "Copy to Switch";
     }
     void copyDialog() {
-        QFETCH(int, what);
+        QFETCH(qint64, what);
         QFETCH(QString, title);
         Module1::CopyWhat = what;
         WindowCopy& dialog = WindowCopy::instance();

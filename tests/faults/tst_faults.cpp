@@ -270,7 +270,7 @@ class TestFaults : public QObject {
         for (int t = 0; t < Ticks; ++t)
             main->Tmr_Connect_Action();
         main->Tmr_Connect()->stop();
-        QCOMPARE(ConnectDevice, std::int64_t(2));
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
         script = std::make_unique<ui::DialogScript>();
     }
 
@@ -424,7 +424,7 @@ class TestFaults : public QObject {
         // The next probe tick meets a unit that answers its identify as usual.
         main->Tmr_Connect_Action();
         main->Tmr_Connect()->stop();
-        QCOMPARE(ConnectDevice, std::int64_t(2));
+        QCOMPARE(ConnectDevice, devlink::NormalMode);
         QVERIFY(main->Lbl_Status()->text().startsWith(QStringLiteral("Connected")));
         QCOMPARE(unit->openHandles(), 0);
 

@@ -7,6 +7,7 @@
 #include "model/Helpers.h"
 #include "pages/Registry.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "ui/Refill.h"
 #include "ui/Text.h"
 
 using namespace Module1;
@@ -356,14 +357,15 @@ class TestGlobalPage : public QObject {
     // While the page fills itself, neither a list nor a pop-up acts on a selection.
     void displayingFlagMutesTheHandlers() {
         const GlobalBlock before = DataGlb;
-        p.page->GlbDisplaying = 1;
-        Page::clickRow(p.list(Midi), 2);
-        Page::clickRow(p.list(Aud), 3);
-        Page::clickRow(p.list(Oth), 4);
-        Page::choose(p.popup("Dcb_GlbMidi1"), "USB");
-        Page::choose(p.popup("Dcb_GlbAud"), "Enabled");
-        p.popup("Dcb_GlbOth")->setSelectedRow(7);
-        p.page->GlbDisplaying = 0;
+        {
+            ui::Refill filling(p.page->GlbDisplaying);
+            Page::clickRow(p.list(Midi), 2);
+            Page::clickRow(p.list(Aud), 3);
+            Page::clickRow(p.list(Oth), 4);
+            Page::choose(p.popup("Dcb_GlbMidi1"), "USB");
+            Page::choose(p.popup("Dcb_GlbAud"), "Enabled");
+            p.popup("Dcb_GlbOth")->setSelectedRow(7);
+        }
         QVERIFY(DataGlb == before);
         QCOMPARE(p.page->RowMidi, 0);
         QCOMPARE(p.page->RowAud, 0);

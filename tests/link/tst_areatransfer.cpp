@@ -100,7 +100,7 @@ class TestAreaTransfer : public QObject {
             Module1::BufferData[k] = static_cast<std::uint8_t>(200 + k);
         Module1::Version = {1, 5};
         Module1::ConnectDevice = devlink::NormalMode;
-        Module1::ConnectDeviceOld = 2;
+        Module1::ConnectDeviceOld = devlink::NormalMode;
     }
     void cleanup() { sim::SimDevice::uninstall(); }
 
@@ -512,7 +512,7 @@ class TestAreaTransfer : public QObject {
         QVERIFY(!OperationGuard::busy());
         {
             OperationGuard a;
-            QVERIFY(a.acquired());
+            QVERIFY(a);
             QVERIFY(OperationGuard::busy());
             OperationGuard b;
             QVERIFY(!b);
@@ -528,17 +528,17 @@ class TestAreaTransfer : public QObject {
     }
 
     void recall_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("state");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<int>("sent");
         QTest::addColumn<bool>("hidError");
-        QTest::newRow("normal mode, answered") << 2 << true << 1 << false;
-        QTest::newRow("normal mode, unanswered") << 2 << false << 1 << true;
-        QTest::newRow("update mode") << 1 << false << 0 << false;
-        QTest::newRow("not connected") << 0 << false << 0 << false;
+        QTest::newRow("normal mode, answered") << qint64(devlink::NormalMode) << true << 1 << false;
+        QTest::newRow("normal mode, unanswered") << qint64(devlink::NormalMode) << false << 1 << true;
+        QTest::newRow("update mode") << qint64(devlink::UpdateMode) << false << 0 << false;
+        QTest::newRow("not connected") << qint64(devlink::NotConnected) << false << 0 << false;
     }
     void recall() {
-        QFETCH(int, state);
+        QFETCH(qint64, state);
         QFETCH(bool, answered);
         QFETCH(int, sent);
         QFETCH(bool, hidError);

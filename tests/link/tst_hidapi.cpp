@@ -19,7 +19,7 @@ class TestHidapi : public QObject {
         QVERIFY(t->open(VendorId, ProductId) == nullptr);
 
         Module1::ConnectDevice = devlink::NormalMode;
-        Module1::ConnectDeviceOld = 2;
+        Module1::ConnectDeviceOld = devlink::NormalMode;
         FakeHost host;
         probeTick(host);
         QCOMPARE(Module1::ConnectDevice, devlink::NotConnected);

@@ -30,7 +30,7 @@ class TestProbe : public QObject {
     void tick_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("reply"); // replaces the identify reply when not empty
-        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("state");
         QTest::addColumn<uint>("lamp");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("boxes");
@@ -38,45 +38,52 @@ class TestProbe : public QObject {
 
         const QString notConnected = "Not Connected";
         QTest::newRow("normal 1.05") << ""
-                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.05" << 0
-                                     << 1;
+                                     << "" << qint64(NormalMode) << uint(LampBlue)
+                                     << "Connected  SN:P010203  FW: 1.05" << 0 << 1;
         QTest::newRow("normal 1.09") << "fw 1 9"
-                                     << "" << 2 << uint(LampBlue) << "Connected  SN:P010203  FW: 1.09" << 0
-                                     << 1;
-        QTest::newRow("firmware 1.10") << "fw 1 10"
-                                       << "" << 0 << uint(LampBlack) << notConnected << 1 << 1;
-        QTest::newRow("firmware 2.0") << "fw 2 0"
-                                      << "" << 0 << uint(LampBlack) << notConnected << 1 << 1;
+                                     << "" << qint64(NormalMode) << uint(LampBlue)
+                                     << "Connected  SN:P010203  FW: 1.09" << 0 << 1;
+        QTest::newRow("firmware 1.10")
+            << "fw 1 10"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 1 << 1;
+        QTest::newRow("firmware 2.0")
+            << "fw 2 0"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 1 << 1;
         QTest::newRow("update form") << "update"
-                                     << "" << 1 << uint(LampRed) << "Connected   SN:P010203  Update Mode" << 0
-                                     << 1;
+                                     << "" << qint64(UpdateMode) << uint(LampRed)
+                                     << "Connected   SN:P010203  Update Mode" << 0 << 1;
         QTest::newRow("update form, noise after F7")
             << ""
-            << "F0 0E 00 50 01 02 03 F7 AA BB CC DD EE" << 1 << uint(LampRed)
+            << "F0 0E 00 50 01 02 03 F7 AA BB CC DD EE" << qint64(UpdateMode) << uint(LampRed)
             << "Connected   SN:P010203  Update Mode" << 0 << 1;
         QTest::newRow("normal form without F7")
             << ""
-            << "F0 0E 01 50 01 02 03 01 05 00 00 00 00" << 0 << uint(LampBlack) << notConnected << 0 << 1;
-        QTest::newRow("short normal reply") << "short 12"
-                                            << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
-        QTest::newRow("garbage reply") << "garble"
-                                       << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
+            << "F0 0E 01 50 01 02 03 01 05 00 00 00 00" << qint64(NotConnected) << uint(LampBlack)
+            << notConnected << 0 << 1;
+        QTest::newRow("short normal reply")
+            << "short 12"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 1;
+        QTest::newRow("garbage reply")
+            << "garble"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 1;
         QTest::newRow("no reply") << "drop"
-                                  << "" << 0 << uint(LampBlack) << notConnected << 0 << 1;
-        QTest::newRow("other product string") << "product"
-                                              << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
+                                  << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 1;
+        QTest::newRow("other product string")
+            << "product"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 0;
         QTest::newRow("no device") << "unplug"
-                                   << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
-        QTest::newRow("found but cannot be opened") << "openfails"
-                                                    << "" << 0 << uint(LampBlack) << notConnected << 0 << 0;
+                                   << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 0;
+        QTest::newRow("found but cannot be opened")
+            << "openfails"
+            << "" << qint64(NotConnected) << uint(LampBlack) << notConnected << 0 << 0;
         QTest::newRow("three-digit serial field")
             << "serial"
-            << "" << 2 << uint(LampBlue) << "Connected  SN:A10002255  FW: 1.05" << 0 << 1;
+            << "" << qint64(NormalMode) << uint(LampBlue) << "Connected  SN:A10002255  FW: 1.05" << 0 << 1;
     }
     void tick() {
         QFETCH(QString, setup);
         QFETCH(QString, reply);
-        QFETCH(int, state);
+        QFETCH(qint64, state);
         QFETCH(uint, lamp);
         QFETCH(QString, status);
         QFETCH(int, boxes);
@@ -126,13 +133,13 @@ class TestProbe : public QObject {
         QTest::addColumn<bool>("plugged");
         QTest::addColumn<int>("old");
         QTest::addColumn<int>("writes");
-        QTest::newRow("normal, unchanged") << false << true << 2 << 0;
+        QTest::newRow("normal, unchanged") << false << true << int(NormalMode) << 0;
         QTest::newRow("normal after a message") << false << true << 0 << 1;
         QTest::newRow("normal after a copy") << false << true << 3 << 1;
-        QTest::newRow("normal after update mode") << false << true << 1 << 1;
-        QTest::newRow("update, unchanged") << true << true << 1 << 0;
+        QTest::newRow("normal after update mode") << false << true << int(UpdateMode) << 1;
+        QTest::newRow("update, unchanged") << true << true << int(UpdateMode) << 0;
         QTest::newRow("update after a message") << true << true << 0 << 1;
-        QTest::newRow("not connected, unchanged") << false << false << 0 << 1;
+        QTest::newRow("not connected, unchanged") << false << false << int(NotConnected) << 1;
     }
     void statusRedraw() {
         QFETCH(bool, update);
@@ -176,7 +183,9 @@ class TestProbe : public QObject {
             if (t == "silent") device->dropReply(device->reportCount());
             probeTick(host);
             QCOMPARE(int(host.boxes.size()), boxesAfter[i]);
-            QCOMPARE(Module1::ConnectDevice, t == "good" ? 2 : t == "update" ? 1 : 0);
+            QCOMPARE(Module1::ConnectDevice, t == "good"     ? NormalMode
+                                             : t == "update" ? UpdateMode
+                                                             : NotConnected);
         }
     }
 
@@ -217,7 +226,7 @@ class TestProbe : public QObject {
         }
         FakeHost host;
         probeTick(host);
-        QCOMPARE(Module1::ConnectDevice, leftFromBefore ? 2 : 0);
+        QCOMPARE(Module1::ConnectDevice, leftFromBefore ? NormalMode : NotConnected);
         // The next tick meets the unit's own answer, not the late one.
         probeTick(host);
         QCOMPARE(Module1::ConnectDevice, devlink::NormalMode);

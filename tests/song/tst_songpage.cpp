@@ -20,45 +20,48 @@ using ui::qs;
 
 namespace {
 
+QString titleText(const std::uint8_t* field) {
+    return qs(std::string_view(reinterpret_cast<const char*>(field), TitleBytes));
+}
 QString songTitleBytes(int song) {
-    return QString::fromLatin1(reinterpret_cast<const char*>(DataSng[std::size_t(song)].data()) + 48, 16);
+    return titleText(DataSng[std::size_t(song)].data() + SngRec::Title);
 }
 QString setlistTitleBytes(int setlist) {
-    return QString::fromLatin1(reinterpret_cast<const char*>(DataSet[std::size_t(setlist)].data()) + 240, 16);
+    return titleText(DataSet[std::size_t(setlist)].data() + SetRec::Title);
 }
 
 void writeTitle(std::uint8_t* at, const QByteArray& title) {
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < TitleBytes; ++i)
         at[i] = i < title.size() ? std::uint8_t(title[i]) : std::uint8_t(' ');
 }
 
 void setPresetSlot(int song, int slot, int preset, int bpm) {
     auto& r = DataSng[std::size_t(song)];
-    r[std::size_t(4 * slot)] = std::uint8_t(preset / 256);
-    r[std::size_t(4 * slot + 1)] = std::uint8_t(preset % 256);
-    r[std::size_t(4 * slot + 2)] = std::uint8_t(bpm);
+    r[std::size_t(SngRec::slot(slot) + SngRec::SlotPstHi)] = std::uint8_t(preset / 256);
+    r[std::size_t(SngRec::slot(slot) + SngRec::SlotPstLo)] = std::uint8_t(preset % 256);
+    r[std::size_t(SngRec::slot(slot) + SngRec::SlotTempo)] = std::uint8_t(bpm);
 }
 void setSongSlot(int setlist, int slot, int song) {
     auto& r = DataSet[std::size_t(setlist)];
-    r[std::size_t(2 * slot)] = std::uint8_t(song / 256);
-    r[std::size_t(2 * slot + 1)] = std::uint8_t(song % 256);
+    r[std::size_t(SetRec::slot(slot) + SetRec::SlotSngHi)] = std::uint8_t(song / 256);
+    r[std::size_t(SetRec::slot(slot) + SetRec::SlotSngLo)] = std::uint8_t(song % 256);
 }
 
 // The factory records, written out from the record tables (not from the defaults code).
-std::array<std::uint8_t, 64> factorySong(int n) {
-    std::array<std::uint8_t, 64> r{};
+std::array<std::uint8_t, SngRec::Bytes> factorySong(int n) {
+    std::array<std::uint8_t, SngRec::Bytes> r{};
     for (int s = 0; s <= 8; ++s) {
-        r[std::size_t(4 * s + 1)] = std::uint8_t(s);
-        r[std::size_t(4 * s + 2)] = 39;
+        r[std::size_t(SngRec::slot(s) + SngRec::SlotPstLo)] = std::uint8_t(s);
+        r[std::size_t(SngRec::slot(s) + SngRec::SlotTempo)] = 39;
     }
-    writeTitle(r.data() + 48, "Song." + QByteArray::number(n + 1).rightJustified(3, '0'));
+    writeTitle(r.data() + SngRec::Title, "Song." + QByteArray::number(n + 1).rightJustified(3, '0'));
     return r;
 }
-std::array<std::uint8_t, 256> factorySetlist(int n) {
-    std::array<std::uint8_t, 256> r{};
+std::array<std::uint8_t, SetRec::Bytes> factorySetlist(int n) {
+    std::array<std::uint8_t, SetRec::Bytes> r{};
     for (int k = 0; k < 120; ++k)
-        r[std::size_t(2 * k + 1)] = std::uint8_t(k);
-    writeTitle(r.data() + 240, "Setlist." + QByteArray::number(n + 1).rightJustified(2, '0'));
+        r[std::size_t(SetRec::slot(k) + SetRec::SlotSngLo)] = std::uint8_t(k);
+    writeTitle(r.data() + SetRec::Title, "Setlist." + QByteArray::number(n + 1).rightJustified(2, '0'));
     return r;
 }
 
@@ -225,7 +228,7 @@ class TestSongPage : public QObject {
     void selectingASongShowsItAndRecallsItsFirstPresetOnce() {
         for (auto [s, preset] : {std::pair{0, 0}, {1, 9}, {2, 799}, {3, 5}})
             setPresetSlot(3, s, preset, s == 0 ? 39 : 120);
-        writeTitle(DataSng[3].data() + 48, "Fourth");
+        writeTitle(DataSng[3].data() + SngRec::Title, "Fourth");
         reload();
         Page::clickRow(p.songs(), 3);
         QCOMPARE(p.page->RowSng, 3);
@@ -384,7 +387,7 @@ class TestSongPage : public QObject {
         QCOMPARE(p.recalls().back(), 299);
 
         // With no available row selected, the last one is taken.
-        writeTitle(DataPst[799].data() + 176, "");
+        writeTitle(DataPst[799].data() + PstRec::Title, "");
         p.availablePresets()->clearSelection();
         p.page->Lbx_SsAvPst_DoubleClick();
         QCOMPARE(p.availablePresets()->selectedRow(), 799);
@@ -805,7 +808,7 @@ class TestSongPage : public QObject {
         setSongSlot(0, 0, 10);
         setSongSlot(0, 5, 10);
         setPresetSlot(3, 0, 44, 120);
-        writeTitle(DataSng[3].data() + 48, "Source");
+        writeTitle(DataSng[3].data() + SngRec::Title, "Source");
         reload();
         Page::clickRow(p.songs(), 3);
         Page::clickRow(p.presetSlots(), 1);
@@ -844,7 +847,7 @@ class TestSongPage : public QObject {
 
     void setlistCopy() {
         DataGlb[32] = 3;
-        writeTitle(DataSet[1].data() + 240, "Copied");
+        writeTitle(DataSet[1].data() + SetRec::Title, "Copied");
         setSongSlot(1, 0, 77);
         reload();
         Page::clickRow(p.setlists(), 1);
@@ -886,11 +889,11 @@ class TestSongPage : public QObject {
         p.unit->fillPattern(5);
         auto& unitSong = p.unit->image().DataSng[6];
         for (int k = 0; k < 12; ++k) {
-            unitSong[std::size_t(4 * k)] = 0;
-            unitSong[std::size_t(4 * k + 1)] = std::uint8_t(30 + k);
-            unitSong[std::size_t(4 * k + 2)] = 39;
+            unitSong[std::size_t(SngRec::slot(k) + SngRec::SlotPstHi)] = 0;
+            unitSong[std::size_t(SngRec::slot(k) + SngRec::SlotPstLo)] = std::uint8_t(30 + k);
+            unitSong[std::size_t(SngRec::slot(k) + SngRec::SlotTempo)] = 39;
         }
-        writeTitle(unitSong.data() + 48, "  From Unit  ");
+        writeTitle(unitSong.data() + SngRec::Title, "  From Unit  ");
         setSongSlot(0, 4, 6);
         reload();
         Page::clickRow(p.songs(), 6);
@@ -923,10 +926,10 @@ class TestSongPage : public QObject {
         p.unit->fillPattern(3);
         auto& unitSet = p.unit->image().DataSet[4];
         for (int k = 0; k < 120; ++k) {
-            unitSet[std::size_t(2 * k)] = 0;
-            unitSet[std::size_t(2 * k + 1)] = std::uint8_t(119 - k);
+            unitSet[std::size_t(SetRec::slot(k) + SetRec::SlotSngHi)] = 0;
+            unitSet[std::size_t(SetRec::slot(k) + SetRec::SlotSngLo)] = std::uint8_t(119 - k);
         }
-        writeTitle(unitSet.data() + 240, "Unit List");
+        writeTitle(unitSet.data() + SetRec::Title, "Unit List");
         DataGlb[32] = 5;
         reload();
         Page::clickRow(p.setlists(), 4);
@@ -949,7 +952,7 @@ class TestSongPage : public QObject {
     // The record read is the one shown afterwards, whatever was clicked meanwhile.
     void aReadShowsTheRecordItRead() {
         p.unit->fillPattern(2);
-        writeTitle(p.unit->image().DataSng[8].data() + 48, "Read Song");
+        writeTitle(p.unit->image().DataSng[8].data() + SngRec::Title, "Read Song");
         Page::clickRow(p.songs(), 8);
         bool clicked = false;
         QTimer::singleShot(0, [this, &clicked] {
@@ -1019,7 +1022,7 @@ class TestSongPage : public QObject {
         setPresetSlot(0, 3, 12, 39);
         setPresetSlot(0, 5, 12, 39);
         reload();
-        writeTitle(DataPst[12].data() + 176, "Renamed");
+        writeTitle(DataPst[12].data() + PstRec::Title, "Renamed");
         p.main->ReadTtl();
         p.main->ChangePstTtl(12);
         QCOMPARE(p.availablePresets()->cell(12, 1), "Renamed");
@@ -1028,7 +1031,7 @@ class TestSongPage : public QObject {
         QCOMPARE(p.presetSlots()->cell(1, 1), " = (P.002)  Preset.002");
         QCOMPARE(p.presetSlots()->rowCount(), 4);
         // The global preset has no row here.
-        writeTitle(DataPst[800].data() + 176, "Other");
+        writeTitle(DataPst[800].data() + PstRec::Title, "Other");
         p.main->ReadTtl();
         p.main->ChangePstTtl(800);
         QCOMPARE(p.availablePresets()->cell(799, 1), "Preset.800");

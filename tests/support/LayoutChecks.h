@@ -2,7 +2,8 @@
 // Checks of a layout table as a whole that every page's table must pass: each
 // control inside the area it may use and inside its frame, frames before what they
 // hold, no name twice, and no two controls on top of each other unless one holds
-// the other; and the look attributes (font size and style, alignment, transparency)
+// the other or they lie on different pages of a page panel (one page shows at a
+// time); and the look attributes (font size and style, alignment, transparency)
 // a table gives its rows.
 #include "ui/Form.h"
 
@@ -35,8 +36,15 @@ inline void controlsLieInsideTheirFrames(std::span<const ui::Row> rows, const QR
 
 inline void noTwoControlsOverlap(std::span<const ui::Row> rows) {
     QHash<QString, QString> parentOf;
-    for (const auto& r : rows)
+    QHash<QString, ui::Kind> kindOf;
+    for (const auto& r : rows) {
         parentOf.insert(r.name, r.parent);
+        kindOf.insert(r.name, r.kind);
+    }
+    auto onOtherPages = [&](const ui::Row& a, const ui::Row& b) {
+        return a.parent == b.parent && kindOf.value(a.parent) == ui::Kind::PagePanel &&
+               a.extra.page != b.extra.page;
+    };
     auto holds = [&](const QString& frame, QString name) {
         while (!name.isEmpty()) {
             name = parentOf.value(name);
@@ -48,7 +56,7 @@ inline void noTwoControlsOverlap(std::span<const ui::Row> rows) {
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const auto &a = rows[i], &b = rows[j];
             if (a.kind == ui::Kind::Timer || b.kind == ui::Kind::Timer) continue;
-            if (holds(a.name, b.name) || holds(b.name, a.name)) continue;
+            if (holds(a.name, b.name) || holds(b.name, a.name) || onOtherPages(a, b)) continue;
             QVERIFY2(!rectOf(a).intersects(rectOf(b)), qPrintable(a.name + " overlaps " + b.name));
         }
 }

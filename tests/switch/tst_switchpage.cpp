@@ -22,13 +22,13 @@ namespace {
 const QString NullText = QStringLiteral("Null");
 
 QString bytesText(const std::uint8_t* p) {
-    return QString::fromLatin1(reinterpret_cast<const char*>(p), 16);
+    return qs(std::string_view(reinterpret_cast<const char*>(p), TitleBytes));
 }
 QString switchTitleBytes(int row) {
-    return bytesText(DataSw[std::size_t(row)].data() + 112);
+    return bytesText(DataSw[std::size_t(row)].data() + SwRec::Title);
 }
 QString pageTitleBytes(int page) {
-    return bytesText(DataPgTtl.data() + 16 * page);
+    return bytesText(DataPgTtl.data() + PgTtlRec::title(page));
 }
 
 // Every byte of the switch records and page titles random, out-of-range values included.
@@ -82,9 +82,9 @@ QStringList pageTitleRead() {
 }
 
 // A page title block of sixteen titles "<prefix><n>".
-void writeTitles(std::array<std::uint8_t, 256>& block, const std::string& prefix) {
-    for (int page = 0; page < 16; ++page)
-        storeTitle(std::span<std::uint8_t, 16>(block.data() + 16 * page, 16),
+void writeTitles(std::array<std::uint8_t, PgTtlRec::Bytes>& block, const std::string& prefix) {
+    for (int page = 0; page < PgTtlRec::Count; ++page)
+        storeTitle(std::span<std::uint8_t, TitleBytes>(block.data() + PgTtlRec::title(page), TitleBytes),
                    prefix + std::to_string(page + 1));
 }
 
@@ -399,22 +399,22 @@ class TestSwitchPage : public QObject {
     // ---- context menu, device read and write -------------------------------
 
     void menuItems_data() {
-        QTest::addColumn<int>("state"); // 0 unplugged, 1 update mode, 2 normal
+        QTest::addColumn<qint64>("state");
         QTest::addColumn<QStringList>("items");
         const QStringList local{"Set to Default", "Copy to"};
-        QTest::newRow("not connected") << 0 << local;
-        QTest::newRow("update mode") << 1 << local;
-        QTest::newRow("normal mode") << 2
+        QTest::newRow("not connected") << qint64(devlink::NotConnected) << local;
+        QTest::newRow("update mode") << qint64(devlink::UpdateMode) << local;
+        QTest::newRow("normal mode") << qint64(devlink::NormalMode)
                                      << QStringList{"Read from ZQK-35M", "Write to ZQK-35M", "Set to Default",
                                                     "Copy to"};
     }
     void menuItems() {
-        QFETCH(int, state);
+        QFETCH(qint64, state);
         QFETCH(QStringList, items);
-        p.unit->setPlugged(state != 0);
-        p.unit->setUpdateMode(state == 1);
+        p.unit->setPlugged(state != devlink::NotConnected);
+        p.unit->setUpdateMode(state == devlink::UpdateMode);
         p.probe();
-        QCOMPARE(ConnectDevice, qint64(state));
+        QCOMPARE(ConnectDevice, state);
         const DataImage before = Image;
         // The right-click selects the oval's switch before an item acts.
         QCOMPARE(p.menuPick(6, QString()), items);

@@ -241,7 +241,9 @@ void TstTransferPage::buttonFlags() {
     p->EnBtnUpdate = fileAccepted;
     Main::instance().Tmr_Connect_Action();
 
-    QCOMPARE(Module1::ConnectDevice, qint64(device == "none" ? 0 : device == "update" ? 1 : 2));
+    QCOMPARE(Module1::ConnectDevice, device == "none"     ? devlink::NotConnected
+                                     : device == "update" ? devlink::UpdateMode
+                                                          : devlink::NormalMode);
     const bool flags[] = {p->EnBtnOpenF, p->EnBtnUpdate, p->EnBtnNew, p->EnBtnOpen,
                           p->EnBtnLoad,  p->EnBtnSave,   p->EnBtnDump};
     const auto buttons = c.transferButtons();
@@ -303,7 +305,7 @@ void TstTransferPage::dumpChoice() {
 
 void TstTransferPage::loadTakesTheWholeMemory() {
     sim->fillPattern(9);
-    Module1::ConnectDeviceOld = 2;
+    Module1::ConnectDeviceOld = devlink::NormalMode;
     Main::instance().Ctn_Pst1()->RowPst = 5;
     script->answerOk();
     QList<int> bar;
@@ -599,7 +601,7 @@ void TstTransferPage::updateSendsImage() {
     QCOMPARE(sim->progressValues().back(), 100);
     QCOMPARE(sim->received().size(), std::size_t(201));
     QCOMPARE(status(), QString("Firmware Update completed."));
-    QCOMPARE(Module1::ConnectDevice, qint64(0));
+    QCOMPARE(Module1::ConnectDevice, devlink::NotConnected);
     QCOMPARE(Main::instance().ProgressBar1()->value(), 0);
     QVERIFY(framesEnabled());
     QVERIFY(probeRunning());
@@ -633,7 +635,7 @@ void TstTransferPage::updatePreconditions() {
     QFETCH(QString, statusAfter);
     QFETCH(int, boxes);
     sim->setUpdateMode(why != "normal");
-    Module1::ConnectDevice = why == "normal" ? 2 : 1;
+    Module1::ConnectDevice = why == "normal" ? devlink::NormalMode : devlink::UpdateMode;
     if (why == "unplugged") sim->setPlugged(false);
     if (why != "nofile") giveFirmware(5);
     if (why == "cancel") script->answerCancel();
@@ -679,7 +681,7 @@ void TstTransferPage::updateWithoutAck() {
     QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(Qt::black));
     QVERIFY(!page()->EnBtnOpenF);
     QVERIFY(!page()->EnBtnUpdate);
-    QCOMPARE(Module1::ConnectDevice, qint64(0));
+    QCOMPARE(Module1::ConnectDevice, devlink::NotConnected);
     QCOMPARE(Main::instance().Lbl_percent()->text(), QString());
     QVERIFY(framesEnabled());
     QVERIFY(probeRunning());
@@ -849,7 +851,7 @@ void TstTransferPage::wheelNeedsFocus() {
     m.Cvs_sec_DoubleClick(5, 5);
     c.Tf_TransPassword->setText("2468");
     c.Btn_TransLogin->click();
-    page()->showConnection(2); // the dump choices usable
+    page()->showConnection(devlink::NormalMode); // the dump choices usable
     c.Dcb_TransData->setSelectedRow(7);
     m.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -925,7 +927,7 @@ void TstTransferPage::newBoxLeavesTheProbeRunning_data() {
 void TstTransferPage::newBoxLeavesTheProbeRunning() {
     QFETCH(bool, ok);
     Main::instance().Tmr_Connect_Action(); // the device is there: normal mode
-    QCOMPARE(Module1::ConnectDevice, qint64(2));
+    QCOMPARE(Module1::ConnectDevice, devlink::NormalMode);
     sim->setPlugged(false);
     ok ? script->answerOk() : script->answerCancel();
     script->whileNextShown([] { Main::instance().Tmr_Connect_Action(); });
@@ -933,7 +935,7 @@ void TstTransferPage::newBoxLeavesTheProbeRunning() {
 
     QCOMPARE(status(), QString("Not Connected"));
     QCOMPARE(Main::instance().Rr_Connect()->fillColor(), QColor(Qt::black));
-    QCOMPARE(Module1::ConnectDevice, qint64(0));
+    QCOMPARE(Module1::ConnectDevice, devlink::NotConnected);
     QVERIFY(!page()->EnBtnLoad);
     QCOMPARE(page()->controls().Btn_TransLoad->backColor(), QColor(Qt::black));
     QVERIFY(!devlink::OperationGuard::busy());

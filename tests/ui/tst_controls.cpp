@@ -261,7 +261,7 @@ void TestControls::canvasPicture() {
     picture.fill(Qt::red);
     canvas.setPicture(picture);
     QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
-    canvas.clearPicture();
+    canvas.setPicture(QPixmap());
     QVERIFY(canvas.picture().isNull());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Look.h"
 #include "ui/MidiEditor.h"
 #include "ui/PopupMenu.h"
+#include "ui/Refill.h"
 
 #include "Suites.h"
 
@@ -59,10 +60,9 @@ struct Rig {
     // The whole refill a page runs: row back to `r`, list, pop-ups, under the flag.
     void refill(int r = 0) {
         row = r;
-        displaying = 1;
+        ui::Refill filling(displaying);
         editor->fillList();
         editor->fillPopups();
-        displaying = 0;
     }
 
     QStringList rowCells(int k) const {
@@ -319,14 +319,16 @@ class TestMidiEditor : public QObject {
         Rig rig(MidiText::PresetMessages);
         rig.work[0] = {2, 0, 7, 1};
         rig.refill();
-        rig.displaying = 1;
-        rig.popups[0]->setSelectedRow(5);
-        rig.popups[2]->setSelectedRow(9);
-        rig.list->selectRow(4);
+        {
+            ui::Refill filling(rig.displaying);
+            rig.popups[0]->setSelectedRow(5);
+            rig.popups[2]->setSelectedRow(9);
+            rig.list->selectRow(4);
+            QCOMPARE(rig.displaying, 1);
+        }
         QVERIFY(rig.stores.empty());
         QCOMPARE(rig.row, 0);
         QCOMPARE(rig.work[0], (std::array<qint64, 5>{2, 0, 7, 1, 0}));
-        QCOMPARE(rig.displaying, 1);
     }
 
     // Bytes past every table: the refill shows them without failing and stores nothing;

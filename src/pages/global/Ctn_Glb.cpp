@@ -41,8 +41,7 @@ QString deviceName(int device) {
 }
 
 QString setlistTitle(int setlist) {
-    return setlist >= 0 && setlist < int(TtlSet.size()) ? qs(TtlSet[std::size_t(setlist)])
-                                                        : GlobalText::Unknown;
+    return ui::isRow(setlist, qint64(TtlSet.size())) ? qs(TtlSet[std::size_t(setlist)]) : GlobalText::Unknown;
 }
 
 bool setlistMode() {
@@ -237,7 +236,7 @@ void Ctn_Glb::FillOthLbx() {
 }
 
 void Ctn_Glb::FillMidiDcb(qint64 row) {
-    if (row < 0 || row >= GlobalText::MidiRows) return;
+    if (!ui::isRow(row, GlobalText::MidiRows)) return;
     const int r = int(row);
     // Captions and enabled states follow RowMidi, the entries the row asked for; the
     // callers make the two equal.
@@ -257,7 +256,7 @@ void Ctn_Glb::FillMidiDcb(qint64 row) {
 }
 
 void Ctn_Glb::FillAudDcb(qint64 row) {
-    if (row < 0 || row >= GlobalText::AudRows) return;
+    if (!ui::isRow(row, GlobalText::AudRows)) return;
     auto* menu = m_c.Dcb_GlbAud;
     menu->removeAll();
     m_c.Lbl_GlbAud->setText(GlobalText::audCaption(int(row)));
@@ -266,7 +265,7 @@ void Ctn_Glb::FillAudDcb(qint64 row) {
 }
 
 void Ctn_Glb::FillOthDcb(qint64 row) {
-    if (row < 0 || row >= GlobalText::OthRows) return;
+    if (!ui::isRow(row, GlobalText::OthRows)) return;
     const int r = int(row);
     auto* menu = m_c.Dcb_GlbOth;
     menu->removeAll();
@@ -348,7 +347,7 @@ bool Ctn_Glb::Lbx_GlbAud_ContextualMenuAction(const QString& item) {
 
 void Ctn_Glb::Dcb_GlbAud_SelectionChanged() {
     const int i = chosenRow(m_c.Dcb_GlbAud);
-    if (i < 0 || GlbDisplaying != 0 || RowAud < 0 || RowAud >= GlobalText::AudRows) return;
+    if (i < 0 || GlbDisplaying != 0 || !ui::isRow(RowAud, GlobalText::AudRows)) return;
     const int row = int(RowAud);
     m_c.Lbx_GlbAud->setCell(row, 1, m_c.Dcb_GlbAud->rowText(i));
     const int byte = GlbRec::Clickless + row;
@@ -378,7 +377,7 @@ bool Ctn_Glb::Lbx_GlbOth_ContextualMenuAction(const QString& item) {
 
 void Ctn_Glb::Dcb_GlbOth_SelectionChanged() {
     const int i = chosenRow(m_c.Dcb_GlbOth);
-    if (i < 0 || GlbDisplaying != 0 || RowOth < 0 || RowOth >= GlobalText::OthRows) return;
+    if (i < 0 || GlbDisplaying != 0 || !ui::isRow(RowOth, GlobalText::OthRows)) return;
     const int row = int(RowOth);
     auto* list = m_c.Lbx_GlbOth;
     list->setCell(row, 1, m_c.Dcb_GlbOth->rowText(i));
@@ -412,7 +411,7 @@ void Ctn_Glb::ChangeDev(qint64) {
 }
 
 void Ctn_Glb::ChangeSetTtl(qint64 setlist) {
-    if (setlist < 0 || setlist >= qint64(TtlSet.size())) return;
+    if (!ui::isRow(setlist, qint64(TtlSet.size()))) return;
     const int mode = DataGlb[GlbRec::OperationMode];
     if (mode - 1 == setlist) m_c.Lbx_GlbOth->setCell(0, 1, setlistTitle(int(setlist)));
     auto* menu = m_c.Dcb_GlbOth;

@@ -33,8 +33,6 @@ class Ctn_Glb : public QWidget {
     // --- controls, in the layout table's order ---
     using Controls = GlobalLayout::Controls;
     const Controls& controls() const { return m_c; }
-    // The layout table's form (positions as the table gives them).
-    ui::Form& form() const { return *m_form; }
 
     // --- display ---
     void DisplayInitial();

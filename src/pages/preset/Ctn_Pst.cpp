@@ -320,7 +320,7 @@ void Ctn_Pst::endDrag() {
 
 void Ctn_Pst::Lbx_PstPst_DropObjectOnRow() {
     m_dropPending = false;
-    if (DragPstRow == DropPstRow || DropPstRow < 0 || DropPstRow > PstRec::GlobalPreset) {
+    if (DragPstRow == DropPstRow || !ui::isRow(DropPstRow, PstRec::Count)) {
         // Nothing moves.
         endDrag();
         return;
@@ -511,6 +511,6 @@ void Ctn_Pst::ChangeXpdl(qint64) {
     ui::Refill guard(PstDisplaying);
     fillPedals();
     // A pedal byte above 64 (never stored by the editor) selects no row.
-    if (RowPst >= 0 && RowPst < qint64(DataPst.size()))
+    if (ui::isRow(RowPst, qint64(DataPst.size())))
         m_c.Dcb_PstXpdl->setSelectedRow(PresetText::xpdlRowOf(DataPst[std::size_t(RowPst)][PstRec::Xpdl]));
 }

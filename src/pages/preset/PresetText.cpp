@@ -1,5 +1,7 @@
 #include "pages/preset/PresetText.h"
 
+#include "ui/Rows.h"
+
 namespace PresetText {
 
 using namespace Module1;
@@ -23,11 +25,11 @@ QStringList bpmRows() {
 
 int bpmRowOf(int code) {
     const int row = code - BpmFirstCode;
-    return row >= 0 && row < BpmRows ? row : -1;
+    return ui::isRow(row, BpmRows) ? row : -1;
 }
 
 int xpdlRowOf(int byte) {
-    return byte >= 0 && byte < XpdlRows ? byte : -1;
+    return ui::isRow(byte, XpdlRows) ? byte : -1;
 }
 
 } // namespace PresetText

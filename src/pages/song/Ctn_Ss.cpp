@@ -24,6 +24,7 @@
 #include <utility>
 
 using namespace Module1;
+using ui::isRow;
 using ui::isRowOf;
 using ui::qs;
 namespace Text = Module1::SongText;
@@ -35,13 +36,13 @@ const QString CopyDoneText = QStringLiteral("Copy completed");
 
 // Cached titles; a stored number outside the table names nothing and shows no title.
 QString presetTitle(qint64 p) {
-    return p >= 0 && p < qint64(TtlPst.size()) ? qs(TtlPst[std::size_t(p)]) : QString();
+    return isRow(p, qint64(TtlPst.size())) ? qs(TtlPst[std::size_t(p)]) : QString();
 }
 QString songTitle(qint64 s) {
-    return s >= 0 && s < qint64(TtlSng.size()) ? qs(TtlSng[std::size_t(s)]) : QString();
+    return isRow(s, qint64(TtlSng.size())) ? qs(TtlSng[std::size_t(s)]) : QString();
 }
 QString setlistTitle(qint64 r) {
-    return r >= 0 && r < qint64(TtlSet.size()) ? qs(TtlSet[std::size_t(r)]) : QString();
+    return isRow(r, qint64(TtlSet.size())) ? qs(TtlSet[std::size_t(r)]) : QString();
 }
 
 template <std::size_t N>
@@ -55,12 +56,12 @@ std::span<const std::uint8_t, TitleBytes> titleField(const std::array<std::uint8
 
 // Titles read from the records themselves (what a slot shows right after it is set).
 QString presetTitleOf(qint64 p) {
-    return p >= 0 && p < PstRec::Count ? qs(showTitle(titleField(DataPst[std::size_t(p)], PstRec::Title)))
-                                       : QString();
+    return isRow(p, PstRec::Count) ? qs(showTitle(titleField(DataPst[std::size_t(p)], PstRec::Title)))
+                                   : QString();
 }
 QString songTitleOf(qint64 s) {
-    return s >= 0 && s < SngRec::Count ? qs(showTitle(titleField(DataSng[std::size_t(s)], SngRec::Title)))
-                                       : QString();
+    return isRow(s, SngRec::Count) ? qs(showTitle(titleField(DataSng[std::size_t(s)], SngRec::Title)))
+                                   : QString();
 }
 
 QString presetSlotText(qint64 p, const QString& title) {
@@ -349,7 +350,7 @@ void Ctn_Ss::DisplaySng(qint64 song) {
     // again, since the song at that number may have changed.
     const int setlist = m_c.Lbx_SsSet->selectedRow();
     const int slot = m_c.Lbx_SsSngInSet->selectedRow();
-    if (setlist >= 0 && slot >= 0 && slot < SetRec::Slots)
+    if (isRowOf(m_c.Lbx_SsSet, setlist) && isRow(slot, SetRec::Slots))
         NrSngInSet[std::size_t(slot)] = SongRecord::slotSong(Image, setlist, slot);
     m_c.Lbx_SsSng->selectRow(int(song));
     m_c.Lbx_SsPstInSng->selectRow(0);
@@ -358,7 +359,7 @@ void Ctn_Ss::DisplaySng(qint64 song) {
     } else {
         m_c.Lbx_SsAvPst->clearSelection();
     }
-    if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
+    if (isRow(slot, SetRec::Slots)) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
     RowSng = song;
     RowPstInSng = 0;
 }
@@ -372,7 +373,7 @@ void Ctn_Ss::DisplayPis(qint64 slot) {
     fillBpm();
     selectBpm(SongRecord::slotTempo(Image, song, int(slot)));
     m_c.Lbx_SsPstInSng->selectRow(int(slot));
-    if (slot >= 0 && slot < shownSlots()) {
+    if (isRow(slot, shownSlots())) {
         selectAvailablePreset(NrPstInSng[std::size_t(slot)]);
     } else {
         m_c.Lbx_SsAvPst->clearSelection();
@@ -399,7 +400,7 @@ void Ctn_Ss::DisplaySis(qint64 slot) {
     m_c.Lbx_SsSngInSet->removeAll();
     fillSongSlots(m_c.Lbx_SsSet->selectedRow());
     m_c.Lbx_SsSngInSet->selectRow(int(slot));
-    if (slot >= 0 && slot < SetRec::Slots) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
+    if (isRow(slot, SetRec::Slots)) selectAvailableSong(NrSngInSet[std::size_t(slot)]);
     RowSngInSet = slot;
 }
 
@@ -407,7 +408,7 @@ void Ctn_Ss::DisplaySis(qint64 slot) {
 // Shell refreshes
 
 void Ctn_Ss::ChangePstTtl(qint64 preset) {
-    if (preset < 0 || preset >= PstRec::UserPresets) return;
+    if (!isRow(preset, PstRec::UserPresets)) return;
     const QString title = presetTitle(preset);
     m_c.Lbx_SsAvPst->setCell(int(preset), 1, title);
     for (int i = 0; i < m_c.Lbx_SsPstInSng->rowCount(); ++i) {
@@ -505,7 +506,7 @@ void Ctn_Ss::readSong() {
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp() {
-    if (RowSng < 0 || RowSng >= SngRec::Count) return;
+    if (!isRow(RowSng, SngRec::Count)) return;
     auto field = titleField(DataSng[std::size_t(RowSng)], SngRec::Title);
     storeTitle(field, m_c.Txf_SsSngTtl->text().toStdU32String());
     TtlSng[std::size_t(RowSng)] = showTitle(field);
@@ -629,7 +630,7 @@ void Ctn_Ss::readSetlist() {
 }
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp() {
-    if (RowSet < 0 || RowSet >= SetRec::Count) return;
+    if (!isRow(RowSet, SetRec::Count)) return;
     auto field = titleField(DataSet[std::size_t(RowSet)], SetRec::Title);
     storeTitle(field, m_c.Txf_SsSetTtl->text().toStdU32String());
     TtlSet[std::size_t(RowSet)] = showTitle(field);
@@ -696,7 +697,7 @@ void Ctn_Ss::Tmr_CopySng_Action() {
     if (!verdict) return;
     const int source = m_c.Lbx_SsSng->selectedRow();
     const qint64 target = verdict->target;
-    if (!isRowOf(m_c.Lbx_SsSng, source) || target >= SngRec::Count) return;
+    if (!isRowOf(m_c.Lbx_SsSng, source) || !isRow(target, SngRec::Count)) return;
     SongRecord::copySong(Image, source, int(target));
     TtlSng[std::size_t(target)] = TtlSng[std::size_t(source)];
     m_c.Lbx_SsSng->setCell(int(target), 1, songTitle(target));
@@ -711,7 +712,7 @@ void Ctn_Ss::Tmr_CopySet_Action() {
     if (!verdict) return;
     const int source = m_c.Lbx_SsSet->selectedRow();
     const qint64 target = verdict->target;
-    if (!isRowOf(m_c.Lbx_SsSet, source) || target >= SetRec::Count) return;
+    if (!isRowOf(m_c.Lbx_SsSet, source) || !isRow(target, SetRec::Count)) return;
     SongRecord::copySetlist(Image, source, int(target));
     TtlSet[std::size_t(target)] = TtlSet[std::size_t(source)];
     m_c.Lbx_SsSet->setCell(int(target), 1, setlistTitle(target));

@@ -49,7 +49,6 @@ class Ctn_Ss : public QWidget {
     // --- controls, in creation order ---
     using Controls = SongLayout::Controls;
     const Controls& controls() const { return m_c; }
-    ui::Form& form() const { return *m_form; }
 
     // --- what the main window calls ---
     void DisplayInitial();

@@ -15,6 +15,7 @@
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Refill.h"
+#include "ui/Rows.h"
 #include "ui/Text.h"
 
 #include <QEvent>
@@ -172,13 +173,13 @@ void Ctn_Sw::DisplayInitial() {
 void Ctn_Sw::DisplaySw(qint64 n) {
     for (auto* oval : m_c.Ovl_SwSw)
         oval->setFillColor(ui::colour(ui::Black));
-    if (n >= 0 && n < SwRec::ShownSwitches)
+    if (ui::isRow(n, SwRec::ShownSwitches))
         m_c.Ovl_SwSw[std::size_t(n)]->setFillColor(ui::colour(SwitchLayout::OvalSelected));
     AddSw = SwitchRecord::row(int(NrPgOnSw), int(PressSw));
 }
 
 void Ctn_Sw::ActSw(qint64 n) {
-    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    if (!ui::isRow(n, SwRec::ShownSwitches)) return;
     PressSw = n;
     NorHld = 0;
     RowAud = 0;
@@ -202,7 +203,7 @@ void Ctn_Sw::Ovl_SwSw_MouseEnter(qint64 n) {
 // Titles and page stepping
 
 void Ctn_Sw::InSwTxf(qint64 n) {
-    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    if (!ui::isRow(n, SwRec::ShownSwitches)) return;
     const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
     TtlSw[std::size_t(NrPgOnSw)][std::size_t(n)] =
         storeTitle(switchTitle(r), m_c.Txf_SwSw[std::size_t(n)]->text().toStdU32String());
@@ -315,7 +316,7 @@ void Ctn_Sw::Tmr_CopySw_Action() {
 // Switch default
 
 void Ctn_Sw::MakeDefault(qint64 n) {
-    if (n < 0 || n >= SwRec::ShownSwitches) return;
+    if (!ui::isRow(n, SwRec::ShownSwitches)) return;
     m_host.stopProbe();
     const int r = SwitchRecord::row(int(NrPgOnSw), int(n));
     SwDefault(r);

@@ -5,6 +5,7 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Rows.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void Ctn_Pst::publishOrder() {
 }
 
 bool Ctn_Pst::orderRecordShown() const {
-    return RowPst >= 0 && RowPst < qint64(Module1::DataPst.size());
+    return ui::isRow(RowPst, qint64(Module1::DataPst.size()));
 }
 
 void Ctn_Pst::drawGrid() {
