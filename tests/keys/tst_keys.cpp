@@ -375,10 +375,10 @@ class TestKeys : public QObject {
         const bool fromSlots = page == "Ctn_Ss1";
         m_session = open(fromSlots ? QStringLiteral("Ctn_Slt1") : QStringLiteral("Ctn_Ss1"));
         Main* main = m_session.main;
-        if (admin) main->Cvs_sec_DoubleClick(0, 0);
         auto* list =
             m_session.find<ui::List>(fromSlots ? QStringLiteral("Lbx_SltDev") : QStringLiteral("Lbx_SsSng"));
         pagerig::Rig<QWidget>::clickRow(list, 1);
+        if (admin) main->Cvs_sec_DoubleClick(0, 0); // the panel waits on its page, unfocused
         QCOMPARE(main->focusWidget(), list);
 
         showPage(main, page);
