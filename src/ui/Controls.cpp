@@ -336,9 +336,13 @@ QWidget* PagePanel::page(int i) const {
 
 void PagePanel::setValue(int i) {
     if (i < 0 || i >= m_pages.size()) return;
+    const bool switched = i != m_value;
     m_value = i;
     for (int k = 0; k < m_pages.size(); ++k)
         m_pages[k]->setVisible(k == i);
+    // Qt moves the focus off a hidden widget only to a tab stop it finds elsewhere;
+    // with none, the hidden control keeps the keyboard.
+    if (switched) focusFirstTabStop(m_pages[i]);
 }
 
 void PagePanel::resizeEvent(QResizeEvent* e) {
@@ -348,6 +352,18 @@ void PagePanel::resizeEvent(QResizeEvent* e) {
 }
 
 // ---------------------------------------------------------------- helpers
+
+void focusFirstTabStop(QWidget* area) {
+    QWidget* window = area->window();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        const bool tabStop = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (tabStop && area->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    window->setFocus(Qt::OtherFocusReason);
+}
 
 void paintFocusRing(QWidget* w, int width) {
     // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may

@@ -207,7 +207,9 @@ class PagePanel : public QWidget {
     int pageCount() const { return int(m_pages.size()); }
     // The holder of page i, covering the whole panel; nullptr when out of range.
     QWidget* page(int i) const;
-    // Shows page i alone. Out of range changes nothing.
+    // Shows page i alone. Out of range changes nothing. Showing another page takes
+    // the keyboard focus off the one it hides (see focusFirstTabStop), so no key
+    // reaches a control the user cannot see; showing the same page leaves it.
     void setValue(int i);
     int value() const { return m_value; }
 
@@ -226,6 +228,10 @@ using RadioButton = QRadioButton;
 using Label = QLabel;
 using PushButton = QPushButton;
 using ProgressBar = QProgressBar;
+
+// Gives the keyboard focus to the first control inside `area` that the Tab key stops
+// at, in tab order, or to area's window itself when there is none.
+void focusFirstTabStop(QWidget* area);
 
 // Paints the focus ring: `width` pixels round the inside of the widget's edge, in the
 // palette's focus colour. Call from the widget's own paint event.

@@ -3,9 +3,11 @@
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <optional>
 
 namespace ui {
 
@@ -339,27 +343,141 @@ void List::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     editCell(cell.row(), nextColumn);
 }
 
-QModelIndex List::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
-    switch (cursorAction) {
+// ---------------------------------------------------------------- keys
+
+int List::rowAfter(CursorAction action) const {
+    const int rows = rowCount();
+    if (rows == 0) return -1;
+    const int current = currentRow();
+    if (current < 0) return 0; // nothing current yet: any key starts at the top
+    const QHeaderView* header = verticalHeader();
+    const auto top = [header](int row) { return header->sectionPosition(row); };
+    const auto bottom = [header](int row) {
+        return header->sectionPosition(row) + header->sectionSize(row) - 1;
+    };
+    const int page = viewport()->height();
+    const bool rowFillsPage = header->sectionSize(current) >= page;
+    switch (action) {
     case MoveUp:
+    case MovePrevious:
+        return std::max(0, current - 1);
     case MoveDown:
+    case MoveNext:
+        return std::min(rows - 1, current + 1);
     case MoveLeft:
     case MoveRight:
-        return QTableWidget::moveCursor(cursorAction, modifiers);
+        return current;
     case MoveHome:
+        return 0;
     case MoveEnd:
-    case MovePageUp:
-    case MovePageDown:
-    case MoveNext:
-    case MovePrevious:
-        break;
+        return rows - 1;
+    case MovePageUp: {
+        if (rowFillsPage) return std::max(0, current - 1);
+        // The topmost row that still shares a page with the current one.
+        int row = current;
+        while (row > 0 && top(row - 1) > bottom(current) - page)
+            --row;
+        return row;
     }
-    // Staying put: the arrows are the only keys that move the selection.
-    return currentIndex();
+    case MovePageDown: {
+        if (rowFillsPage) return std::min(rows - 1, current + 1);
+        int row = current;
+        while (row < rows - 1 && bottom(row + 1) < top(current) + page)
+            ++row;
+        return row;
+    }
+    }
+    return current;
 }
 
-void List::keyboardSearch(const QString&) {
-    // A typed letter selects nothing: rows are chosen by click or arrow only.
+QModelIndex List::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
+    const int row = rowAfter(cursorAction);
+    return row < 0 ? QModelIndex() : model()->index(row, 0);
+}
+
+void List::chooseRowByKey(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    if (!isRowSelected(row) && m_pressHook) {
+        QPointer<List> self(this);
+        const bool kept = m_pressHook(row, 0);
+        if (!self || kept) return;
+    }
+    selectRow(row);
+}
+
+void List::keyPressEvent(QKeyEvent* e) {
+    const auto movement = [](int key) -> std::optional<CursorAction> {
+        switch (key) {
+        case Qt::Key_Up:
+            return MoveUp;
+        case Qt::Key_Down:
+            return MoveDown;
+        case Qt::Key_PageUp:
+            return MovePageUp;
+        case Qt::Key_PageDown:
+            return MovePageDown;
+        case Qt::Key_Home:
+            return MoveHome;
+        case Qt::Key_End:
+            return MoveEnd;
+        case Qt::Key_Left:
+            return MoveLeft;
+        case Qt::Key_Right:
+            return MoveRight;
+        default:
+            return std::nullopt;
+        }
+    };
+    if (const std::optional<CursorAction> action = movement(e->key())) {
+        const int row = rowAfter(*action);
+        if (row < 0 || row == currentRow()) {
+            e->ignore(); // nowhere to go: the key goes on to the page, as in a plain list
+            return;
+        }
+        chooseRowByKey(row);
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Space && !(e->modifiers() & Qt::ControlModifier)) {
+        // Space chooses the current row, then counts as a typed letter. (Ctrl+Space
+        // toggles, which the required selection's rule governs.)
+        chooseRowByKey(currentRow());
+        keyboardSearch(e->text());
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e); // typed letters reach keyboardSearch from here
+}
+
+void List::keyboardSearch(const QString& search) {
+    // As a plain list searches: letters typed in quick succession add up and are
+    // looked for from the current row on; a new search, or one letter typed over
+    // and over, starts at the row after it; the search wraps round. A row is found
+    // by the start of its first cell, whatever the case.
+    const int rows = rowCount();
+    if (rows == 0) return;
+    const int current = currentRow();
+    const bool fresh = search.isEmpty() || !m_typedAt.isValid() ||
+                       m_typedAt.elapsed() > QApplication::keyboardInputInterval();
+    m_typedAt.start();
+    bool skip = false;
+    if (fresh) {
+        m_typed = search;
+        skip = current >= 0;
+    } else {
+        m_typed += search;
+    }
+    const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
+    if (sameKey) skip = true;
+    const QString wanted = sameKey ? QString(m_typed.front()) : m_typed;
+    const int start = current < 0 ? 0 : (skip ? (current + 1) % rows : current);
+    for (int i = 0; i < rows; ++i) {
+        const int row = (start + i) % rows;
+        if (cell(row, 0).startsWith(wanted, Qt::CaseInsensitive)) {
+            chooseRowByKey(row);
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- focus ring

@@ -16,13 +16,19 @@
 //    however the drag ends (dropped outside, Esc, left and came back);
 //  - columns that can be edited from code (editCell), reporting the end of editing;
 //  - mouse enter/leave for the help line;
-//  - keys: only the arrow keys move the selection. Tab and Shift+Tab move the focus
-//    out of the list (or, with a cell editor open, to the next editable cell of the
-//    same row); typed letters, Page Up/Down and Home/End select nothing, so no key
-//    can quietly switch the record a page edits;
+//  - keys: every row is one record, so the list moves as a plain one-column list
+//    (QListWidget) does, whatever its columns: Up and Down by a row, Page Up/Down by
+//    a page, Home and End (with or without Ctrl) to the first and last row, typed
+//    letters to the next row whose first cell starts with them; Left and Right move
+//    nothing. A row reached by a key is chosen as a click on it is: the press hook
+//    runs first (on the row's first cell) and may keep the selection, then one
+//    selection change. Tab and Shift+Tab move the focus out of the list (or, with a
+//    cell editor open, to the next editable cell of the same row), never the
+//    selection;
 //  - a focus ring, drawn only where the form asks for one (setFocusRing).
 #include "ui/Look.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -143,6 +149,7 @@ class List : public QTableWidget {
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString& search) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -163,6 +170,11 @@ class List : public QTableWidget {
     int editableColumnFrom(int row, int column, int step) const;
     void autoScrollStep();
     void stopAutoScroll();
+    // The row a movement key leads to from the current row, as a one-column list moves;
+    // -1 when the list has no rows.
+    int rowAfter(CursorAction action) const;
+    // Selects `row` for a key as a click on its first cell would.
+    void chooseRowByKey(int row);
 
     RowPainter m_painter;
     PressHook m_pressHook;
@@ -184,6 +196,8 @@ class List : public QTableWidget {
     QTimer* m_scrollTimer = nullptr; // scrolls while a drag hovers near the top or bottom edge
     int m_scrollDirection = 0;
     QPoint m_lastDragPos;
+    QString m_typed; // the letters of the search being typed, and when the last came
+    QElapsedTimer m_typedAt;
 };
 
 } // namespace ui

@@ -1,6 +1,8 @@
 // The keyboard over every window: which controls the Tab key reaches, that Tab and
 // Shift+Tab never move a list's selection (and so never start a device exchange),
-// and that a full-length title stays whole while it is edited.
+// that no key reaches a page once another is shown, that every list moves with the
+// keys as a plain list does, and that a full-length title stays whole while it is
+// edited.
 #include "app/Main.h"
 #include "app/WindowCopy.h"
 #include "model/Layout.h"
@@ -15,11 +17,16 @@
 #include "support/PageRig.h"
 #include "viewer/WindowSecret.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +36,7 @@ struct Session {
     Main* main = nullptr;
     QWidget* window = nullptr; // the page, or the dialog's or viewer's window
     std::shared_ptr<sim::SimDevice> unit;
+    ui::DialogScript* script = nullptr;
     std::function<void()> close;
 
     template <class T> T* find(const QString& name) const {
@@ -42,7 +50,7 @@ template <class P>
 Session openPage(P* (Main::*pageOf)() const, ui::BevelButton* (Main::*button)() const = nullptr) {
     using Rig = pagerig::Rig<P>;
     auto rig = std::make_shared<Rig>(Rig::template open<Rig>(pageOf, button));
-    return {rig->main, rig->page, rig->unit, [rig] { rig->close(); }};
+    return {rig->main, rig->page, rig->unit, rig->script.get(), [rig] { rig->close(); }};
 }
 
 // The session on a window of its own, which `closeWindow` closes before the page goes.
@@ -79,6 +87,17 @@ Session open(const QString& window) {
     qFatal("no window %s", qPrintable(window));
 }
 
+// The window that holds `list`, with the list open for use.
+Session openOnList(const QString& window, const QString& list) {
+    Session s = open(window);
+    if (list == "Lbx_SwAud") {
+        // The audio actions are open only on an IA switch.
+        Module1::DataSw[0][Module1::SwRec::Normal + Module1::SwHalf::Type] = Module1::SwIa;
+        s.main->DisplayLoad();
+    }
+    return s;
+}
+
 // Every control of the window that the Tab key stops at, by name, in the order the
 // Tab key visits them. The main window's own controls count without its pages, which
 // have rows of their own.
@@ -111,6 +130,51 @@ QStringList tabStopsOf(const QString& window) {
         return {"Dcb_SdArea",  "Dcb_SdAddress", "Btn_SdShow", "Lbx_ShowData",
                 "Dcb_SdData1", "Dcb_SdData2",   "Btn_SdEdit", "Btn_SdApply"};
     return {};
+}
+
+// The pages the user can leave and the buttons that show them.
+const QList<std::pair<QString, ui::BevelButton* (Main::*)() const>>& pageButtons() {
+    static const QList<std::pair<QString, ui::BevelButton* (Main::*)() const>> pages{
+        {"Ctn_Pst1", &Main::Btn_MainPst}, {"Ctn_Ss1", &Main::Btn_MainSs},   {"Ctn_Sw1", &Main::Btn_MainSw},
+        {"Ctn_Glb1", &Main::Btn_MainGlb}, {"Ctn_Slt1", &Main::Btn_MainSlt}, {"Ctn_Trn1", &Main::Btn_MainTrn},
+    };
+    return pages;
+}
+
+void showPage(Main* main, const QString& page) {
+    for (const auto& [name, button] : pageButtons())
+        if (name == page) QTest::mouseClick((main->*button)(), Qt::LeftButton);
+    QCOMPARE(main->findChild<QWidget*>(page)->isVisible(), true);
+}
+
+// A key pressed on the window, which hands it to the control with the focus. The Menu
+// key also asks the focused control for its context menu, as the window system does.
+void pressOnWindow(Main* main, Qt::Key key) {
+    QWindow* window = main->windowHandle();
+    QTest::keyClick(window, key);
+    if (key == Qt::Key_Menu) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(window, &menu);
+    }
+}
+
+// A fresh list of the same rows (their first cells, their height) and the same size,
+// made and moved by Qt alone.
+std::unique_ptr<QListWidget> plainTwin(ui::List* list) {
+    auto twin = std::make_unique<QListWidget>();
+    twin->setFont(list->font());
+    twin->setFrameStyle(list->frameStyle());
+    twin->setLineWidth(list->lineWidth());
+    twin->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < list->rowCount(); ++r) {
+        auto* item = new QListWidgetItem(list->cell(r, 0));
+        item->setSizeHint(QSize(list->viewport()->width(), list->rowHeight(r)));
+        twin->addItem(item);
+    }
+    twin->resize(list->size());
+    twin->show();
+    if (!QTest::qWaitForWindowExposed(twin.get())) return nullptr;
+    return twin;
 }
 
 // The text colour's pixels in the middle band of the field's text rows: the columns
@@ -186,12 +250,7 @@ class TestKeys : public QObject {
     void tabLeavesTheListsSelection() {
         QFETCH(QString, window);
         QFETCH(QString, list);
-        m_session = open(window);
-        if (list == "Lbx_SwAud") {
-            // The audio actions are open only on an IA switch.
-            Module1::DataSw[0][Module1::SwRec::Normal + Module1::SwHalf::Type] = Module1::SwIa;
-            m_session.main->DisplayLoad();
-        }
+        m_session = openOnList(window, list);
         ui::List* l = m_session.find<ui::List>(list);
         QVERIFY(l->rowCount() >= 3);
         pagerig::Rig<QWidget>::clickRow(l, 1);
@@ -219,31 +278,174 @@ class TestKeys : public QObject {
         QCOMPARE(m_session.unit->recalls().size(), recalls);
     }
 
-    // Only the arrow keys step the selection: a typed letter, Page Up/Down and
-    // Home/End leave it, and the arrows still move it.
-    void onlyTheArrowsMoveTheSelection() {
-        m_session = open("Ctn_Pst1");
-        ui::List* l = m_session.find<ui::List>("Lbx_PstPst");
-        pagerig::Rig<QWidget>::clickRow(l, 5);
+    // ---- no key reaches a hidden page --------------------------------------------
+
+    void keysStayOnTheShownPage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("control");
+        const QList<std::tuple<const char*, const char*, const char*>> controls{
+            {"Ctn_Pst1", "list", "Lbx_PstPst"},     {"Ctn_Pst1", "pop-up", "Dcb_PstBpm"},
+            {"Ctn_Pst1", "title", "Txf_PstPstTtl"}, {"Ctn_Pst1", "check box", "Cbx_PstKeep"},
+            {"Ctn_Ss1", "list", "Lbx_SsSng"},       {"Ctn_Ss1", "pop-up", "Dcb_SngBpm"},
+            {"Ctn_Ss1", "title", "Txf_SsSngTtl"},   {"Ctn_Sw1", "list", "Lbx_SwMidi"},
+            {"Ctn_Sw1", "pop-up", "Dcb_SwProp1"},   {"Ctn_Sw1", "title", "Txf_SwSw01"},
+            {"Ctn_Glb1", "list", "Lbx_GlbAud"},     {"Ctn_Glb1", "pop-up", "Dcb_GlbAud"},
+            {"Ctn_Slt1", "list", "Lbx_SltDev"},     {"Ctn_Slt1", "pop-up", "Dcb_SltDev1"},
+            {"Ctn_Slt1", "title", "Txf_SltDevTtl"}, {"Ctn_Slt1", "cell editor", "Lbx_SltSys"},
+            {"Ctn_Trn1", "pop-up", "Dcb_Dump1"},    {"Ctn_Trn1", "title", "Tf_TransPassword"},
+        };
+        for (const auto& [page, kind, control] : controls)
+            QTest::addRow("%s %s", page, kind) << page << kind << control;
+    }
+    // A control of one page takes the focus as the user gives it; after a switch to
+    // any other page no key reaches it: not an arrow, a page key, a letter, Space,
+    // Return or the Menu key. The data stays byte for byte and the unit hears nothing.
+    void keysStayOnTheShownPage() {
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        QFETCH(QString, control);
+        m_session = open(page);
+        Main* main = m_session.main;
+        main->activateWindow(); // the Menu key goes to the application's focus
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        if (page == "Ctn_Trn1") main->Cvs_sec_DoubleClick(0, 0); // the administrator panel
+        const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Up,    Qt::Key_PageDown, Qt::Key_End,
+                                  Qt::Key_A,    Qt::Key_Space, Qt::Key_Return,   Qt::Key_Menu};
+
+        for (const auto& [other, button] : pageButtons()) {
+            if (other == page) continue;
+            showPage(main, page);
+            auto* w = m_session.find<QWidget>(control);
+            if (kind == "list") {
+                pagerig::Rig<QWidget>::clickRow(static_cast<ui::List*>(w), 1);
+            } else if (kind == "cell editor") {
+                auto* list = static_cast<ui::List*>(w);
+                pagerig::Rig<QWidget>::clickCell(list, 0, list->columnCount() - 1);
+                w = pagerig::Rig<QWidget>::editor(list);
+                QVERIFY(w);
+            } else if (kind == "pop-up") {
+                auto* menu = static_cast<ui::PopupMenu*>(w);
+                QTest::mouseClick(menu, Qt::LeftButton);
+                QTRY_VERIFY(menu->view()->isVisible());
+                QTest::keyClick(menu->view(), Qt::Key_Escape);
+                QTRY_VERIFY(!menu->view()->isVisible());
+                main->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(main));
+            } else {
+                QTest::mouseClick(w, Qt::LeftButton);
+            }
+            QCOMPARE(main->focusWidget(), w);
+            const Module1::DataImage before = Module1::Image;
+            m_session.unit->clearReceived();
+
+            QTest::mouseClick((main->*button)(), Qt::LeftButton);
+            QWidget* focus = main->focusWidget();
+            QVERIFY2(focus && focus->isVisible(), qPrintable(other));
+            for (Qt::Key key : keys) {
+                m_session.script->answerMenuDismiss(); // taken only if a menu opens
+                const int answers = m_session.script->unusedAnswers();
+                pressOnWindow(main, key);
+                const QString at = QStringLiteral("%1 on %2").arg(QKeySequence(key).toString(), other);
+                QVERIFY2(m_session.script->unusedAnswers() == answers, qPrintable("a menu opened: " + at));
+                QVERIFY2(Module1::Image == before, qPrintable("the data changed: " + at));
+                QVERIFY2(m_session.unit->received().empty(), qPrintable("the unit heard: " + at));
+            }
+        }
+    }
+
+    // Where the focus goes as each page is shown: the page's first tab stop, else the
+    // window itself. The button of the page already shown leaves it where it is.
+    void pageSwitchFocusesTheFirstTabStop_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("PRESET") << "Ctn_Pst1" << false << "Cbx_PstKeep";
+        QTest::newRow("SONG/SETLIST") << "Ctn_Ss1" << false << "Main";
+        QTest::newRow("SWITCH") << "Ctn_Sw1" << false << "Main";
+        QTest::newRow("GLOBAL") << "Ctn_Glb1" << false << "Main";
+        QTest::newRow("SLOTS") << "Ctn_Slt1" << false << "Main";
+        QTest::newRow("FILE/TRANSFER") << "Ctn_Trn1" << false << "Main";
+        QTest::newRow("FILE/TRANSFER, administrator panel shown") << "Ctn_Trn1" << true << "Tf_TransPassword";
+    }
+    void pageSwitchFocusesTheFirstTabStop() {
+        QFETCH(QString, page);
+        QFETCH(bool, admin);
+        QFETCH(QString, focus);
+        const bool fromSlots = page == "Ctn_Ss1";
+        m_session = open(fromSlots ? QStringLiteral("Ctn_Slt1") : QStringLiteral("Ctn_Ss1"));
+        Main* main = m_session.main;
+        auto* list =
+            m_session.find<ui::List>(fromSlots ? QStringLiteral("Lbx_SltDev") : QStringLiteral("Lbx_SsSng"));
+        pagerig::Rig<QWidget>::clickRow(list, 1);
+        if (admin) main->Cvs_sec_DoubleClick(0, 0); // the panel waits on its page, unfocused
+        QCOMPARE(main->focusWidget(), list);
+
+        showPage(main, page);
+        QVERIFY(main->focusWidget());
+        QCOMPARE(main->focusWidget()->objectName(), focus);
+        QWidget* shown = main->focusWidget();
+        showPage(main, page);
+        QCOMPARE(main->focusWidget(), shown);
+    }
+
+    // ---- lists move as a plain list -------------------------------------------------
+
+    void listsMoveAsAPlainList_data() { tabLeavesTheListsSelection_data(); }
+    // Page Up/Down, Home/End and Ctrl+Home/End land the selection where a plain Qt list
+    // of the same rows and size lands its current row; each key that moves it is one
+    // selection change and asks of the unit what a click asks, so the preset list
+    // recalls once per key, the preset it shows.
+    void listsMoveAsAPlainList() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        m_session = openOnList(window, list);
+        ui::List* l = m_session.find<ui::List>(list);
+        // What a click asks of the unit, which a key that moves the selection asks too.
+        const std::size_t beforeClick = m_session.unit->recalls().size();
+        pagerig::Rig<QWidget>::clickRow(l, 2);
+        const std::size_t perClick = m_session.unit->recalls().size() - beforeClick;
+        pagerig::Rig<QWidget>::clickRow(l, 1);
+        auto twin = plainTwin(l);
+        QVERIFY(twin);
+        QCOMPARE(twin->viewport()->height(), l->viewport()->height());
+        twin->setCurrentRow(1);
+        QSignalSpy changes(l, &ui::List::rowSelected);
         m_session.unit->clearReceived();
         const std::size_t recalls = m_session.unit->recalls().size();
-        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> still{
-            {Qt::Key_P, Qt::NoModifier},         {Qt::Key_PageDown, Qt::NoModifier},
-            {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_Home, Qt::NoModifier},
-            {Qt::Key_End, Qt::NoModifier},       {Qt::Key_End, Qt::ControlModifier},
-            {Qt::Key_Home, Qt::ControlModifier},
+
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_End, Qt::NoModifier},      {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageUp, Qt::NoModifier},
+            {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_PageUp, Qt::NoModifier},
+            {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_Up, Qt::NoModifier},
         };
-        for (const auto& [key, modifiers] : still) {
+        QList<int> moves;
+        for (const auto& [key, modifiers] : keys) {
+            const int was = l->selectedRow();
             QTest::keyClick(l, key, modifiers);
-            QCOMPARE(l->selectedRow(), 5);
+            QTest::keyClick(twin.get(), key, modifiers);
+            const QString step = QKeySequence(QKeyCombination(modifiers, key)).toString();
+            QVERIFY2(l->selectedRow() == twin->currentRow(),
+                     qPrintable(QStringLiteral("%1: row %2, a plain list's %3")
+                                    .arg(step)
+                                    .arg(l->selectedRow())
+                                    .arg(twin->currentRow())));
+            QCOMPARE(l->currentRow(), l->selectedRow());
+            if (l->selectedRow() != was) moves << l->selectedRow();
         }
-        QCOMPARE(m_session.unit->recalls().size(), recalls);
-        QTest::keyClick(l, Qt::Key_Down);
-        QCOMPARE(l->selectedRow(), 6);
-        QTest::keyClick(l, Qt::Key_Up);
-        QTest::keyClick(l, Qt::Key_Up);
-        QCOMPARE(l->selectedRow(), 4);
-        QCOMPARE(m_session.unit->recalls().size(), recalls + 3);
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(changes.size(), moves.size());
+        QCOMPARE(m_session.unit->recalls().size(), recalls + perClick * std::size_t(moves.size()));
+        if (list == "Lbx_PstPst") {
+            QCOMPARE(perClick, std::size_t(1));
+            const std::vector<int>& sent = m_session.unit->recalls();
+            QCOMPARE(QList<int>(sent.begin() + qsizetype(recalls), sent.end()), moves);
+        }
     }
 
     // ---- focus rings -----------------------------------------------------------------

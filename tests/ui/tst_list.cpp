@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -56,10 +59,16 @@ class TestList : public QObject {
     // Clicks and selectRow from code report through one signal, only on a change,
     // never with a row out of range and never when rows come or go.
     void selectionSignals();
-    // The press hook sees the selection as it was before the click; returning true
-    // keeps the click from selecting.
+    // The press hook sees the selection as it was before the click, or the key that
+    // reaches a row (Up, Down, the page keys, Home, End, a typed letter); returning
+    // true keeps the click or key from selecting.
     void pressHookRunsFirst_data();
     void pressHookRunsFirst();
+    // Typed letters find rows by their first cell as a plain Qt list finds them; one
+    // letter typed over and over steps through the rows it starts (as Qt's own
+    // search means to, which Qt 6.4's list does not quite do).
+    void typedLettersSearchAsAPlainList_data();
+    void typedLettersSearchAsAPlainList();
     // What is painted: the shared look by default, the page's rule when it has one.
     void rowColours_data();
     void rowColours();
@@ -157,15 +166,31 @@ void TestList::selectionSignals() {
 }
 
 void TestList::pressHookRunsFirst_data() {
+    QTest::addColumn<int>("key"); // 0: a click on row 2
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("target");
     QTest::addColumn<bool>("handled");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("not handled: the click selects") << false << 2;
-    QTest::newRow("handled: the selection stays") << true << 0;
+    // A row reached by a key is chosen as a click on its first cell.
+    const QList<std::tuple<const char*, int, Qt::KeyboardModifiers, int>> ways{
+        {"click", 0, Qt::NoModifier, 2},
+        {"Down", Qt::Key_Down, Qt::NoModifier, 1},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 3},
+        {"End", Qt::Key_End, Qt::NoModifier, 3},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 3},
+        {"a typed letter", Qt::Key_R, Qt::NoModifier, 1},
+    };
+    for (const auto& [name, key, modifiers, target] : ways)
+        for (bool handled : {false, true})
+            QTest::addRow("%s, %s", name,
+                          handled ? "handled: the selection stays" : "not handled: it selects")
+                << key << int(modifiers) << target << handled;
 }
 
 void TestList::pressHookRunsFirst() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, target);
     QFETCH(bool, handled);
-    QFETCH(int, expected);
     auto list = makeList(4);
     QVERIFY(list);
     list->selectRow(0);
@@ -175,15 +200,51 @@ void TestList::pressHookRunsFirst() {
         return handled;
     });
     QSignalSpy spy(list.get(), &ui::List::rowSelected);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, 2, 0));
-    QCOMPARE(calls, (QList<QList<int>>{{2, 0, 0}}));
-    QCOMPARE(list->selectedRow(), expected);
-    QCOMPARE(spy.count(), handled ? 0 : 1);
+    if (key == 0)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(*list, target, 0));
+    else
+        QTest::keyClick(list.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(calls, (QList<QList<int>>{{target, 0, 0}}));
+    QCOMPARE(list->selectedRow(), handled ? 0 : target);
+    QCOMPARE(rowsOf(spy), handled ? QList<int>{} : QList<int>{target});
 
     // A right-click or a click below the rows is no cell click.
     calls.clear();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows(*list));
     QCOMPARE(calls.size(), 0);
+}
+
+void TestList::typedLettersSearchAsAPlainList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("rows"); // the selected row after each letter, from row 1
+    QTest::newRow("a letter: the next row it starts") << "a" << QList<int>{5};
+    QTest::newRow("letters add up, the search wraps round") << "ap" << QList<int>{5, 0};
+    QTest::newRow("letters add up to a word") << "apr" << QList<int>{5, 0, 1};
+    QTest::newRow("one letter over and over steps through its rows") << "aaaa" << QList<int>{5, 6, 0, 1};
+    QTest::newRow("whatever the case; no row starts so: it stays") << "BC" << QList<int>{2, 2};
+    QTest::newRow("no row starts so") << "x" << QList<int>{1};
+    QTest::newRow("a space counts as a letter") << "a s" << QList<int>{5, 5, 5};
+}
+
+void TestList::typedLettersSearchAsAPlainList() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, rows);
+    const QStringList firsts{"Apple", "apricot", "Banana", "blue", "Cherry", "a sea", "avocado"};
+    auto list = makeList(0);
+    QVERIFY(list);
+    for (const QString& first : firsts)
+        list->addRow({first, QStringLiteral("x") + first}); // only the first cell is looked at
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const auto restore =
+        qScopeGuard([hints, was = hints->keyboardInputInterval()] { hints->setKeyboardInputInterval(was); });
+    hints->setKeyboardInputInterval(60000); // the letters add up however slow the run
+    list->selectRow(1);
+    QList<int> seen;
+    for (const QChar ch : typed) {
+        QTest::keyClicks(list.get(), QString(ch));
+        seen << list->selectedRow();
+    }
+    QCOMPARE(seen, rows);
 }
 
 void TestList::rowColours_data() {
