@@ -103,7 +103,7 @@ class Survey {
         }
     }
 
-    // Measures after every pick of the choosers (see everyChoice below).
+    // Measures after every pick of the choosers (everyChoice above).
     void everyChoice(const QStringList& choosers) {
         ::everyChoice(m_window, choosers, [this] { measure(); });
     }
@@ -292,8 +292,8 @@ QWidget* pageOf(QWidget* window, const QString& control) {
 }
 
 // Opens the list of every menu a window shows, each once, as soon as the window's
-// choices have filled and shown it: on its first row, its last row and the row it
-// has. The rows are chosen for the look only, unheard by the page, which keeps its
+// choices have filled and shown it: on its first row, its middle row, its last row
+// and the row it has. The rows are chosen for the look only, unheard by the page, which keeps its
 // state. Notes each list whose chosen row does not show whole.
 class OpenLists {
   public:
@@ -306,7 +306,7 @@ class OpenLists {
             m_opened.insert(menu->objectName());
             const QSignalBlocker quiet(menu);
             const int had = menu->selectedRow();
-            for (int row : {0, menu->rowCount() - 1, had}) {
+            for (int row : {0, menu->rowCount() / 2, menu->rowCount() - 1, had}) {
                 if (row < 0) continue;
                 menu->setSelectedRow(row);
                 const QString why = whyChosenRowHidden(menu);
@@ -321,7 +321,7 @@ class OpenLists {
         }
     }
 
-    // Opens what each pick of the choosers fills or shows (see everyChoice below).
+    // Opens what each pick of the choosers fills or shows (everyChoice above).
     void everyChoice(const QStringList& choosers) {
         ::everyChoice(m_window, choosers, [this] { openNew(); });
     }
@@ -463,7 +463,7 @@ class TestPopups : public QObject {
     }
 
     // Every menu a window shows, as its choices fill and show them, opened on its
-    // first row, its last row and the row it has, on every screen: the chosen row
+    // first, middle and last row and the row it has, on every screen: the chosen row
     // shows whole in the open list, clear of the list's scroll arrows. A list taller
     // than the screen is cut short and scrolled; its chosen row must not end up under
     // an arrow.
