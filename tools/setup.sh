@@ -13,6 +13,8 @@ shift || true
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
+# The font packages include those of packaging/linux/Faces.cmake, the faces the editor
+# names (the Debian package check fails on one missing here).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
           libgl-dev fonts-dejavu-core fonts-liberation2 fonts-inconsolata
           binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils)

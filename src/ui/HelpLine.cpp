@@ -25,8 +25,30 @@ class HintFilter : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (m_helpLine) {
-            if (e->type() == QEvent::Enter) m_helpLine(m_hint);
-            if (e->type() == QEvent::Leave) m_helpLine(QString());
+            switch (e->type()) {
+            case QEvent::Enter:
+                m_inside = true;
+                m_helpLine(m_hint);
+                break;
+            case QEvent::Leave:
+                m_inside = false;
+                m_helpLine(QString());
+                break;
+            // The pointer leaves the control without a Leave when a dialog opens over
+            // it (Qt delivers no Leave to a blocked window), when another window takes
+            // over or when the control goes; only the control that showed its hint
+            // empties the line, so a page hiding its controls leaves another's hint.
+            case QEvent::WindowBlocked:
+            case QEvent::WindowDeactivate:
+            case QEvent::Hide:
+                if (m_inside) {
+                    m_inside = false;
+                    m_helpLine(QString());
+                }
+                break;
+            default:
+                break;
+            }
         }
         return QObject::eventFilter(watched, e);
     }
@@ -34,6 +56,7 @@ class HintFilter : public QObject {
   private:
     HintLine m_helpLine;
     QString m_hint;
+    bool m_inside = false; // entered and not yet left
 };
 
 } // namespace

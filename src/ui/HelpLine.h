@@ -1,7 +1,8 @@
 #pragma once
 // The help line's hover rule, shared by every page: while the mouse is over a
 // control that has a hint, the help line shows it; leaving the control empties the
-// line, whatever text it holds by then.
+// line, whatever text it holds by then. The pointer leaves it by any way: moved off,
+// a dialog opened over it, its window deactivated, or the control hidden.
 #include <QString>
 
 #include <functional>

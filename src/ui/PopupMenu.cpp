@@ -112,6 +112,29 @@ void PopupMenu::showPopup() {
     list->setFont(font()); // the entries in the face and size of the closed menu
     if (QWidget* frame = list->parentWidget()) frame->setPalette(look);
     QComboBox::showPopup();
+    showChosenRowWhole();
+}
+
+// Qt scrolls the chosen row into a list the screen has cut short before the list's
+// scroll arrows show: the arrow below (rows lie below) or above (rows lie above)
+// takes its height off the list only when the frame's layout next runs, after the
+// row was placed, and a row near either end is left under an arrow, a sliver of it
+// showing. The layout is run here at once and the row brought whole into the rest;
+// a scroll can show or hide an arrow again, so this goes round until the row stays.
+void PopupMenu::showChosenRowWhole() {
+    QAbstractItemView* list = view();
+    QWidget* frame = list->parentWidget();
+    const QModelIndex chosen = list->currentIndex();
+    if (!frame || !chosen.isValid()) return;
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents(frame, QEvent::LayoutRequest);
+        // Rows are drawn wider than the list, so only their height is measured.
+        const QRect row = list->visualRect(chosen);
+        const QRect shown = list->viewport()->rect();
+        if (row.top() >= shown.top() && row.bottom() <= shown.bottom()) return;
+        list->scrollTo(chosen,
+                       pass == 0 ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+    }
 }
 
 void PopupMenu::onIndexChanged(int index) {

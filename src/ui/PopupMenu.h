@@ -9,7 +9,9 @@
 //    unfocused menu it scrolls what lies around it (QComboBox steps whatever menu
 //    lies under the pointer, and every step stores a byte at once);
 //  - the open list has the program's own colours (ui::popupListPalette), whatever
-//    the platform's menus look like.
+//    the platform's menus look like;
+//  - the open list shows its chosen row whole, clear of the list's scroll arrows,
+//    wherever the row lies and however tall the screen.
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
 #include <QComboBox>
 
@@ -58,6 +60,7 @@ class PopupMenu : public QComboBox {
 
   private:
     void onIndexChanged(int index);
+    void showChosenRowWhole();
     bool m_quiet = false;
 };
 

@@ -5,7 +5,10 @@
 #include "ui/List.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +38,12 @@ class TestHelpLine : public QObject {
     // A page's help line is its host's: the hint goes wherever the page says, and a
     // control attached both ways keeps one hint, the latest.
     void hintToAHostLine();
+    // The pointer leaves a control without a Leave of its own: a dialog opens over
+    // it (right-click, "Copy to", CANCEL), its window is deactivated, or it goes.
+    // The line is emptied then, by the control that showed its hint only: another
+    // control going meanwhile (a page hiding its controls) leaves the hint.
+    void leftWithoutLeave_data();
+    void leftWithoutLeave();
 };
 
 void TestHelpLine::hintFollowsMouse_data() {
@@ -106,6 +115,65 @@ void TestHelpLine::hintToAHostLine() {
     enter(bevel);
     leave(bevel);
     QCOMPARE(shown, (QStringList{"host hint", QString()}));
+    QCOMPARE(help.text(), QString());
+}
+
+void TestHelpLine::leftWithoutLeave_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"dialog", "deactivated", "hidden"})
+        QTest::newRow(how) << QString(how);
+}
+
+void TestHelpLine::leftWithoutLeave() {
+    QFETCH(QString, how);
+    QWidget host;
+    host.resize(400, 300);
+    QLabel help(&host);
+    auto* oval = new ui::Oval(&host);
+    oval->setGeometry(100, 100, 40, 40);
+    auto* other = new ui::Oval(&host);
+    other->setGeometry(200, 100, 40, 40);
+    ui::attachHint(oval, &help, "Click to selelct a switch.");
+    ui::attachHint(other, &help, "other hint");
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QApplication::setActiveWindow(&host);
+
+    // Where the window system last saw the pointer: off the oval, so that no Leave
+    // Qt makes up from it reaches the oval, as none does on a desktop.
+    QCursor::setPos(host.mapToGlobal(QPoint(350, 20)));
+    enter(oval);
+    other->hide(); // never entered: not its hint to take away
+    QCOMPARE(help.text(), QString("Click to selelct a switch."));
+
+    if (how == "dialog") {
+        // The pointer moves off the oval to the dialog's CANCEL: the window under
+        // the dialog hears nothing of it.
+        QDialog dialog(&host);
+        dialog.setGeometry(QRect(host.mapToGlobal(QPoint(300, 200)), QSize(80, 60)));
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.reject(); // CANCEL
+        });
+        dialog.exec();
+        QVERIFY(shown);
+    } else if (how == "deactivated") {
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(!host.isActiveWindow());
+    } else {
+        oval->hide();
+    }
+    QCOMPARE(help.text(), QString());
+
+    // Entering again shows the hint again; the next leave empties it as before.
+    oval->show();
+    enter(oval);
+    QCOMPARE(help.text(), QString("Click to selelct a switch."));
+    leave(oval);
     QCOMPARE(help.text(), QString());
 }
 
