@@ -6,6 +6,7 @@
 #include "model/Module1.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace devlink {
@@ -57,6 +58,18 @@ std::span<const std::uint8_t> writeSource(int area, int entry) {
     return Module1::entryBytes(image, area, isBlock(area) ? 0 : entry);
 }
 
+// A later exchange of an operation opens after the one before it listened for a
+// reply too many. A report waiting now came later still: the earlier exchange's
+// replies were out of step, whatever its listen saw, and what it read is not the
+// unit's.
+bool shiftedBefore(HidDevice& device) {
+    return drainInput(device) > 0;
+}
+
+// Set when a read for a write has completed: the write the page sends next is the
+// same operation, so its opening judges that read once more.
+bool writeFollowsRead = false;
+
 } // namespace
 
 QString connectedText(int state, int s3, int s4, int s5, int s6, int major, int minor) {
@@ -74,6 +87,7 @@ void probeTick(LinkHost& host) {
     {
         OperationGuard guard;
         if (!guard) return; // another operation owns the device; the next tick looks again
+        writeFollowsRead = false;
 
         Module1::ConnectDevice = NotConnected;
         auto t = transport();
@@ -125,7 +139,9 @@ enum class Staged { Whole, Unanswered, OutOfStep };
 // One read exchange of its own (handle, settle wait, hold, the entries, release),
 // its bytes staged in `staged`. Each exchange listens for a reply too many after
 // its own release: the next one's opening drain would otherwise swallow it unseen.
-Staged stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged) {
+// A later exchange of the operation (`continues`) that finds one waiting anyway
+// sends nothing.
+Staged stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged, bool continues) {
     const AreaRange range = rangeOf(ref.area, ref.entry);
     const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[ref.area].bytesPerEntry);
     staged.assign(static_cast<std::size_t>(range.last - range.first + 1) * bytesPerEntry, 0);
@@ -133,6 +149,7 @@ Staged stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>&
     host.stopProbe();
     if (!device) return Staged::Unanswered;
     host.settleWait(SettleWaitMs);
+    if (continues && shiftedBefore(*device)) return Staged::OutOfStep;
     RunHooks hooks;
     hooks.step = [&host] { host.processEventsExcludingUserInput(); };
     const bool complete =
@@ -181,6 +198,7 @@ bool deviceRead(LinkHost& host, int area, int index) {
 bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose) {
     OperationGuard guard;
     if (!guard || entries.empty()) return false;
+    writeFollowsRead = false;
     for (const EntryRef& ref : entries)
         if (!validArguments(ref.area, ref.entry)) return false;
 
@@ -190,7 +208,7 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
     std::vector<std::vector<std::uint8_t>> staged(entries.size());
     Staged result = Staged::Whole;
     for (std::size_t k = 0; k < entries.size() && result == Staged::Whole; ++k)
-        result = stageRead(host, entries[k], staged[k]);
+        result = stageRead(host, entries[k], staged[k], k > 0);
 
     const bool complete = result == Staged::Whole;
     const bool editing = purpose == ReadFor::Editing;
@@ -202,6 +220,7 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
     } else {
         host.setStatus(editing ? ReadingFailedText : WritingFailedText);
     }
+    writeFollowsRead = complete && !editing;
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
     if (result == Staged::Unanswered)
@@ -218,14 +237,21 @@ bool deviceWrite(LinkHost& host, int area, int index) {
 bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxText) {
     OperationGuard guard;
     if (!guard || !validArguments(area, index)) return false;
+    const bool afterRead = std::exchange(writeFollowsRead, false);
 
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
 
     const bool opened = device != nullptr;
     bool complete = false;
+    bool shifted = false;
     if (device) {
         host.settleWait(SettleWaitMs);
+        // The bytes merged from a read whose replies were out of step are not the
+        // unit's: nothing goes out.
+        shifted = afterRead && shiftedBefore(*device);
+    }
+    if (device && !shifted) {
         RunHooks hooks;
         hooks.step = [&host] { host.processEventsExcludingUserInput(); };
         const AreaRange range = rangeOf(area, index);
@@ -236,15 +262,18 @@ bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxTe
             exchange(*device, releaseRequest());
             exchange(*device, resetRequest());
         }
-        device.reset();
     }
+    device.reset();
 
     host.setStatus(complete ? WritingCompletedText : WritingFailedText);
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
     if (complete) return true;
     const QString& box = opened ? WriteFailedBoxText : NothingWrittenBoxText;
-    host.showBox(StyleExclamation, failedBoxText.isEmpty() ? box : failedBoxText);
+    if (shifted)
+        host.showBox(StyleExclamation, NothingWrittenOutOfStepBoxText);
+    else
+        host.showBox(StyleExclamation, failedBoxText.isEmpty() ? box : failedBoxText);
     return false;
 }
 

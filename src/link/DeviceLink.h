@@ -76,8 +76,11 @@ enum class ReadFor { Editing, Writing };
 
 // Several reads as one operation, in order, each its own exchange: the image (and
 // BufferData) takes them only when every one came whole, otherwise nothing
-// changes, the later reads are not sent and the failure is shown once. The
-// one-entry form above is this with one entry, for editing.
+// changes, the later reads are not sent and the failure is shown once. A report
+// waiting when a later exchange opens came after the earlier one's listen: that
+// one was out of step, and so is the operation. The one-entry form above is this
+// with one entry, for editing. A completed read for writing makes the next
+// deviceWrite the rest of its operation.
 bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose);
 
 // Writes one area entry (areas 5 to 7: the whole table) to the device. A write of
@@ -85,7 +88,10 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 // Every report of the entry is sent whatever the replies (a table stops after the
 // entry in which one went missing); a missing reply makes it end with "Writing
 // failed." and a style-48 box saying the device's copy may be incomplete. When
-// the device cannot be opened the box says nothing was written. Returns true
+// the device cannot be opened the box says nothing was written. A write that
+// follows a completed read for writing sends nothing when a report is waiting at
+// its opening (that read was out of step, so what the page merged from it is not
+// the unit's): "Writing failed." and the out-of-step box. Returns true
 // when every report was answered;
 // false on failure, bad arguments, no device or a refused call.
 bool deviceWrite(LinkHost& host, int area, int index);

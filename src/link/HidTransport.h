@@ -6,6 +6,7 @@
 // Note: the namespace is `devlink`, not `link`: a namespace called `link`
 // collides with the POSIX function ::link that <unistd.h> declares (and Qt pulls
 // that header in).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,14 @@ class HidDevice {
     virtual int read(std::span<std::uint8_t> buffer, int timeoutMs) = 0;
     // Closes the handle early; later calls do nothing.
     virtual void close() = 0;
+
+    // The longest a reply has taken on this handle, from its request going out to
+    // its arrival (exchange() notes each): how slow the unit answers this exchange.
+    int slowestReplyMs() const { return slowestReplyMs_; }
+    void noteReplyMs(int ms) { slowestReplyMs_ = std::max(slowestReplyMs_, ms); }
+
+  private:
+    int slowestReplyMs_ = 0;
 };
 
 class HidTransport {

@@ -3,6 +3,7 @@
 #include "model/DataImage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 
 namespace devlink {
@@ -73,29 +74,38 @@ Message progressReport(int percent) {
 
 Reply exchange(HidDevice& device, const Message& message) {
     Reply reply;
+    const auto sentAt = std::chrono::steady_clock::now();
     reply.sent = device.write(message.report) >= 0;
     if (!reply.sent || message.waitMs <= 0) return reply;
     device.setNonBlocking();
     const int n = device.read(reply.bytes, message.waitMs);
     reply.length = std::clamp(n, 0, static_cast<int>(ReportSize));
-    if (!reply.received()) drainInput(device, message.waitMs);
+    if (reply.received()) {
+        const auto took =
+            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sentAt);
+        device.noteReplyMs(static_cast<int>(took.count()));
+    } else {
+        drainInput(device, message.waitMs);
+    }
     return reply;
 }
 
-void drainInput(HidDevice& device, int waitMs) {
+int drainInput(HidDevice& device, int waitMs) {
     // Bounded, so a device that keeps talking cannot hold the editor here.
     constexpr int MostReports = 64;
     Report buffer{};
     device.setNonBlocking();
-    for (int k = 0; k < MostReports && device.read(buffer, waitMs) > 0; ++k) {
-    }
+    int dropped = 0;
+    while (dropped < MostReports && device.read(buffer, waitMs) > 0)
+        ++dropped;
+    return dropped;
 }
 
 bool releaseInStep(HidDevice& device) {
     exchange(device, releaseRequest());
     Report extra{};
     device.setNonBlocking();
-    if (device.read(extra, ExtraReplyWaitMs) <= 0) return true;
+    if (device.read(extra, extraReplyWaitMs(device.slowestReplyMs())) <= 0) return true;
     drainInput(device); // whatever else is still waiting, so the next operation starts clean
     return false;
 }

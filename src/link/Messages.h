@@ -4,6 +4,7 @@
 // the recall and the transfer page's load, dump and firmware update all use it.
 #include "link/HidTransport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,10 +27,19 @@ inline constexpr int FirmwareWaitMs = 100; // firmware line and progress report
 // The settle wait before an area read or write (and a load or dump).
 inline constexpr int SettleWaitMs = 300;
 // How long a read listens after its release reply for a report it did not ask
-// for. An answering device sends its replies within a few milliseconds, so the
-// release's own reply, pushed back by one stray report, is well inside it; the
-// switch read, two reads in one operation, thus pays at most 100 ms for both.
+// for: the release's own reply, pushed back by one stray report. When the stream
+// is shifted, each read takes the reply before its own, so the release's read may
+// find the previous reply already waiting and return at once, while its own reply
+// is still as far off as this unit takes to answer. The listen therefore lasts the
+// slowest reply this exchange has seen plus a margin, never less than
+// ExtraReplyWaitMs (an answering device replies within a few milliseconds, so it
+// pays that and no more; the switch read, two reads in one operation, thus pays
+// 100 ms for both) and never more than the release's own wait.
 inline constexpr int ExtraReplyWaitMs = 50;
+inline constexpr int ExtraReplyMarginMs = 25;
+constexpr int extraReplyWaitMs(int slowestReplyMs) {
+    return std::clamp(slowestReplyMs + ExtraReplyMarginMs, ExtraReplyWaitMs, ReleaseWaitMs);
+}
 
 // Puts a payload of 1 to 64 bytes behind report ID 0; longer payloads are cut at 64.
 Report frame(std::span<const std::uint8_t> payload);
@@ -66,15 +76,16 @@ struct Reply {
 Reply exchange(HidDevice& device, const Message& message);
 
 // Reads and drops every input report that arrives within `waitMs` of the last
-// one (0: only those already there). Every operation drains before its first
-// request, since a reply that came too late for an earlier operation may still
-// be waiting.
-void drainInput(HidDevice& device, int waitMs = 0);
+// one (0: only those already there), and answers how many it dropped. Every
+// operation drains before its first request, since a reply that came too late for
+// an earlier operation may still be waiting.
+int drainInput(HidDevice& device, int waitMs = 0);
 
-// Ends a read: sends the release request, then listens ExtraReplyWaitMs for one
-// report more. Replies are not matched to requests, so one that came too late for
-// an earlier request (the probe's identify, an earlier release) shifts every later
-// reply by one: each part then holds the answer to the request before it, and the
+// Ends a read: sends the release request, then listens for one report more, as
+// long as extraReplyWaitMs gives for the slowest reply seen on this handle.
+// Replies are not matched to requests, so one that came too late for an earlier
+// request (the probe's identify, an earlier release) shifts every later reply by
+// one: each part then holds the answer to the request before it, and the
 // release's own reply is left over. Any report arriving here is that one reply too
 // many, and the read must be dropped. Answers whether the replies kept in step.
 bool releaseInStep(HidDevice& device);

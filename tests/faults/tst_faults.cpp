@@ -1,5 +1,6 @@
 // Every device exchange a user can start, against a unit that loses or delays one
-// reply, or sends one so late that it is taken for a later request's. Whatever goes
+// reply, or sends one so late that it is taken for a later request's, the latter
+// from a unit that answers in 1 ms and from one that answers 80 ms late. Whatever goes
 // wrong, the unit ends up holding for each entry either its old bytes or the
 // editor's, never a mix with stray requests; a failed read leaves the editor's image
 // as it was and no read that took a stale reply reports success; the probe
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -46,6 +49,7 @@ enum class Where {
     LastData,   // the last one
     FirstHold,  // the exchange's first hold request
     SecondPart, // the first report after the hold that follows the first release
+    MergeRead,  // a write's read of the unit's copy: its first read request
 };
 
 struct Fault {
@@ -53,6 +57,27 @@ struct Fault {
     Inject what;
     Where where;
 };
+
+bool isStale(const Fault& f) {
+    return f.what == Inject::StaleIdentify || f.what == Inject::LateRelease;
+}
+
+// The stale rows run against a unit that answers in 1 ms and against one that
+// answers every request 80 ms later, still inside every wait: a slow unit leaves
+// the reply a stale one pushed back still on its way when the read ends. The
+// other rows run against a unit that answers at once.
+constexpr int QuickReplyMs = 1;
+constexpr int SlowReplyMs = 80;
+
+// A whole LOAD is thousands of replies, minutes at 80 ms each, and the pedal and
+// SysEx tables run the device table's sequence four times over: against the slow
+// unit the device table stands for them, and the link suite runs LOAD's sequence
+// over a few entries.
+bool slowRowsFor(const char* exchange) {
+    const QLatin1String name(exchange);
+    return name != QLatin1String("LOAD") && !name.startsWith(QLatin1String("pedal")) &&
+           !name.startsWith(QLatin1String("SysEx"));
+}
 
 // Each row runs against every exchange it has a place in.
 const Fault Faults[] = {
@@ -63,6 +88,7 @@ const Fault Faults[] = {
     {"stale identify at the hold", Inject::StaleIdentify, Where::FirstHold},
     {"stale identify mid-way", Inject::StaleIdentify, Where::MiddleData},
     {"first release's reply in the second half", Inject::LateRelease, Where::SecondPart},
+    {"stale identify at the merge read's first part", Inject::StaleIdentify, Where::MergeRead},
 };
 
 struct Exchange {
@@ -211,6 +237,11 @@ int reportAt(const Learned& learned, Where where) {
             ++n;
         return n + 1 < int(p.size()) ? n + 1 : -1;
     }
+    case Where::MergeRead: {
+        if (std::none_of(p.begin(), p.end(), isWriteHeader)) return -1;
+        const auto read = std::find_if(p.begin() + Ticks, p.end(), isReadRequest);
+        return read == p.end() ? -1 : int(read - p.begin());
+    }
     }
     return -1;
 }
@@ -321,15 +352,25 @@ class TestFaults : public QObject {
     void faults_data() {
         QTest::addColumn<int>("exchange");
         QTest::addColumn<int>("fault");
-        QTest::addColumn<int>("at"); // the report the fault is placed at
+        QTest::addColumn<int>("at");      // the report the fault is placed at
+        QTest::addColumn<int>("replyMs"); // how long the unit takes to answer
         learned.clear();
         for (const Exchange& x : exchanges())
             learned.push_back(learn(x));
         for (int e = 0; e < int(exchanges().size()); ++e)
             for (int f = 0; f < int(std::size(Faults)); ++f) {
+                const Exchange& x = exchanges()[std::size_t(e)];
                 const int at = reportAt(learned[std::size_t(e)], Faults[f].where);
-                if (at >= 0)
-                    QTest::addRow("%s, %s", exchanges()[std::size_t(e)].name, Faults[f].name) << e << f << at;
+                if (at < 0) continue;
+                if (!isStale(Faults[f])) {
+                    QTest::addRow("%s, %s", x.name, Faults[f].name) << e << f << at << 0;
+                    continue;
+                }
+                QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, QuickReplyMs)
+                    << e << f << at << QuickReplyMs;
+                if (slowRowsFor(x.name))
+                    QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, SlowReplyMs)
+                        << e << f << at << SlowReplyMs;
             }
     }
 
@@ -337,12 +378,14 @@ class TestFaults : public QObject {
         QFETCH(int, exchange);
         QFETCH(int, fault);
         QFETCH(int, at);
+        QFETCH(int, replyMs);
         const Exchange& x = exchanges()[std::size_t(exchange)];
         const Learned& run = learned[std::size_t(exchange)];
         const Fault& what = Faults[fault];
-        const bool stale = what.what == Inject::StaleIdentify || what.what == Inject::LateRelease;
+        const bool stale = isStale(what);
 
         arrange([&] {
+            unit->setReplyDelay(std::chrono::milliseconds(replyMs));
             const int first = unit->reportCount();
             if (what.what == Inject::Drop) {
                 unit->dropReply(first + at);
@@ -421,7 +464,9 @@ class TestFaults : public QObject {
             }
         }
 
-        // The next probe tick meets a unit that answers its identify as usual.
+        // The next probe tick, two seconds on, meets a unit that has sent all it
+        // will send and answers its identify as usual.
+        QTRY_VERIFY(unit->allArrived());
         main->Tmr_Connect_Action();
         main->Tmr_Connect()->stop();
         QCOMPARE(ConnectDevice, devlink::NormalMode);

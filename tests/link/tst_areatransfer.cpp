@@ -342,6 +342,45 @@ class TestAreaTransfer : public QObject {
         QVERIFY(!before.unchanged());
     }
 
+    // A release reply that comes even after its read's listen is waiting when the
+    // next exchange of the same operation opens: the read it ended was out of step.
+    // The operation fails as such a read does, and the exchange found it sends
+    // nothing: neither the page titles' read nor the write that follows a merge read.
+    void strayAtNextOpening_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("writeArea"); // >= 0: the write that follows a read for writing
+        QTest::addColumn<int>("release");   // the first release, whose reply is held back
+        // Its read and the drain after it, then the listen: it lands just after.
+        QTest::newRow("switch read, at the page titles' opening") << Entries{{3, 5}, {4, 0}} << -1 << 3;
+        QTest::newRow("global write, at the write's opening") << Entries{{8, 1}} << 8 << 2;
+        QTest::newRow("switch write, at the switch record's opening") << Entries{{4, 0}} << 3 << 5;
+    }
+    void strayAtNextOpening() {
+        QFETCH(Entries, entries);
+        QFETCH(int, writeArea);
+        QFETCH(int, release);
+        device->delayReplyReads(release, 3);
+        const Snapshot before;
+        const auto unitBefore = device->image();
+        const bool forWrite = writeArea >= 0;
+        FakeHost host;
+        QCOMPARE(deviceRead(host, entries, forWrite ? ReadFor::Writing : ReadFor::Editing), forWrite);
+        if (forWrite) QVERIFY(!deviceWrite(host, writeArea, 5));
+        QCOMPARE(int(device->received().size()), release + 1);
+        QCOMPARE(host.statuses, QStringList{forWrite ? WritingFailedText : ReadingFailedText});
+        QCOMPARE(host.boxes, (std::vector<std::pair<int, QString>>{
+                                 {48, forWrite ? NothingWrittenOutOfStepBoxText : ReadOutOfStepBoxText}}));
+        QVERIFY(device->image() == unitBefore);
+        if (!forWrite) QVERIFY(before.unchanged());
+        QVERIFY(host.probeRunning);
+        QCOMPARE(device->openHandles(), 0);
+
+        // The next operation starts afresh: a write alone is not judged by an earlier read.
+        FakeHost next;
+        QVERIFY(forWrite ? deviceWrite(next, writeArea, 5) : deviceRead(next, entries, ReadFor::Editing));
+        QVERIFY(next.boxes.empty());
+    }
+
     // Writes send every report whatever the replies, so a reply too many neither
     // changes what the device stores nor hides a failure: the write is whole and
     // says so, and the next operation starts clean.

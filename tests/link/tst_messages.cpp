@@ -127,6 +127,27 @@ class TestMessages : public QObject {
         if (calls.contains("read")) QCOMPARE(device.lastTimeout, message.waitMs);
     }
 
+    // The listen after a read's release lasts long enough for the release's own
+    // reply from a unit as slow as the slowest reply the handle has seen, pushed
+    // back behind a stray one: never less than today's 50 ms, never past the
+    // release's own wait.
+    void listenAfterRelease_data() {
+        QTest::addColumn<int>("slowestMs");
+        QTest::addColumn<int>("listenMs");
+        QTest::newRow("no reply yet") << 0 << 50;
+        QTest::newRow("a unit answering in 1 ms") << 1 << 50;
+        QTest::newRow("a unit answering in 80 ms") << 80 << 80 + ExtraReplyMarginMs;
+        QTest::newRow("slower than the release's wait allows") << 190 << 200;
+    }
+    void listenAfterRelease() {
+        QFETCH(int, slowestMs);
+        QFETCH(int, listenMs);
+        ScriptedDevice device;
+        device.noteReplyMs(slowestMs);
+        QVERIFY(releaseInStep(device));
+        QCOMPARE(device.lastTimeout, listenMs);
+    }
+
     void identify_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("length"); // -1: the whole text

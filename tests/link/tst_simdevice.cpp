@@ -37,6 +37,8 @@ class TestSimDevice : public QObject {
         QTest::newRow("within the wait") << 1 << 50 << true;
         QTest::newRow("after the wait") << 20 << 2 << false;
     }
+    // A reply later than its read's wait is still on its way, as on the real unit:
+    // a read that waits long enough takes it.
     void replyDelay() {
         QFETCH(int, delayMs);
         QFETCH(int, waitMs);
@@ -47,9 +49,11 @@ class TestSimDevice : public QObject {
         auto m = holdRequest();
         m.waitMs = waitMs;
         QCOMPARE(exchange(*handle, m).received(), answered);
-        // A late reply is lost, not left for the next read.
+        if (answered) QVERIFY(handle->slowestReplyMs() >= delayMs);
         Report buffer{};
-        QCOMPARE(handle->read(buffer, 1), 0);
+        QCOMPARE(handle->read(buffer, 100) > 0, !answered);
+        if (!answered) QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+        QCOMPARE(handle->read(buffer, 0), 0);
     }
 
     // Once it has taken a write header the unit stores the next N reports as the

@@ -6,6 +6,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 using namespace devlink;
 using Bytes = std::vector<std::uint8_t>;
 using Ranges = std::vector<AreaRange>;
@@ -183,12 +187,22 @@ void TstTransfer::loadOutOfStep_data() {
     QTest::addColumn<int>("held");           // report whose reply is held back
     QTest::addColumn<int>("reads");          // reads it is held back by (0: just after its wait)
     QTest::addColumn<bool>("inStep");
+    QTest::addColumn<Ranges>("ranges"); // what is loaded
+    QTest::addColumn<int>("replyMs");   // how long the unit takes to answer
+    const Ranges all = loadPlan().ranges;
     // The identify's read and its drain, then the load's opening drain: it lands at the hold.
-    QTest::newRow("stale identify at the hold") << true << 0 << 3 << false;
+    QTest::newRow("stale identify at the hold") << true << 0 << 3 << false << all << 0;
     // ... and 558 presets later, at a part's read.
-    QTest::newRow("stale identify at preset 559") << true << 0 << 3 + 1 + 558 * 3 << false;
-    QTest::newRow("hold's reply after the first part's request") << false << 0 << 2 << false;
-    QTest::newRow("hold's reply just after its wait: drained") << false << 0 << 0 << true;
+    QTest::newRow("stale identify at preset 559") << true << 0 << 3 + 1 + 558 * 3 << false << all << 0;
+    QTest::newRow("hold's reply after the first part's request") << false << 0 << 2 << false << all << 0;
+    QTest::newRow("hold's reply just after its wait: drained") << false << 0 << 0 << true << all << 0;
+    // A unit that answers 80 ms late, over a few entries (a whole load at 80 ms a
+    // reply takes minutes). Once shifted, every other read finds its reply waiting;
+    // landing at the hold or at the first part, the release's read is one or the other.
+    const Ranges few{{Module1::AreaPst, 0, 2}, {Module1::AreaGlb, 0, 0}};
+    QTest::newRow("80 ms, stale identify at the hold") << true << 0 << 3 << false << few << 80;
+    QTest::newRow("80 ms, stale identify at the first part") << true << 0 << 3 + 1 << false << few << 80;
+    QTest::newRow("80 ms, in step") << false << 0 << -1 << true << few << 80;
 }
 
 void TstTransfer::loadOutOfStep() {
@@ -196,22 +210,37 @@ void TstTransfer::loadOutOfStep() {
     QFETCH(int, held);
     QFETCH(int, reads);
     QFETCH(bool, inStep);
+    QFETCH(Ranges, ranges);
+    QFETCH(int, replyMs);
     Rig rig;
     rig.sim->fillPattern(5);
+    rig.sim->setReplyDelay(std::chrono::milliseconds(replyMs));
     if (reads > 0)
         rig.sim->delayReplyReads(held, reads);
-    else
+    else if (reads == 0)
         rig.sim->delayReply(held);
     if (identifyFirst) {
         auto probe = rig.sim->open(devlink::VendorId, devlink::ProductId);
         QVERIFY(!exchange(*probe, identifyRequest()).received());
     }
+    TransferPlan plan;
+    plan.ranges = ranges;
     Module1::DataImage staging{};
-    QCOMPARE(loadEntries(rig.dev(), loadPlan(), staging, rig.hooks),
+    QCOMPARE(loadEntries(rig.dev(), plan, staging, rig.hooks),
              inStep ? RunResult::Done : RunResult::OutOfStep);
-    QCOMPARE(rig.entries, 1776);
+    int entries = 0;
+    for (const AreaRange& r : ranges)
+        entries += r.last - r.first + 1;
+    QCOMPARE(rig.entries, entries);
     QCOMPARE(rig.payload(rig.count() - 1), Release);
-    QCOMPARE(staging == rig.sim->image(), inStep);
+    bool same = true; // every entry loaded holds the unit's bytes
+    for (const AreaRange& r : ranges)
+        for (int e = r.first; e <= r.last; ++e) {
+            const auto mine = Module1::entryBytes(std::as_const(staging), r.area, e);
+            const auto unit = Module1::entryBytes(std::as_const(rig.sim->image()), r.area, e);
+            same = same && std::equal(mine.begin(), mine.end(), unit.begin());
+        }
+    QCOMPARE(same, inStep);
     // Nothing is left over for the next operation.
     Report buffer{};
     QCOMPARE(rig.dev().read(buffer, 0), 0);

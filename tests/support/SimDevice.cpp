@@ -142,8 +142,9 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     readsBefore_.push_back(reads_);
     deliverDue();
     auto reply = answer(report);
+    const auto now = std::chrono::steady_clock::now();
     // A late reply still waiting for its read's wait to end arrives now at the latest.
-    if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
+    if (late_) send(*std::exchange(late_, std::nullopt), now);
     if (auto f = faults_.find(n); f != faults_.end()) {
         switch (f->second.kind) {
         case Fault::Drop:
@@ -179,7 +180,7 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
             break;
         }
     }
-    if (reply) inputQueue_.push_back(std::move(*reply));
+    if (reply) send(std::move(*reply), now + delay_);
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;
         inputQueue_.clear();
@@ -198,7 +199,7 @@ int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     // Replies held back by reads land once this read has ended.
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->reads > 0 && --it->reads == 0) {
-            inputQueue_.push_back(std::move(it->bytes));
+            send(std::move(it->bytes), std::chrono::steady_clock::now());
             it = held_.erase(it);
         } else {
             ++it;
@@ -208,37 +209,43 @@ int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
 }
 
 int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     deliverDue();
-    if (inputQueue_.empty()) {
-        // A reply held until a time is waited for as the real read would, up to its wait.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        std::optional<std::chrono::steady_clock::time_point> next;
-        for (const Held& h : held_)
-            if (h.reads == 0 && (!next || h.due < *next)) next = h.due;
-        if (next) {
-            std::this_thread::sleep_until(std::min(*next, giveUp));
-            deliverDue();
-        }
-        if (inputQueue_.empty() && waitsOut_) std::this_thread::sleep_until(giveUp);
-    }
-    if (inputQueue_.empty()) {
+    // The next reply to arrive, whether already on its way or held until a time, is
+    // waited for as the real read would, up to its wait.
+    std::optional<std::chrono::steady_clock::time_point> next;
+    if (!inputQueue_.empty()) next = inputQueue_.front().due;
+    for (const Held& h : held_)
+        if (h.reads == 0 && (!next || h.due < *next)) next = h.due;
+    if (next && *next <= giveUp)
+        std::this_thread::sleep_until(*next);
+    else if (next || waitsOut_)
+        std::this_thread::sleep_until(giveUp);
+    deliverDue();
+    if (inputQueue_.empty() || inputQueue_.front().due > std::chrono::steady_clock::now()) {
         // The read gives up; the late reply lands right after.
-        if (late_) inputQueue_.push_back(*std::exchange(late_, std::nullopt));
+        if (late_) send(*std::exchange(late_, std::nullopt), std::chrono::steady_clock::now());
         return 0;
     }
-    if (delay_.count() > 0) {
-        if (delay_.count() > timeoutMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-            inputQueue_.pop_front();
-            return 0;
-        }
-        std::this_thread::sleep_for(delay_);
-    }
-    const auto& reply = inputQueue_.front();
+    const auto& reply = inputQueue_.front().bytes;
     const auto n = std::min(reply.size(), buffer.size());
     std::copy_n(reply.begin(), n, buffer.begin());
     inputQueue_.pop_front();
     return static_cast<int>(n);
+}
+
+void SimDevice::send(std::vector<std::uint8_t> bytes, std::chrono::steady_clock::time_point due) {
+    // The unit sends one report at a time: one due earlier arrives first.
+    const auto at = std::upper_bound(inputQueue_.begin(), inputQueue_.end(), due,
+                                     [](const auto& t, const Input& in) { return t < in.due; });
+    inputQueue_.insert(at, Input{std::move(bytes), due});
+}
+
+bool SimDevice::allArrived() const {
+    const auto now = std::chrono::steady_clock::now();
+    return std::none_of(inputQueue_.begin(), inputQueue_.end(),
+                        [now](const Input& in) { return in.due > now; }) &&
+           std::none_of(held_.begin(), held_.end(), [](const Held& h) { return h.reads == 0; });
 }
 
 void SimDevice::deliverDue() {
@@ -246,7 +253,7 @@ void SimDevice::deliverDue() {
     std::stable_sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->reads == 0 && it->due <= now) {
-            inputQueue_.push_back(std::move(it->bytes));
+            send(std::move(it->bytes), it->due);
             it = held_.erase(it);
         } else {
             ++it;

@@ -88,12 +88,17 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     void garbleReply(int n);                                   // reply to report n is 64 bytes of noise
     void replaceReply(int n, std::vector<std::uint8_t> bytes); // reply to report n is exactly these bytes
     void disconnectAfter(int n);                               // unplugged once n reports have arrived
-    // Replies come after this delay; one longer than the read's wait is lost.
+    // Every reply comes this long after its request, in the order they were made.
+    // A read that gives up before one arrives leaves it on its way, as on the real
+    // unit: a later read (or drain) takes it.
     void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
     // A read that finds nothing waits out its whole wait, as on the real unit, rather
     // than returning at once (for benchmarks: what the editor's waits cost).
     void setWaitsOutEmptyReads(bool on) { waitsOut_ = on; }
     void clearFaults();
+    // No reply is still on its way or held until a time: all the unit has sent can
+    // be read now, as it can by the next probe tick, two seconds on.
+    bool allArrived() const;
     // Reports received in all (not reset by clearReceived).
     int reportCount() const { return count_; }
 
@@ -111,6 +116,8 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     SimDevice() = default;
     std::optional<std::vector<std::uint8_t>> answer(const devlink::Report& report);
     int takeReply(std::span<std::uint8_t> buffer, int timeoutMs);
+    // Puts a reply on its way to the editor, readable from `due` on.
+    void send(std::vector<std::uint8_t> bytes, std::chrono::steady_clock::time_point due);
     // Moves held replies whose time has come into the input queue.
     void deliverDue();
     std::span<std::uint8_t> target(int area, int entry);
@@ -133,7 +140,12 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::vector<int> recalls_;
     std::vector<std::vector<std::uint8_t>> firmwareLines_;
     std::vector<int> progress_;
-    std::deque<std::vector<std::uint8_t>> inputQueue_;
+    // Replies on their way, in the order they arrive; each readable from its `due` on.
+    struct Input {
+        std::vector<std::uint8_t> bytes;
+        std::chrono::steady_clock::time_point due{};
+    };
+    std::deque<Input> inputQueue_;
     // A late reply, queued once the read that waited for it has given up.
     std::optional<std::vector<std::uint8_t>> late_;
     // Replies held back by a number of reads or until a time.
