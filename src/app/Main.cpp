@@ -545,8 +545,13 @@ bool Main::DeviceWrite(qint64 area, qint64 index) {
     return devlink::deviceWrite(*m_d->link, int(area), int(index));
 }
 
+devlink::Written Main::DeviceWriteMerged(qint64 area, qint64 index) {
+    return devlink::writeEntry(*m_d->link, int(area), int(index));
+}
+
 bool Main::DeviceWritePgTtl() {
-    return devlink::deviceWrite(*m_d->link, Module1::AreaPgTtl, 0, devlink::SwitchTitlesNotWrittenBoxText);
+    return devlink::writeEntry(*m_d->link, Module1::AreaPgTtl, 0, devlink::SwitchTitlesNotWrittenBoxText) ==
+           devlink::Written::Whole;
 }
 
 void Main::RecallPst(qint64 preset) {

@@ -108,6 +108,7 @@ class Main : public QWidget, public PageHost {
     // only then. A failed exchange has already told the user and changed nothing.
     bool DeviceRead(qint64 area, qint64 index) override;
     bool DeviceWrite(qint64 area, qint64 index) override;
+    devlink::Written DeviceWriteMerged(qint64 area, qint64 index) override;
     bool DeviceWritePgTtl() override;
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override;
     void RecallPst(qint64 preset) override;

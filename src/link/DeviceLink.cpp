@@ -231,12 +231,12 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 }
 
 bool deviceWrite(LinkHost& host, int area, int index) {
-    return deviceWrite(host, area, index, QString());
+    return writeEntry(host, area, index) == Written::Whole;
 }
 
-bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxText) {
+Written writeEntry(LinkHost& host, int area, int index, const QString& failedBoxText) {
     OperationGuard guard;
-    if (!guard || !validArguments(area, index)) return false;
+    if (!guard || !validArguments(area, index)) return Written::Failed;
     const bool afterRead = std::exchange(writeFollowsRead, false);
 
     auto device = transport()->open(VendorId, ProductId);
@@ -268,13 +268,14 @@ bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxTe
     host.setStatus(complete ? WritingCompletedText : WritingFailedText);
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
-    if (complete) return true;
-    const QString& box = opened ? WriteFailedBoxText : NothingWrittenBoxText;
-    if (shifted)
+    if (complete) return Written::Whole;
+    if (shifted) {
         host.showBox(StyleExclamation, NothingWrittenOutOfStepBoxText);
-    else
-        host.showBox(StyleExclamation, failedBoxText.isEmpty() ? box : failedBoxText);
-    return false;
+        return Written::OutOfStep;
+    }
+    const QString& box = opened ? WriteFailedBoxText : NothingWrittenBoxText;
+    host.showBox(StyleExclamation, failedBoxText.isEmpty() ? box : failedBoxText);
+    return Written::Failed;
 }
 
 void recallPst(LinkHost& host, int preset) {

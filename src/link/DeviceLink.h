@@ -95,9 +95,15 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
 // when every report was answered;
 // false on failure, bad arguments, no device or a refused call.
 bool deviceWrite(LinkHost& host, int area, int index);
-// The same, with `failedBoxText` as the box of any failure: for a write that ends
-// an exchange whose first write the unit already took (the switch's page titles).
-bool deviceWrite(LinkHost& host, int area, int index, const QString& failedBoxText);
+
+// How a write ended: every report answered; failed (told by its box); or nothing
+// sent because the read for writing before it was out of step, so that what the
+// page merged from that read is not the unit's and goes back out of the image.
+enum class Written { Whole, Failed, OutOfStep };
+// deviceWrite, saying how it ended; `failedBoxText`, when given, is the box of any
+// failure but OutOfStep: for a write that ends an exchange whose first write the
+// unit already took (the switch's page titles).
+Written writeEntry(LinkHost& host, int area, int index, const QString& failedBoxText = {});
 
 // Makes the device recall a preset (0 to 800) when ConnectDevice is NormalMode and a
 // handle can be opened; an unanswered recall sets HidError to 1. Processes no

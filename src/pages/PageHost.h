@@ -57,6 +57,10 @@ class PageHost {
     // failed one has told the user and changed nothing in the image.
     virtual bool DeviceRead(qint64 area, qint64 index) = 0;
     virtual bool DeviceWrite(qint64 area, qint64 index) = 0;
+    // The write that follows a read for writing (the global and switch writes):
+    // OutOfStep when it found that read out of step and sent nothing, so the page
+    // puts back what it merged from it.
+    virtual devlink::Written DeviceWriteMerged(qint64 area, qint64 index) = 0;
     // The page-title block's write that ends a switch write: the unit took the switch
     // already, so a failure says the switch went out and its page titles did not.
     virtual bool DeviceWritePgTtl() = 0;

@@ -25,6 +25,9 @@ struct RecordingHost : PageHost {
     void ResetConnect() override { shell.ResetConnect(); }
     bool DeviceRead(qint64 area, qint64 index) override { return shell.DeviceRead(area, index); }
     bool DeviceWrite(qint64 area, qint64 index) override { return shell.DeviceWrite(area, index); }
+    devlink::Written DeviceWriteMerged(qint64 area, qint64 index) override {
+        return shell.DeviceWriteMerged(area, index);
+    }
     bool DeviceWritePgTtl() override { return shell.DeviceWritePgTtl(); }
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override {
         return shell.DeviceReadAll(entries, purpose);

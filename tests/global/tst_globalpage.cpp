@@ -837,6 +837,53 @@ class TestGlobalPage : public QObject {
         QCOMPARE(p.page->GlbDisplaying, 0);
     }
 
+    // A stray report at the write's opening: the unit's block read before it came
+    // out of step, so nothing is written and what was merged from it goes back, in
+    // the image and the lists. A write that fails after a read in step keeps the
+    // unit's groups it brought, as a write that went through does.
+    void failedWriteAfterTheMerge_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("box");
+        for (int g = 0; g < 3; ++g) {
+            QTest::addRow("group %d, stray report at the write's opening", g)
+                << g << "stray" << devlink::NothingWrittenOutOfStepBoxText;
+            QTest::addRow("group %d, unit gone before the write", g)
+                << g << "gone" << devlink::NothingWrittenBoxText;
+        }
+    }
+    void failedWriteAfterTheMerge() {
+        QFETCH(int, group);
+        QFETCH(QString, fault);
+        QFETCH(QString, box);
+        p.unit->fillPattern(5);
+        const GlobalBlock unitBefore = p.unit->image().DataGlb;
+        const QString list = QStringList{Midi, Aud, Oth}[group];
+        Page::clickRow(p.list(list), 2);
+        const GlobalBlock before = DataGlb;
+        const QStringList shown = allCells(p);
+        // The merge read is three reports (hold, read, release); the write follows.
+        const int first = p.unit->reportCount();
+        if (fault == "stray") p.unit->delayReplyReads(first + 2, 3); // the release's reply, past its listen
+        if (fault == "gone") p.unit->disconnectAfter(first + 3);
+        const QString name = QStringList{"MIDI", "AUDIO", "OTHERS"}[group];
+        p.menuPick(p.list(list), 2, "Write " + name + " to ZQK-35M");
+        QCOMPARE(p.status(), devlink::WritingFailedText);
+        QCOMPARE(p.script->messages(), QStringList{box});
+        QCOMPARE(int(p.unit->reportCount()), first + 3);
+        QVERIFY(p.unit->image().DataGlb == unitBefore);
+        GlobalBlock kept = fault == "stray" ? before : unitBefore;
+        for (int b = 16 * group; b < 16 * group + 16; ++b)
+            kept[std::size_t(b)] = before[std::size_t(b)];
+        QVERIFY(DataGlb == kept);
+        if (fault == "stray") QCOMPARE(allCells(p), shown);
+        // The lists show what the image holds.
+        const QStringList now = allCells(p);
+        p.page->DisplayInitial();
+        QCOMPARE(allCells(p), now);
+        QCOMPARE(p.page->GlbDisplaying, 0);
+    }
+
     void groupOutsideTheThree() {
         p.unit->fillPattern(3);
         const GlobalBlock before = DataGlb;

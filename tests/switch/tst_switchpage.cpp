@@ -582,6 +582,29 @@ class TestSwitchPage : public QObject {
         QCOMPARE(p.script->shown().back().style, int(ui::MsgWarning));
     }
 
+    // A stray report at the switch write's opening: the page titles read before it
+    // came out of step, so nothing is written and the titles it merged go back, in
+    // the image and on the preset page.
+    void strayAtTheWriteKeepsTheTitles() {
+        auto& unitImage = p.unit->image();
+        writeTitles(unitImage.DataPgTtl, "Unit.");
+        const auto unitBefore = unitImage;
+        DataSw[0][SwRec::Normal + SwHalf::Led] = LedRed;
+        p.find<QAbstractButton>("Btn_PstPgUp")->click(); // the preset page on page 2
+        const auto titles = DataPgTtl;
+        // The release's reply comes past its listen, at the switch write's opening.
+        p.unit->delayReplyReads(p.unit->reportCount() + int(pageTitleRead().size()) - 1, 3);
+        p.menuPick(0, QStringLiteral("Write to ZQK-35M"));
+        p.holdProbe();
+        QCOMPARE(reports(*p.unit), pageTitleRead());
+        QVERIFY(unitImage == unitBefore);
+        QCOMPARE(p.status(), QStringLiteral("Writing failed."));
+        QCOMPARE(p.script->messages(), QStringList{devlink::NothingWrittenOutOfStepBoxText});
+        QVERIFY(DataPgTtl == titles);
+        QCOMPARE(qs(TtlPg[4]), QStringLiteral("Page.5"));
+        QCOMPARE(p.find<ui::Label>("Lbl_PstPgTtl")->text(), QStringLiteral("Page.2"));
+    }
+
     // The write shows the unit's page titles on the preset page, whichever switch
     // page that shows, and leaves its HOLD box as the user left it, written or not.
     void writeKeepsTheHoldBox_data() {

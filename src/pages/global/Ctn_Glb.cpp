@@ -473,8 +473,18 @@ void Ctn_Glb::ActWriteGlb(qint64 group) {
         std::copy_n(BufferData.begin(), GlbRec::Bytes, DataGlb.begin());
     }
     // The other groups now hold the unit's values: show them where they differ.
-    const auto changed = [&before](int from, int to) {
-        return !std::equal(before.begin() + from, before.begin() + to + 1, DataGlb.begin() + from);
+    showChangedFrom(before);
+    if (m_host.DeviceWriteMerged(AreaGlb, 0) != devlink::Written::OutOfStep) return;
+    // The unit's copy came from replies out of step: none of it is the unit's, so
+    // the image goes back to what the user had.
+    const auto merged = DataGlb;
+    DataGlb = before;
+    showChangedFrom(merged);
+}
+
+void Ctn_Glb::showChangedFrom(const std::array<std::uint8_t, GlbRec::Bytes>& shown) {
+    const auto changed = [&shown](int from, int to) {
+        return !std::equal(shown.begin() + from, shown.begin() + to + 1, DataGlb.begin() + from);
     };
     {
         ui::Refill guard(GlbDisplaying);
@@ -483,5 +493,4 @@ void Ctn_Glb::ActWriteGlb(qint64 group) {
     }
     if (changed(GlbRec::OutR, GlbRec::Loop10)) m_host.ChangePstOdr();
     if (changed(GlbRec::PresetsPerSong, GlbRec::PresetsPerSong)) m_host.ChangeSngPis(0);
-    m_host.DeviceWrite(AreaGlb, 0);
 }

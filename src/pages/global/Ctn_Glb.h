@@ -2,12 +2,14 @@
 // GLOBAL page: the MIDI, AUDIO and OTHERS settings of the global block, each list with
 // the pop-ups that edit its selected row, and the read and write of one 16-byte
 // group of the block from the lists' context menus.
+#include "model/Layout.h"
 #include "pages/global/GlobalLayout.h"
 #include "ui/Controls.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class PageHost;
@@ -86,6 +88,9 @@ class Ctn_Glb : public QWidget {
     bool menuAction(const QString& item, int group);
     // A group's list rewritten and its pop-ups filled for row 0, as after a read.
     void showGroup(int group);
+    // The groups, the routing grid and the song slots redrawn where the global block
+    // differs from `shown`, what they showed.
+    void showChangedFrom(const std::array<std::uint8_t, Module1::GlbRec::Bytes>& shown);
 
     PageHost& m_host;
     std::unique_ptr<ui::Form> m_form;

@@ -285,6 +285,7 @@ void Ctn_Sw::ActWrite(qint64 row) {
     // Without the device's own page titles there is nothing to merge the shown
     // page's title into: nothing is changed and nothing is written.
     if (!m_host.DeviceReadAll({{AreaPgTtl, 0}}, devlink::ReadFor::Writing)) return;
+    const auto before = DataPgTtl;
     SwitchRecord::mergeWriteTitles(DataPgTtl, BufferData, int(NrPgOnSw));
     // The image now holds the device's titles of the other pages: the caches, and
     // the preset page whichever switch page it shows, follow it; no switch changed,
@@ -292,8 +293,20 @@ void Ctn_Sw::ActWrite(qint64 row) {
     m_host.ReadTtl();
     m_host.ChangePgTtl();
     // The switch write leaves the device held; the page-title write ends the exchange.
-    if (!m_host.DeviceWrite(AreaSw, row)) return;
-    m_host.DeviceWritePgTtl();
+    switch (m_host.DeviceWriteMerged(AreaSw, row)) {
+    case devlink::Written::Whole:
+        m_host.DeviceWritePgTtl();
+        return;
+    case devlink::Written::Failed:
+        return;
+    case devlink::Written::OutOfStep:
+        break;
+    }
+    // The unit's titles came from replies out of step: none of them are the unit's,
+    // so the titles go back to what the user had.
+    DataPgTtl = before;
+    m_host.ReadTtl();
+    m_host.ChangePgTtl();
 }
 
 void Ctn_Sw::Tmr_CopySw_Action() {
