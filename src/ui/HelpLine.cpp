@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QWidget>
 
 #include <utility>
 
@@ -38,10 +39,13 @@ class HintFilter : public QObject {
             // it (Qt delivers no Leave to a blocked window), when another window takes
             // over or when the control goes; only the control that showed its hint
             // empties the line, so a page hiding its controls leaves another's hint.
+            // A window that goes away whole takes its help line with it: the line is
+            // left alone then, as its owner may be part-destroyed already (a window's
+            // children are hidden and deactivated from QWidget's destructor).
             case QEvent::WindowBlocked:
             case QEvent::WindowDeactivate:
             case QEvent::Hide:
-                if (m_inside) {
+                if (m_inside && windowShown(watched)) {
                     m_inside = false;
                     m_helpLine(QString());
                 }
@@ -54,6 +58,11 @@ class HintFilter : public QObject {
     }
 
   private:
+    static bool windowShown(QObject* watched) {
+        const auto* w = qobject_cast<QWidget*>(watched);
+        return w && w->window()->isVisible();
+    }
+
     HintLine m_helpLine;
     QString m_hint;
     bool m_inside = false; // entered and not yet left
