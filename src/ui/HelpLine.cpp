@@ -39,15 +39,28 @@ class HintFilter : public QObject {
             // it (Qt delivers no Leave to a blocked window), when another window takes
             // over or when the control goes; only the control that showed its hint
             // empties the line, so a page hiding its controls leaves another's hint.
-            // A window that goes away whole takes its help line with it: the line is
-            // left alone then, as its owner may be part-destroyed already (a window's
-            // children are hidden and deactivated from QWidget's destructor).
+            // A window that goes away whole takes its help line with it, and the line's
+            // owner may be part-destroyed by then: QWidget's destructor deactivates and
+            // hides the window's children after the window's own destructor has run.
+            // So a hide is heeded only while the window shows, and a deactivation
+            // empties the line a moment later, which never comes for a window
+            // destroyed meanwhile (this filter goes with it).
             case QEvent::WindowBlocked:
-            case QEvent::WindowDeactivate:
             case QEvent::Hide:
                 if (m_inside && windowShown(watched)) {
                     m_inside = false;
                     m_helpLine(QString());
+                }
+                break;
+            case QEvent::WindowDeactivate:
+                if (m_inside) {
+                    m_inside = false;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (!m_inside && m_helpLine) m_helpLine(QString());
+                        },
+                        Qt::QueuedConnection);
                 }
                 break;
             default:

@@ -44,6 +44,10 @@ class TestHelpLine : public QObject {
     // control going meanwhile (a page hiding its controls) leaves the hint.
     void leftWithoutLeave_data();
     void leftWithoutLeave();
+    // A window going away whole (closed, or destroyed with its pages) leaves its help
+    // line alone: the line's owner, the window itself, may be half-destroyed by the
+    // time its children are hidden and deactivated.
+    void windowGoneLeavesTheLine();
 };
 
 void TestHelpLine::hintFollowsMouse_data() {
@@ -167,7 +171,7 @@ void TestHelpLine::leftWithoutLeave() {
     } else {
         oval->hide();
     }
-    QCOMPARE(help.text(), QString());
+    QTRY_COMPARE(help.text(), QString()); // a deactivation empties it once events run
 
     // Entering again shows the hint again; the next leave empties it as before.
     oval->show();
@@ -175,6 +179,32 @@ void TestHelpLine::leftWithoutLeave() {
     QCOMPARE(help.text(), QString("Click to selelct a switch."));
     leave(oval);
     QCOMPARE(help.text(), QString());
+}
+
+void TestHelpLine::windowGoneLeavesTheLine() {
+    // The main window is the pages' help line: by the time QWidget's destructor hides
+    // and deactivates its children, the window's own part is gone.
+    struct Host : QWidget {
+        bool alive = true;
+        ~Host() override { alive = false; }
+    };
+    QStringList late;
+    auto* window = new Host;
+    window->resize(200, 100);
+    auto* oval = new ui::Oval(window);
+    oval->setGeometry(10, 10, 40, 40);
+    ui::attachHint(
+        oval,
+        [window, &late](const QString& text) {
+            if (!window->alive) late << text;
+        },
+        "Click to selelct a switch.");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    enter(oval);
+    delete window;
+    QCOMPARE(late, QStringList());
 }
 
 int runHelpLineTests(int argc, char** argv) {
