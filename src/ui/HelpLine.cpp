@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -16,6 +17,11 @@ class HintFilter : public QObject {
     HintFilter(QWidget* control, HintLine helpLine, const QString& hint)
         : QObject(control), m_helpLine(std::move(helpLine)), m_hint(hint) {
         setObjectName(QStringLiteral("ui_hint"));
+        m_emptyLater.setSingleShot(true);
+        m_emptyLater.setInterval(0);
+        connect(&m_emptyLater, &QTimer::timeout, this, [this] {
+            if (!m_inside && m_helpLine) m_helpLine(QString());
+        });
     }
 
     void setHint(HintLine helpLine, const QString& hint) {
@@ -55,12 +61,7 @@ class HintFilter : public QObject {
             case QEvent::WindowDeactivate:
                 if (m_inside) {
                     m_inside = false;
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this] {
-                            if (!m_inside && m_helpLine) m_helpLine(QString());
-                        },
-                        Qt::QueuedConnection);
+                    m_emptyLater.start();
                 }
                 break;
             default:
@@ -79,6 +80,7 @@ class HintFilter : public QObject {
     HintLine m_helpLine;
     QString m_hint;
     bool m_inside = false; // entered and not yet left
+    QTimer m_emptyLater;   // a deactivation's emptying, from the event loop
 };
 
 } // namespace
