@@ -46,11 +46,11 @@ class HidDevice {
 
     // The longest a reply has taken on this handle, from its request going out to
     // its arrival (exchange() notes each): how slow the unit answers this exchange.
-    int slowestReplyMs() const { return slowestReplyMs_; }
-    void noteReplyMs(int ms) { slowestReplyMs_ = std::max(slowestReplyMs_, ms); }
+    int slowestReplyMs() const { return m_slowestReplyMs; }
+    void noteReplyMs(int ms) { m_slowestReplyMs = std::max(m_slowestReplyMs, ms); }
 
   private:
-    int slowestReplyMs_ = 0;
+    int m_slowestReplyMs = 0;
 };
 
 class HidTransport {

@@ -63,6 +63,17 @@ QList<int> range(int first, int last) {
     return out;
 }
 
+// The list of group `group` (0 MIDI, 1 AUDIO, 2 OTHERS) and its context-menu items.
+QString groupList(int group) {
+    return QStringList{Midi, Aud, Oth}[group];
+}
+QString readItem(int group) {
+    return "Read " + QStringList{"MIDI", "AUDIO", "OTHERS"}[group] + " from ZQK-35M";
+}
+QString writeItem(int group) {
+    return "Write " + QStringList{"MIDI", "AUDIO", "OTHERS"}[group] + " to ZQK-35M";
+}
+
 void retitle(std::span<std::uint8_t, TitleBytes> field, const char* title) {
     storeTitle(field, std::string_view(title));
 }
@@ -737,8 +748,7 @@ class TestGlobalPage : public QObject {
         Page::clickRow(p.list(list), 2);
         const GlobalBlock before = DataGlb;
 
-        const QString group_ = QStringList{"MIDI", "AUDIO", "OTHERS"}[group];
-        p.menuPick(p.list(list), 2, "Read " + group_ + " from ZQK-35M");
+        p.menuPick(p.list(list), 2, readItem(group));
         const QList<int> bytes = range(16 * group, 16 * group + 15);
         QCOMPARE(changedBytes(before, DataGlb), bytes);
         for (int b : bytes)
@@ -782,8 +792,7 @@ class TestGlobalPage : public QObject {
         Page::choose(p.popup("Dcb_GlbAud"), "Enabled");
         const GlobalBlock image = DataGlb;
 
-        const QString name = QStringList{"MIDI", "AUDIO", "OTHERS"}[group];
-        p.menuPick(p.list(list), 0, "Write " + name + " to ZQK-35M");
+        p.menuPick(p.list(list), 0, writeItem(group));
         GlobalBlock sent = unit;
         for (int b = 16 * group; b < 16 * group + 16; ++b)
             sent[std::size_t(b)] = image[std::size_t(b)];
@@ -814,16 +823,14 @@ class TestGlobalPage : public QObject {
         QFETCH(bool, write);
         p.unit->fillPattern(5);
         const GlobalBlock unitBefore = p.unit->image().DataGlb;
-        const QString list = QStringList{Midi, Aud, Oth}[group];
+        const QString list = groupList(group);
         Page::clickRow(p.list(list), 2);
         const GlobalBlock before = DataGlb;
         const auto buffer = BufferData;
         const QStringList shown = allCells(p);
         // Hold, then the read request: its reply is lost.
         p.unit->dropReply(p.unit->reportCount() + 1);
-        const QString name = QStringList{"MIDI", "AUDIO", "OTHERS"}[group];
-        p.menuPick(p.list(list), 2,
-                   write ? "Write " + name + " to ZQK-35M" : "Read " + name + " from ZQK-35M");
+        p.menuPick(p.list(list), 2, write ? writeItem(group) : readItem(group));
         QVERIFY(DataGlb == before);
         QVERIFY(BufferData == buffer);
         QVERIFY(p.unit->image().DataGlb == unitBefore);
@@ -858,7 +865,7 @@ class TestGlobalPage : public QObject {
         QFETCH(QString, box);
         p.unit->fillPattern(5);
         const GlobalBlock unitBefore = p.unit->image().DataGlb;
-        const QString list = QStringList{Midi, Aud, Oth}[group];
+        const QString list = groupList(group);
         Page::clickRow(p.list(list), 2);
         const GlobalBlock before = DataGlb;
         const QStringList shown = allCells(p);
@@ -866,8 +873,7 @@ class TestGlobalPage : public QObject {
         const int first = p.unit->reportCount();
         if (fault == "stray") p.unit->delayReplyReads(first + 2, 3); // the release's reply, past its listen
         if (fault == "gone") p.unit->disconnectAfter(first + 3);
-        const QString name = QStringList{"MIDI", "AUDIO", "OTHERS"}[group];
-        p.menuPick(p.list(list), 2, "Write " + name + " to ZQK-35M");
+        p.menuPick(p.list(list), 2, writeItem(group));
         QCOMPARE(p.status(), devlink::WritingFailedText);
         QCOMPARE(p.script->messages(), QStringList{box});
         QCOMPARE(int(p.unit->reportCount()), first + 3);
