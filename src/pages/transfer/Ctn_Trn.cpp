@@ -335,11 +335,16 @@ void Ctn_Trn::showNotConnected() {
     m_host.setStatus(QStringLiteral("Not Connected"));
     m_host.setPercentText(QString());
     m_host.setProgress(0);
+    forgetDevice();
+}
+
+// Firmware OPEN and UPDATE no longer apply, and the buttons say so now rather than at
+// the next probe tick. The status line holds a message: that tick draws the state
+// again, even when it finds the unit as it was before.
+void Ctn_Trn::forgetDevice() {
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = devlink::NotConnected;
-    // A message on the status line: the next probe tick draws the state again, even
-    // when it finds the unit as it was before.
     ConnectDeviceOld = devlink::NotConnected;
     ControlBtn();
 }
@@ -449,13 +454,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         ui::msgBox(QStringLiteral("Firmware Update completed."), ui::MsgInformation);
         m_host.setPercentText(QString());
         m_host.setProgress(0);
-        // The device has left update mode: firmware OPEN and UPDATE no longer apply,
-        // and the buttons say so now rather than at the next probe tick.
-        EnBtnOpenF = false;
-        EnBtnUpdate = false;
-        ConnectDevice = devlink::NotConnected;
-        ConnectDeviceOld = devlink::NotConnected;
-        ControlBtn();
+        forgetDevice(); // the device has left update mode
         device.reset();
     }
     closing();

@@ -105,6 +105,7 @@ class Ctn_Trn : public QWidget {
     devlink::RunHooks transferHooks();
     void closeTransfer();
     void showNotConnected();
+    void forgetDevice(); // no device known until the next probe tick says otherwise
     void fillRange(const QString& prefix, int count, int digits, const QString& last);
     void readFirmwareFile(const QString& path);
 
