@@ -1,9 +1,9 @@
 #include "ui/HelpLine.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -17,11 +17,6 @@ class HintFilter : public QObject {
     HintFilter(QWidget* control, HintLine helpLine, const QString& hint)
         : QObject(control), m_helpLine(std::move(helpLine)), m_hint(hint) {
         setObjectName(QStringLiteral("ui_hint"));
-        m_emptyLater.setSingleShot(true);
-        m_emptyLater.setInterval(0);
-        connect(&m_emptyLater, &QTimer::timeout, this, [this] {
-            if (!m_inside && m_helpLine) m_helpLine(QString());
-        });
     }
 
     void setHint(HintLine helpLine, const QString& hint) {
@@ -61,7 +56,8 @@ class HintFilter : public QObject {
             case QEvent::WindowDeactivate:
                 if (m_inside) {
                     m_inside = false;
-                    m_emptyLater.start();
+                    // From the event loop; a posted event goes with this filter.
+                    QCoreApplication::postEvent(this, new QEvent(emptyLater()));
                 }
                 break;
             default:
@@ -71,7 +67,17 @@ class HintFilter : public QObject {
         return QObject::eventFilter(watched, e);
     }
 
+    bool event(QEvent* e) override {
+        if (e->type() != emptyLater()) return QObject::event(e);
+        if (!m_inside && m_helpLine) m_helpLine(QString());
+        return true;
+    }
+
   private:
+    static QEvent::Type emptyLater() {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
     static bool windowShown(QObject* watched) {
         const auto* w = qobject_cast<QWidget*>(watched);
         return w && w->window()->isVisible();
@@ -80,7 +86,6 @@ class HintFilter : public QObject {
     HintLine m_helpLine;
     QString m_hint;
     bool m_inside = false; // entered and not yet left
-    QTimer m_emptyLater;   // a deactivation's emptying, from the event loop
 };
 
 } // namespace

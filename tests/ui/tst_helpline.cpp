@@ -124,7 +124,7 @@ void TestHelpLine::hintToAHostLine() {
 
 void TestHelpLine::leftWithoutLeave_data() {
     QTest::addColumn<QString>("how");
-    for (const char* how : {"dialog", "deactivated", "hidden"})
+    for (const char* how : {"dialog", "blocked, still active", "deactivated", "hidden"})
         QTest::newRow(how) << QString(how);
 }
 
@@ -162,6 +162,16 @@ void TestHelpLine::leftWithoutLeave() {
         });
         dialog.exec();
         QVERIFY(shown);
+    } else if (how == "blocked, still active") {
+        // A dialog that opens over the window without taking the activation from it
+        // (a window manager that keeps the focus where it is): Qt tells the window it
+        // is blocked, and nothing more.
+        QEvent blocked(QEvent::WindowBlocked);
+        QApplication::sendEvent(&host, &blocked);
+        QVERIFY(host.isActiveWindow());
+        QCOMPARE(help.text(), QString());
+        QEvent unblocked(QEvent::WindowUnblocked);
+        QApplication::sendEvent(&host, &unblocked);
     } else if (how == "deactivated") {
         QWidget elsewhere;
         elsewhere.show();
