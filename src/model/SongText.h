@@ -44,6 +44,11 @@ inline std::string presetSlotText(long long preset, std::string_view title) {
 inline std::string songSlotText(long long song, std::string_view title) {
     return " = (S." + digits(song + 1, 3) + ")  " + std::string(title);
 }
+// The title a slot's text cell shows (what follows the two blanks); empty when none.
+inline std::string_view slotTitle(std::string_view text) {
+    const std::size_t blanks = text.find(")  ");
+    return blanks == std::string_view::npos ? std::string_view() : text.substr(blanks + 3);
+}
 
 // The tempo pop-up: "Global", "040".."209", "Same", "None"; row r stands for BPM code
 // r + BpmListOffset.

@@ -342,7 +342,7 @@ void PagePanel::setValue(int i) {
         m_pages[k]->setVisible(k == i);
     // Qt moves the focus off a hidden widget only to a tab stop it finds elsewhere;
     // with none, the hidden control keeps the keyboard.
-    if (switched) focusFirstTabStop(m_pages[i]);
+    if (switched) focusShownPage(m_pages[i]);
 }
 
 void PagePanel::resizeEvent(QResizeEvent* e) {
@@ -353,16 +353,27 @@ void PagePanel::resizeEvent(QResizeEvent* e) {
 
 // ---------------------------------------------------------------- helpers
 
-void focusFirstTabStop(QWidget* area) {
+namespace {
+constexpr char KeysOnShow[] = "ui_keysOnShow";
+} // namespace
+
+void setKeysOnShow(QWidget* control) {
+    control->setProperty(KeysOnShow, true);
+}
+
+void focusShownPage(QWidget* area) {
     QWidget* window = area->window();
+    QWidget* firstTabStop = nullptr;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        const bool tabStop = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (tabStop && area->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled()) {
+        if (!area->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled()) continue;
+        if (w->property(KeysOnShow).toBool()) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+        const bool tabStop = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (tabStop && !firstTabStop) firstTabStop = w;
     }
-    window->setFocus(Qt::OtherFocusReason);
+    (firstTabStop ? firstTabStop : window)->setFocus(Qt::OtherFocusReason);
 }
 
 void paintFocusRing(QWidget* w, int width) {

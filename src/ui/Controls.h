@@ -208,7 +208,7 @@ class PagePanel : public QWidget {
     // The holder of page i, covering the whole panel; nullptr when out of range.
     QWidget* page(int i) const;
     // Shows page i alone. Out of range changes nothing. Showing another page takes
-    // the keyboard focus off the one it hides (see focusFirstTabStop), so no key
+    // the keyboard focus off the one it hides (see focusShownPage), so no key
     // reaches a control the user cannot see; showing the same page leaves it.
     void setValue(int i);
     int value() const { return m_value; }
@@ -221,21 +221,60 @@ class PagePanel : public QWidget {
     int m_value = 0;
 };
 
-// Check box, radio button, label, push button and progress bar are Qt's own;
-// radio buttons on one frame (one Qt parent) form one group.
-using CheckBox = QCheckBox;
-using RadioButton = QRadioButton;
-using Label = QLabel;
-using PushButton = QPushButton;
-using ProgressBar = QProgressBar;
-
-// Gives the keyboard focus to the first control inside `area` that the Tab key stops
-// at, in tab order, or to area's window itself when there is none.
-void focusFirstTabStop(QWidget* area);
-
 // Paints the focus ring: `width` pixels round the inside of the widget's edge, in the
 // palette's focus colour. Call from the widget's own paint event.
 void paintFocusRing(QWidget* w, int width = 1);
+
+// One of Qt's own buttons that draws the focus ring while it has the keyboard focus:
+// the style draws none round a box without a caption, and on the black windows its
+// own marks are hard to see, so a key would act on a control that seems idle.
+template <class Button> class WithFocusRing : public Button {
+  public:
+    using Button::Button;
+    void setFocusRing(bool on) {
+        m_focusRing = on;
+        this->update();
+    }
+    bool focusRing() const { return m_focusRing; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        Button::paintEvent(e);
+        if (m_focusRing && this->hasFocus()) paintFocusRing(this);
+    }
+
+  private:
+    bool m_focusRing = false;
+};
+
+// Radio buttons on one frame (one Qt parent) form one group.
+class CheckBox : public WithFocusRing<QCheckBox> {
+    Q_OBJECT
+  public:
+    using WithFocusRing::WithFocusRing;
+};
+class RadioButton : public WithFocusRing<QRadioButton> {
+    Q_OBJECT
+  public:
+    using WithFocusRing::WithFocusRing;
+};
+class PushButton : public WithFocusRing<QPushButton> {
+    Q_OBJECT
+  public:
+    using WithFocusRing::WithFocusRing;
+};
+
+// Label and progress bar are Qt's own.
+using Label = QLabel;
+using ProgressBar = QProgressBar;
+
+// Marks the control the keys act on when its page is shown (the page's main list):
+// focusShownPage gives it the focus before any tab stop of the page.
+void setKeysOnShow(QWidget* control);
+// Gives the keyboard focus to the control inside `area` that the keys act on: the one
+// marked with setKeysOnShow, else the first the Tab key stops at, in tab order, else
+// area's window itself.
+void focusShownPage(QWidget* area);
 
 // Sets a label's (or check box's, radio button's) text colour.
 void setTextColor(QWidget* w, const QColor& c);

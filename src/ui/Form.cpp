@@ -178,15 +178,15 @@ QWidget* Form::create(const Row& row, QWidget* parent) {
     case Kind::BevelButton:
         return new BevelButton(parent);
     case Kind::PushButton:
-        return new QPushButton(parent);
+        return new PushButton(parent);
     case Kind::Label:
         return new QLabel(parent);
     case Kind::TextField:
         return new TextField(parent);
     case Kind::CheckBox:
-        return new QCheckBox(parent);
+        return new CheckBox(parent);
     case Kind::RadioButton:
-        return new QRadioButton(parent);
+        return new RadioButton(parent);
     case Kind::ProgressBar:
         return new QProgressBar(parent);
     case Kind::RoundRect:
@@ -226,8 +226,9 @@ void Form::apply(const Row& row, QWidget* w) {
         break;
     }
     case Kind::PushButton: {
-        auto* b = static_cast<QPushButton*>(w);
+        auto* b = static_cast<PushButton*>(w);
         b->setText(row.text);
+        b->setFocusRing(ringShown(x.ring, true));
         if (row.fore != NoColour) setTextColor(b, rowColour(row.fore));
         break;
     }
@@ -258,6 +259,11 @@ void Form::apply(const Row& row, QWidget* w) {
     case Kind::CheckBox:
     case Kind::RadioButton: {
         auto* b = static_cast<QAbstractButton*>(w);
+        if (row.kind == Kind::CheckBox) {
+            static_cast<CheckBox*>(w)->setFocusRing(ringShown(x.ring, true));
+        } else {
+            static_cast<RadioButton*>(w)->setFocusRing(ringShown(x.ring, true));
+        }
         b->setText(row.text);
         b->setChecked(x.checked);
         if (row.fore != NoColour) setTextColor(b, rowColour(row.fore));
@@ -288,6 +294,8 @@ void Form::apply(const Row& row, QWidget* w) {
         break;
     }
     case Kind::PopupMenu:
+        static_cast<PopupMenu*>(w)->setFocusRing(ringShown(x.ring, true));
+        break;
     case Kind::Canvas:
     case Kind::PagePanel:
         break;
@@ -299,6 +307,7 @@ void Form::apply(const Row& row, QWidget* w) {
     }
 
     w->setFocusPolicy(focusPolicy(row.kind, x.tab));
+    if (x.keysOnShow) setKeysOnShow(w);
 
     if (x.transparent) {
         w->setAutoFillBackground(false);

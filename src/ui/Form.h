@@ -46,12 +46,12 @@ namespace ui {
 
 enum class Kind {
     BevelButton, // ui::BevelButton: back = background, fore = caption
-    PushButton,  // QPushButton
+    PushButton,  // ui::PushButton
     Label,       // QLabel, one line: fore = text, back = filled background (optional)
     TextField,   // ui::TextField: fore = text, back = field; extra maxLength, password;
                  // a border unless extra border is NoColour
-    CheckBox,    // QCheckBox: text = caption (often empty), fore = caption; extra checked
-    RadioButton, // QRadioButton: the radio buttons with one parent form one group; extra checked
+    CheckBox,    // ui::CheckBox: text = caption (often empty), fore = caption; extra checked
+    RadioButton, // ui::RadioButton: the radio buttons with one parent form one group; extra checked
     ProgressBar, // QProgressBar without text; extra value, maximum
     RoundRect,   // ui::RoundRect, also a frame: back = fill; extra border, borderWidth, corner
     Rect,        // ui::Rect: back = fill; extra border, borderWidth
@@ -76,8 +76,9 @@ enum class TabStop {
     Yes, // the Tab key stops here (a list or pop-up in a window with a keyboard order)
     No   // a click gives it the focus, the Tab key passes it by
 };
-// The ring round a control that has the focus. By kind: text fields show one, lists
-// do not; other kinds look as the style draws them.
+// The ring round a control that has the focus. By kind: every kind that takes the
+// focus shows one (text fields, check boxes, radio buttons, push buttons, pop-ups)
+// but lists, which show one only where their row says so.
 enum class FocusRing { ByKind, Shown, Hidden };
 enum class TimerMode { Off, Single, Repeating };
 
@@ -116,6 +117,9 @@ struct Extra {
     // Any control
     TabStop tab = TabStop::ByKind;
     FocusRing ring = FocusRing::ByKind;
+    // The control the keys act on when its page is shown (the page's main list), before
+    // the page's first tab stop (see ui::focusShownPage).
+    bool keysOnShow = false;
     QString toolTip = {};
     // The help line's text while the mouse is over the control (see attachHints)
     QString hint = {};

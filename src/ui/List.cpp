@@ -395,40 +395,73 @@ QModelIndex List::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
     return row < 0 ? QModelIndex() : model()->index(row, 0);
 }
 
+bool List::pressLetsSelect(int row, int column) {
+    if (!m_pressHook) return true;
+    QPointer<List> self(this);
+    const bool kept = m_pressHook(row, column);
+    return self && !kept;
+}
+
 void List::chooseRowByKey(int row) {
     if (row < 0 || row >= rowCount()) return;
-    if (!isRowSelected(row) && m_pressHook) {
-        QPointer<List> self(this);
-        const bool kept = m_pressHook(row, 0);
-        if (!self || kept) return;
-    }
+    if (!isRowSelected(row) && !pressLetsSelect(row, 0)) return;
     selectRow(row);
 }
 
+std::optional<QAbstractItemView::CursorAction> List::movementOf(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return MoveUp;
+    case Qt::Key_Down:
+        return MoveDown;
+    case Qt::Key_PageUp:
+        return MovePageUp;
+    case Qt::Key_PageDown:
+        return MovePageDown;
+    case Qt::Key_Home:
+        return MoveHome;
+    case Qt::Key_End:
+        return MoveEnd;
+    case Qt::Key_Left:
+        return MoveLeft;
+    case Qt::Key_Right:
+        return MoveRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool List::movesOn(const QKeyEvent* e) {
+    if (movementOf(e->key())) return true;
+    const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !e->text().isEmpty() && e->text().front().isPrint();
+}
+
 void List::keyPressEvent(QKeyEvent* e) {
-    const auto movement = [](int key) -> std::optional<CursorAction> {
-        switch (key) {
-        case Qt::Key_Up:
-            return MoveUp;
-        case Qt::Key_Down:
-            return MoveDown;
-        case Qt::Key_PageUp:
-            return MovePageUp;
-        case Qt::Key_PageDown:
-            return MovePageDown;
-        case Qt::Key_Home:
-            return MoveHome;
-        case Qt::Key_End:
-            return MoveEnd;
-        case Qt::Key_Left:
-            return MoveLeft;
-        case Qt::Key_Right:
-            return MoveRight;
-        default:
-            return std::nullopt;
-        }
-    };
-    if (const std::optional<CursorAction> action = movement(e->key())) {
+    // A key held down repeats some 30 times a second. While the list is busy with a
+    // move (the page recalling a preset from a slow unit, which processes no events),
+    // the repeats queue up; acted on one by one, they would go on moving the list,
+    // and recalling, for as long again after the key is let go. A repeat the window
+    // system made before the last move had been handled is one of those, and goes.
+    // (Its clock is not ours: the time a move took is added to the stamp of the key
+    // that started it. Serial arithmetic, as its 32-bit clock wraps round.)
+    const auto stamp = quint32(e->timestamp());
+    const bool stamped = e->timestamp() != 0;
+    if (e->isAutoRepeat() && stamped && m_keyHandled && movesOn(e) && qint32(stamp - m_keyHandledBy) < 0) {
+        e->accept();
+        return;
+    }
+    QElapsedTimer handling;
+    handling.start();
+    QPointer<List> self(this);
+    actOnKey(e);
+    if (!self || !stamped || !movesOn(e)) return;
+    m_keyHandled = true;
+    m_keyHandledBy = stamp + quint32(handling.elapsed());
+}
+
+void List::actOnKey(QKeyEvent* e) {
+    if (const std::optional<CursorAction> action = movementOf(e->key())) {
         const int row = rowAfter(*action);
         if (row < 0 || row == currentRow()) {
             e->ignore(); // nowhere to go: the key goes on to the page, as in a plain list
@@ -439,26 +472,66 @@ void List::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_Space && !(e->modifiers() & Qt::ControlModifier)) {
-        // Space chooses the current row, then counts as a typed letter. (Ctrl+Space
-        // toggles, which the required selection's rule governs.)
-        chooseRowByKey(currentRow());
-        keyboardSearch(e->text());
+        // A plain list would choose its current row and search for a space, which
+        // finds the next row of the indented lists: a stray Space would recall the
+        // next preset, or move the copy's target. Here it chooses nothing; only a
+        // search being typed takes it, as a letter that moves nothing. (Ctrl+Space
+        // toggles the current row, which the required selection's rule governs.)
+        if (movesOn(e)) keyboardSearch(e->text());
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        // The window system turns the Menu key into a context menu for the focused
+        // control; Shift+F10, the other key for it, reaches the list as a key only.
+        // The menu is asked for where Qt asks for the Menu key's: at the current row.
+        const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at), e->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
         e->accept();
         return;
     }
     QTableWidget::keyPressEvent(e); // typed letters reach keyboardSearch from here
 }
 
+void List::setSearchColumns(const QList<int>& columns) {
+    setSearchTexts([this, columns](int row) {
+        QStringList texts;
+        for (int c : columns)
+            texts << cell(row, c);
+        return texts;
+    });
+}
+
+bool List::rowStartsWith(int row, const QString& typed) const {
+    const QStringList texts = m_searchTexts ? m_searchTexts(row) : QStringList{cell(row, 0)};
+    for (const QString& text : texts) {
+        qsizetype indent = 0;
+        while (indent < text.size() && text.at(indent) == QLatin1Char(' '))
+            ++indent;
+        if (QStringView(text).mid(indent).startsWith(typed, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
 void List::keyboardSearch(const QString& search) {
     // As a plain list searches: letters typed in quick succession add up and are
     // looked for from the current row on; a new search, or one letter typed over
     // and over, starts at the row after it; the search wraps round. A row is found
-    // by the start of its first cell, whatever the case.
+    // by its search texts. A space moves nothing: it only goes on a search being
+    // typed ("Tempo C"), and alone it is no search at all.
     const int rows = rowCount();
     if (rows == 0) return;
     const int current = currentRow();
     const bool fresh = search.isEmpty() || !m_typedAt.isValid() ||
                        m_typedAt.elapsed() > QApplication::keyboardInputInterval();
+    if (search.trimmed().isEmpty()) {
+        if (!fresh && !search.isEmpty()) {
+            m_typed += search;
+            m_typedAt.start();
+        }
+        return;
+    }
     m_typedAt.start();
     bool skip = false;
     if (fresh) {
@@ -473,7 +546,7 @@ void List::keyboardSearch(const QString& search) {
     const int start = current < 0 ? 0 : (skip ? (current + 1) % rows : current);
     for (int i = 0; i < rows; ++i) {
         const int row = (start + i) % rows;
-        if (cell(row, 0).startsWith(wanted, Qt::CaseInsensitive)) {
+        if (rowStartsWith(row, wanted)) {
             chooseRowByKey(row);
             return;
         }
@@ -509,18 +582,13 @@ void List::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------- mouse
 
 void List::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && m_pressHook) {
+    if (e->button() == Qt::LeftButton) {
         const QPoint pos = e->position().toPoint();
         const int row = rowAt(pos.y());
         const int column = columnAt(pos.x());
-        if (row >= 0 && column >= 0) {
-            QPointer<List> self(this);
-            const bool handled = m_pressHook(row, column);
-            if (!self) return;
-            if (handled) {
-                e->accept();
-                return;
-            }
+        if (row >= 0 && column >= 0 && !pressLetsSelect(row, column)) {
+            e->accept();
+            return;
         }
     }
     QTableWidget::mousePressEvent(e);

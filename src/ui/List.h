@@ -19,12 +19,15 @@
 //  - keys: every row is one record, so the list moves as a plain one-column list
 //    (QListWidget) does, whatever its columns: Up and Down by a row, Page Up/Down by
 //    a page, Home and End (with or without Ctrl) to the first and last row, typed
-//    letters to the next row whose first cell starts with them; Left and Right move
-//    nothing. A row reached by a key is chosen as a click on it is: the press hook
-//    runs first (on the row's first cell) and may keep the selection, then one
-//    selection change. Tab and Shift+Tab move the focus out of the list (or, with a
-//    cell editor open, to the next editable cell of the same row), never the
-//    selection;
+//    letters and digits to the next row a user finds by them (its number or title,
+//    see setSearchTexts); Left and Right move nothing, and neither does Space. A row
+//    reached by a key is chosen as a click on it is: the press hook runs first (on
+//    the row's first cell) and may keep the selection, then one selection change.
+//    A held key's repeats that queued up while the list was busy with the key's last
+//    move (a page waiting for a slow unit) are dropped, so the list stops when the
+//    key is let go. Tab and Shift+Tab move the focus out of the list (or, with a cell
+//    editor open, to the next editable cell of the same row), never the selection;
+//    Shift+F10 asks for the context menu, as the Menu key does;
 //  - a focus ring, drawn only where the form asks for one (setFocusRing).
 #include "ui/Look.h"
 
@@ -34,6 +37,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 
 class QDrag;
 class QTimer;
@@ -96,6 +100,15 @@ class List : public QTableWidget {
     // Opens the cell's editor (only in an editable column). When editing ends, by
     // Enter, focus loss or Esc, the cell holds the text and cellEdited is emitted.
     void editCell(int row, int column);
+
+    // --- typed search ---
+    // The texts a typed search finds a row by: what a user reads the row as, its
+    // number and its title. Each is read without its leading spaces (the pages
+    // indent their rows) and whatever the case. By default the row's first cell.
+    using SearchTexts = std::function<QStringList(int row)>;
+    void setSearchTexts(SearchTexts texts) { m_searchTexts = std::move(texts); }
+    // The search reads these cells of each row.
+    void setSearchColumns(const QList<int>& columns);
 
     // --- hooks ---
     // Runs on a left-button press on a cell, before the selection changes. Returning
@@ -175,9 +188,21 @@ class List : public QTableWidget {
     int rowAfter(CursorAction action) const;
     // Selects `row` for a key as a click on its first cell would.
     void chooseRowByKey(int row);
+    // What a key press does to the list; keyPressEvent adds the rule on held keys.
+    void actOnKey(QKeyEvent* e);
+    // The movement a key asks for, if it is a movement key.
+    static std::optional<CursorAction> movementOf(int key);
+    // Whether the list moves on the key: a movement key or a typed character.
+    static bool movesOn(const QKeyEvent* e);
+    // Runs the press hook on a cell before a click or key selects its row: true when
+    // the selection may go ahead; false when the hook kept it, or took the list away.
+    bool pressLetsSelect(int row, int column);
+    // Whether a row's search texts start with `typed`.
+    bool rowStartsWith(int row, const QString& typed) const;
 
     RowPainter m_painter;
     PressHook m_pressHook;
+    SearchTexts m_searchTexts;
     MenuBuilder m_menuBuilder;
     DragExecutor m_dragExec;
     QList<int> m_widths;
@@ -198,6 +223,10 @@ class List : public QTableWidget {
     QPoint m_lastDragPos;
     QString m_typed; // the letters of the search being typed, and when the last came
     QElapsedTimer m_typedAt;
+    // The window system's time (its events' timestamps, in ms) by which the last key
+    // the list moved on had been handled: a repeat stamped earlier queued up behind it.
+    quint32 m_keyHandledBy = 0;
+    bool m_keyHandled = false;
 };
 
 } // namespace ui

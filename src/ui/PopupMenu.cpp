@@ -1,5 +1,6 @@
 #include "ui/PopupMenu.h"
 
+#include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Text.h"
 
@@ -103,6 +104,16 @@ void PopupMenu::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+void PopupMenu::setFocusRing(bool on) {
+    m_focusRing = on;
+    update();
+}
+
+void PopupMenu::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (m_focusRing && hasFocus()) paintFocusRing(this);
+}
+
 void PopupMenu::showPopup() {
     // QComboBox hands its list the platform's menu palette again on every style or
     // palette change, so the program's colours are put back each time it opens.
@@ -119,22 +130,20 @@ void PopupMenu::showPopup() {
 // scroll arrows show: the arrow below (rows lie below) or above (rows lie above)
 // takes its height off the list only when the frame's layout next runs, after the
 // row was placed, and a row near either end is left under an arrow, a sliver of it
-// showing. The layout is run here at once and the row brought whole into the rest;
-// a scroll can show or hide an arrow again, so this goes round until the row stays.
+// showing. The layout is run here at once and a cut row brought to the middle of
+// the rest, where it stays whole whichever arrow the scroll shows or hides: each
+// takes its height off its own end of the list only.
 void PopupMenu::showChosenRowWhole() {
     QAbstractItemView* list = view();
     QWidget* frame = list->parentWidget();
     const QModelIndex chosen = list->currentIndex();
     if (!frame || !chosen.isValid()) return;
-    for (int pass = 0; pass < 4; ++pass) {
-        QCoreApplication::sendPostedEvents(frame, QEvent::LayoutRequest);
-        // Rows are drawn wider than the list, so only their height is measured.
-        const QRect row = list->visualRect(chosen);
-        const QRect shown = list->viewport()->rect();
-        if (row.top() >= shown.top() && row.bottom() <= shown.bottom()) return;
-        list->scrollTo(chosen,
-                       pass == 0 ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
-    }
+    QCoreApplication::sendPostedEvents(frame, QEvent::LayoutRequest);
+    // Rows are drawn wider than the list, so only their height is measured.
+    const QRect row = list->visualRect(chosen);
+    const QRect shown = list->viewport()->rect();
+    if (row.top() < shown.top() || row.bottom() > shown.bottom())
+        list->scrollTo(chosen, QAbstractItemView::PositionAtCenter);
 }
 
 void PopupMenu::onIndexChanged(int index) {

@@ -11,7 +11,9 @@
 //  - the open list has the program's own colours (ui::popupListPalette), whatever
 //    the platform's menus look like;
 //  - the open list shows its chosen row whole, clear of the list's scroll arrows,
-//    wherever the row lies and however tall the screen.
+//    wherever the row lies and however tall the screen;
+//  - a focus ring while it has the keyboard focus (setFocusRing), as the arrow keys
+//    then step it and every step stores a byte.
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
 #include <QComboBox>
 
@@ -42,6 +44,8 @@ class PopupMenu : public QComboBox {
     void setSelectedRow(int row);
 
     void showPopup() override;
+    // Draws a ring round the menu while it has the keyboard focus.
+    void setFocusRing(bool on);
 
     // Hidden on purpose: they bypass the rules above.
     void addItem(const QString&, const QVariant& = QVariant()) = delete;
@@ -57,11 +61,13 @@ class PopupMenu : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void onIndexChanged(int index);
     void showChosenRowWhole();
     bool m_quiet = false;
+    bool m_focusRing = false;
 };
 
 // A whole fill in one go, after whatever rows the menu holds; selects nothing.

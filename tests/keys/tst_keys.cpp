@@ -1,10 +1,13 @@
 // The keyboard over every window: which controls the Tab key reaches, that Tab and
 // Shift+Tab never move a list's selection (and so never start a device exchange),
-// that no key reaches a page once another is shown, that every list moves with the
-// keys as a plain list does, and that a full-length title stays whole while it is
-// edited.
+// that no key reaches a page once another is shown and the preset page's keys reach
+// its list, that every list moves with the keys as a plain list does and finds its
+// rows by what they read, that a held key stops with the list when it is let go,
+// that Shift+F10 opens what the Menu key opens, that every control with the focus
+// shows it, and that a full-length title stays whole while it is edited.
 #include "app/Main.h"
 #include "app/WindowCopy.h"
+#include "model/DataImage.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
 #include "pages/PageHost.h"
@@ -24,6 +27,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -199,6 +204,48 @@ QPair<int, int> inkColumns(const QImage& image, const QRect& area, const QColor&
     return {first, last};
 }
 
+// Counts the key presses and context menus that reach a control.
+class KeysHeard : public QObject {
+  public:
+    explicit KeysHeard(QWidget* control) { control->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::ContextMenu) ++count;
+        return false;
+    }
+};
+
+// Titles as users centre them and units hold them, blanks before and after, in entries
+// 2 and 3 of every table whose rows show titles; the pages show them as OPEN would.
+// A title's first letter and digit start no other row's number or default title.
+void putTitles(Main* main) {
+    using namespace Module1;
+    const auto put = [](std::span<std::uint8_t> record, int at, const char* title) {
+        std::memset(record.data() + at, TitlePad, TitleBytes);
+        std::memcpy(record.data() + at, title, std::strlen(title));
+    };
+    const std::pair<int, const char*> titles[]{{2, "   Crunch"}, {3, " 2nd Verse"}};
+    for (const auto& [entry, title] : titles) {
+        put(DataPst[std::size_t(entry)], PstRec::Title, title);
+        put(DataSng[std::size_t(entry)], SngRec::Title, title);
+        put(DataSet[std::size_t(entry)], SetRec::Title, title);
+        put(slotEntry(DataDev, entry), DevRec::Title, title);
+        put(slotEntry(DataXpdl, entry), XpdlRec::Title, title);
+        put(slotEntry(DataSys, entry), SysRec::Title, title);
+    }
+    main->DisplayLoad();
+}
+
+// Key events as a window system sends them, stamped with its clock (ms), for a key
+// held down: the press, its repeats, the release.
+void postKey(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat, quint64 stamp) {
+    auto* e = new QKeyEvent(type, key, Qt::NoModifier, QString(), repeat);
+    e->setTimestamp(stamp);
+    QCoreApplication::postEvent(to, e);
+}
+
 } // namespace
 
 class TestKeys : public QObject {
@@ -300,7 +347,9 @@ class TestKeys : public QObject {
     }
     // A control of one page takes the focus as the user gives it; after a switch to
     // any other page no key reaches it: not an arrow, a page key, a letter, Space,
-    // Return or the Menu key. The data stays byte for byte and the unit hears nothing.
+    // Return or the Menu key. The data stays byte for byte. The keys go where the shown
+    // page gives them: the preset page's to its list, which recalls what it shows;
+    // every other page's to the window, where the unit hears nothing and no menu opens.
     void keysStayOnTheShownPage() {
         QFETCH(QString, page);
         QFETCH(QString, kind);
@@ -342,25 +391,34 @@ class TestKeys : public QObject {
             QTest::mouseClick((main->*button)(), Qt::LeftButton);
             QWidget* focus = main->focusWidget();
             QVERIFY2(focus && focus->isVisible(), qPrintable(other));
+            const KeysHeard hidden(w);
+            auto* presets = other == "Ctn_Pst1" ? main->findChild<ui::List*>("Lbx_PstPst") : nullptr;
             for (Qt::Key key : keys) {
                 m_session.script->answerMenuDismiss(); // taken only if a menu opens
                 const int answers = m_session.script->unusedAnswers();
                 pressOnWindow(main, key);
                 const QString at = QStringLiteral("%1 on %2").arg(QKeySequence(key).toString(), other);
-                QVERIFY2(m_session.script->unusedAnswers() == answers, qPrintable("a menu opened: " + at));
+                QVERIFY2(hidden.count == 0, qPrintable("the hidden control heard: " + at));
                 QVERIFY2(Module1::Image == before, qPrintable("the data changed: " + at));
+                if (presets) {
+                    const std::vector<int>& recalls = m_session.unit->recalls();
+                    QVERIFY2(recalls.empty() || recalls.back() == presets->selectedRow(), qPrintable(at));
+                    continue;
+                }
+                QVERIFY2(m_session.script->unusedAnswers() == answers, qPrintable("a menu opened: " + at));
                 QVERIFY2(m_session.unit->received().empty(), qPrintable("the unit heard: " + at));
             }
         }
     }
 
-    // Where the focus goes as each page is shown: the page's first tab stop, else the
-    // window itself. The button of the page already shown leaves it where it is.
-    void pageSwitchFocusesTheFirstTabStop_data() {
+    // Where the focus goes as each page is shown: the preset list on the preset page,
+    // else the page's first tab stop, else the window itself. The button of the page
+    // already shown leaves it where it is.
+    void pageSwitchGivesTheKeysToTheShownPage_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("admin");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("PRESET") << "Ctn_Pst1" << false << "Cbx_PstKeep";
+        QTest::newRow("PRESET") << "Ctn_Pst1" << false << "Lbx_PstPst";
         QTest::newRow("SONG/SETLIST") << "Ctn_Ss1" << false << "Main";
         QTest::newRow("SWITCH") << "Ctn_Sw1" << false << "Main";
         QTest::newRow("GLOBAL") << "Ctn_Glb1" << false << "Main";
@@ -368,7 +426,7 @@ class TestKeys : public QObject {
         QTest::newRow("FILE/TRANSFER") << "Ctn_Trn1" << false << "Main";
         QTest::newRow("FILE/TRANSFER, administrator panel shown") << "Ctn_Trn1" << true << "Tf_TransPassword";
     }
-    void pageSwitchFocusesTheFirstTabStop() {
+    void pageSwitchGivesTheKeysToTheShownPage() {
         QFETCH(QString, page);
         QFETCH(bool, admin);
         QFETCH(QString, focus);
@@ -387,6 +445,32 @@ class TestKeys : public QObject {
         QWidget* shown = main->focusWidget();
         showPage(main, page);
         QCOMPARE(main->focusWidget(), shown);
+    }
+
+    // At start-up and after every switch to PRESET, Down moves the preset list one row
+    // and the unit recalls that preset, once.
+    void presetListTakesTheKeys_data() {
+        QTest::addColumn<QString>("from"); // "" at start-up
+        QTest::newRow("start-up") << QString();
+        for (const auto& [name, button] : pageButtons())
+            if (name != "Ctn_Pst1") QTest::newRow(qPrintable("from " + name)) << name;
+    }
+    void presetListTakesTheKeys() {
+        QFETCH(QString, from);
+        m_session = open("Ctn_Pst1");
+        Main* main = m_session.main;
+        auto* presets = m_session.find<ui::List>("Lbx_PstPst");
+        if (!from.isEmpty()) {
+            pagerig::Rig<QWidget>::clickRow(presets, 4);
+            showPage(main, from);
+            showPage(main, "Ctn_Pst1");
+        }
+        const int was = presets->selectedRow();
+        const std::size_t recalls = m_session.unit->recalls().size();
+        QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+        QCOMPARE(presets->selectedRow(), was + 1);
+        const std::vector<int>& sent = m_session.unit->recalls();
+        QCOMPARE(QList<int>(sent.begin() + qsizetype(recalls), sent.end()), QList<int>{was + 1});
     }
 
     // ---- lists move as a plain list -------------------------------------------------
@@ -448,6 +532,197 @@ class TestKeys : public QObject {
         }
     }
 
+    // ---- typed search on the rows as the pages fill them -----------------------------
+
+    void typedSearchFindsWhatTheRowsRead_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("lands"); // from row 0; 0 where nothing is found
+        // Per list: a letter (or digit) its rows' numbers or names start with, where
+        // it lands, then the title "Crunch" (c) and the title "2nd Verse" (2), or, where
+        // the rows carry no titles, a digit of their own.
+        struct Case {
+            const char* window;
+            const char* list;
+            const char* number;
+            int byNumber;
+            int byTitle; // "c"
+            const char* digit;
+            int byDigit;
+        };
+        const Case cases[]{
+            {"Ctn_Pst1", "Lbx_PstPst", "p", 1, 2, "2", 3},
+            {"Ctn_Pst1", "Lbx_PstMidi", "m", 1, 0, "2", 0},
+            {"Ctn_Ss1", "Lbx_SsSng", "s", 1, 2, "2", 3},
+            {"Ctn_Ss1", "Lbx_SsPstInSng", "p", 1, 2, "2", 3},
+            {"Ctn_Ss1", "Lbx_SsAvPst", "p", 1, 2, "2", 3},
+            {"Ctn_Ss1", "Lbx_SsSet", "s", 1, 2, "2", 3},
+            {"Ctn_Ss1", "Lbx_SsSngInSet", "s", 1, 2, "2", 3},
+            {"Ctn_Ss1", "Lbx_SsAvSng", "s", 1, 2, "2", 3},
+            {"Ctn_Sw1", "Lbx_SwAud", "a", 1, 0, "2", 0},
+            {"Ctn_Sw1", "Lbx_SwMidi", "m", 1, 0, "2", 0},
+            {"Ctn_Glb1", "Lbx_GlbMidi", "t", 2, 0, "2", 0},
+            {"Ctn_Glb1", "Lbx_GlbAud", "o", 2, 0, "2", 0},
+            {"Ctn_Glb1", "Lbx_GlbOth", "m", 3, 0, "2", 1},
+            {"Ctn_Slt1", "Lbx_SltDev", "d", 1, 2, "2", 3},
+            {"Ctn_Slt1", "Lbx_SltXpdl", "x", 1, 2, "2", 3},
+            {"Ctn_Slt1", "Lbx_SltSys", "s", 1, 2, "2", 3},
+            {"WindowCopy", "Lbx_Copy", "p", 1, 0, "2", 0},
+            {"WindowSecret", "Lbx_ShowData", "0", 1, 0, "1", 7},
+        };
+        for (const Case& c : cases) {
+            const auto row = [&c](const char* what, const char* typed, int lands) {
+                QTest::addRow("%s, %s", c.list, what) << c.window << c.list << typed << lands;
+            };
+            row("Space", " ", 0);
+            row("a number's letter", c.number, c.byNumber);
+            row("a title's letter", "c", c.byTitle);
+            row("a digit", c.digit, c.byDigit);
+        }
+    }
+    // Every list finds a row by what a user reads in it, its number (or name) and its
+    // title, past the leading spaces every row has; Space finds nothing and chooses
+    // nothing. A found row asks of the unit what a click on it asks (the preset list:
+    // one recall, of that preset), and nothing else does.
+    void typedSearchFindsWhatTheRowsRead() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(int, lands);
+        m_session = openOnList(window, list);
+        putTitles(m_session.main);
+        ui::List* l = m_session.find<ui::List>(list);
+        const std::size_t beforeClick = m_session.unit->recalls().size();
+        pagerig::Rig<QWidget>::clickRow(l, 1);
+        const std::size_t perClick = m_session.unit->recalls().size() - beforeClick;
+        pagerig::Rig<QWidget>::clickRow(l, 0);
+        QCOMPARE(l->selectedRow(), 0);
+        const Module1::DataImage before = Module1::Image;
+        const std::size_t recalls = m_session.unit->recalls().size();
+        m_session.unit->clearReceived();
+
+        QTest::keyClicks(l, typed);
+        QCOMPARE(l->selectedRow(), lands);
+        QCOMPARE(Module1::Image, before);
+        const std::vector<int>& sent = m_session.unit->recalls();
+        QCOMPARE(sent.size() - recalls, lands == 0 ? 0 : perClick);
+        if (list == "Lbx_PstPst") {
+            QCOMPARE(QList<int>(sent.begin() + qsizetype(recalls), sent.end()),
+                     lands == 0 ? QList<int>{} : QList<int>{lands});
+        }
+        if (lands == 0) QCOMPARE(m_session.unit->received().size(), std::size_t(0));
+    }
+
+    // ---- a key held down against a slow unit ----------------------------------------
+
+    void heldKeyStopsWhenLetGo_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("firstRepeat"); // ms after the press
+        QTest::addColumn<int>("letGo");       // ms after the press
+        QTest::addColumn<int>("mostRows");    // the farthest the list may move
+        // The recall of the first row waits 80 ms for the unit; the repeats that come
+        // meanwhile queue up behind it.
+        QTest::newRow("repeats while the first recall waits") << "Lbx_PstPst" << 10 << 75 << 1;
+        // Held for two seconds: at most a row for every recall the unit can answer in
+        // that time, and one more.
+        QTest::newRow("held two seconds") << "Lbx_PstPst" << 500 << 2000 << 2000 / 80 + 1;
+        QTest::newRow("held two seconds, the song list") << "Lbx_SsSng" << 500 << 2000 << 2000 / 80 + 1;
+    }
+    // A held key repeats every 30 ms or so while each row it reaches waits 80 ms for
+    // the unit's recall. The repeats that came while the list was busy are dropped:
+    // once the key is let go the list stops, at most one row on, and the unit's last
+    // recall is the preset the list shows, one recall for every row it moved.
+    void heldKeyStopsWhenLetGo() {
+        QFETCH(QString, list);
+        QFETCH(int, firstRepeat);
+        QFETCH(int, letGo);
+        QFETCH(int, mostRows);
+        m_session = open(list == "Lbx_SsSng" ? QStringLiteral("Ctn_Ss1") : QStringLiteral("Ctn_Pst1"));
+        ui::List* l = m_session.find<ui::List>(list);
+        pagerig::Rig<QWidget>::clickRow(l, 0);
+        m_session.unit->setReplyDelay(std::chrono::milliseconds(80));
+        const std::size_t recalls = m_session.unit->recalls().size();
+
+        // The window system's clock, as its events carry it: 32 bits of milliseconds,
+        // here a second before they wrap round.
+        const quint32 pressed = 0xFFFFFFFFU - 1000;
+        const auto stamp = [pressed](int at) { return quint64(quint32(pressed + quint32(at))); };
+        postKey(l, QEvent::KeyPress, Qt::Key_Down, false, stamp(0));
+        int repeats = 0;
+        for (int at = firstRepeat; at < letGo; at += 33, ++repeats) {
+            postKey(l, QEvent::KeyRelease, Qt::Key_Down, true, stamp(at));
+            postKey(l, QEvent::KeyPress, Qt::Key_Down, true, stamp(at));
+        }
+        bool letGoHeard = false;
+        struct LetGo : QObject {
+            bool& heard;
+            explicit LetGo(bool& h) : heard(h) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                auto* key = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
+                if (key && !key->isAutoRepeat()) heard = true;
+                return false;
+            }
+        } watch(letGoHeard);
+        l->installEventFilter(&watch);
+        postKey(l, QEvent::KeyRelease, Qt::Key_Down, false, stamp(letGo));
+        QTRY_VERIFY_WITH_TIMEOUT(letGoHeard, 20000);
+
+        const int moved = l->selectedRow();
+        QVERIFY2(moved >= 1 && moved <= mostRows,
+                 qPrintable(QStringLiteral("moved %1 rows on %2 repeats").arg(moved).arg(repeats)));
+        const std::vector<int>& sent = m_session.unit->recalls();
+        QCOMPARE(int(sent.size() - recalls), moved);
+        if (list == "Lbx_PstPst") QCOMPARE(sent.back(), moved);
+    }
+
+    // ---- the keyboard's context menu ------------------------------------------------
+
+    void shiftF10OpensWhatTheMenuKeyOpens_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        const QList<std::pair<const char*, QStringList>> lists{
+            {"Ctn_Pst1", {"Lbx_PstPst"}},
+            {"Ctn_Ss1", {"Lbx_SsSng", "Lbx_SsSet"}},
+            {"Ctn_Glb1", {"Lbx_GlbMidi", "Lbx_GlbAud", "Lbx_GlbOth"}},
+            {"Ctn_Slt1", {"Lbx_SltDev", "Lbx_SltXpdl", "Lbx_SltSys"}},
+        };
+        for (const auto& [window, names] : lists)
+            for (const QString& list : names)
+                QTest::newRow(qPrintable(list)) << QString::fromLatin1(window) << list;
+    }
+    // On every list with a record menu, Shift+F10 opens the menu the Menu key opens, for
+    // the selected row, and a pick from it acts on that row.
+    void shiftF10OpensWhatTheMenuKeyOpens() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        m_session = open(window);
+        Main* main = m_session.main;
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        ui::List* l = m_session.find<ui::List>(list);
+        pagerig::Rig<QWidget>::clickRow(l, 2);
+        QStringList picked;
+        connect(l, &ui::List::contextItemChosen, l, [&picked](const QString& item, int row) {
+            picked << QStringLiteral("%1@%2").arg(item).arg(row);
+        });
+
+        ui::DialogScript& script = *m_session.script;
+        script.answerMenuDismiss();
+        pressOnWindow(main, Qt::Key_Menu);
+        QCOMPARE(script.shown().size(), 1);
+        const QStringList offered = script.shown().first().items;
+        QVERIFY(!offered.isEmpty());
+
+        const QString item = offered.first();
+        script.answerMenu(item);
+        QTest::keyClick(main->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().last().items, offered);
+        QCOMPARE(picked, QStringList{item + "@2"});
+        QCOMPARE(script.unusedAnswers(), 0);
+    }
+
     // ---- focus rings -----------------------------------------------------------------
 
     void focusRingsWhereTheLayoutsSayShown_data() {
@@ -474,6 +749,23 @@ class TestKeys : public QObject {
                                           << "Lbx_SwMidi" << false;
         QTest::newRow("global AUDIO list") << "Ctn_Glb1"
                                            << "Lbx_GlbAud" << false;
+        // Every other control that takes the focus shows a ring with it.
+        QTest::newRow("Keep check box") << "Ctn_Pst1"
+                                        << "Cbx_PstKeep" << true;
+        QTest::newRow("HOLD check box") << "Ctn_Pst1"
+                                        << "Cbx_PstHldSw" << true;
+        QTest::newRow("preset BPM pop-up") << "Ctn_Pst1"
+                                           << "Dcb_PstBpm" << true;
+        QTest::newRow("switch property pop-up") << "Ctn_Sw1"
+                                                << "Dcb_SwProp1" << true;
+        QTest::newRow("dump area pop-up") << "Ctn_Trn1"
+                                          << "Dcb_Dump1" << true;
+        QTest::newRow("copy part radio button") << "WindowCopy"
+                                                << "Rb_Aud" << true;
+        QTest::newRow("data viewer pop-up") << "WindowSecret"
+                                            << "Dcb_SdArea" << true;
+        QTest::newRow("data viewer button") << "WindowSecret"
+                                            << "Btn_SdShow" << true;
     }
     // With the focus, a ring in the focus colour shows on the control's outer edge
     // where the layout gives one, and nothing of that colour where it gives none.
@@ -483,8 +775,8 @@ class TestKeys : public QObject {
         QFETCH(bool, ring);
         m_session = open(window);
         auto* w = m_session.find<QWidget>(control);
-        m_session.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_session.main));
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
         w->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(w->hasFocus());
         const QColor focus = w->palette().color(QPalette::Active, QPalette::Highlight);

@@ -64,6 +64,13 @@ class TestSongRecord : public QObject {
         row("slot past every table", Text::presetSlotText(65535, ""), " = (P.65536)  ");
         row("blank title", Text::presetSlotText(4, ""), " = (P.005)  ");
         row("song slot naming song 800", Text::songSlotText(799, "Song.800"), " = (S.800)  Song.800");
+        // What a typed search reads of a slot as its title: all after the two blanks.
+        row("title of a preset slot", std::string(Text::slotTitle(Text::presetSlotText(4, "CLEAN"))),
+            "CLEAN");
+        row("title that holds the separator",
+            std::string(Text::slotTitle(Text::songSlotText(65535, "A)  B"))), "A)  B");
+        row("blank title of a slot", std::string(Text::slotTitle(Text::presetSlotText(4, ""))), "");
+        row("text that is no slot", std::string(Text::slotTitle(" P.1")), "");
     }
     void labels() {
         QFETCH(QString, shown);

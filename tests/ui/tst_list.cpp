@@ -64,9 +64,12 @@ class TestList : public QObject {
     // true keeps the click or key from selecting.
     void pressHookRunsFirst_data();
     void pressHookRunsFirst();
-    // Typed letters find rows by their first cell as a plain Qt list finds them; one
-    // letter typed over and over steps through the rows it starts (as Qt's own
-    // search means to, which Qt 6.4's list does not quite do).
+    // Typed letters and digits find rows as a plain Qt list finds them, by what the
+    // user reads in them: the number or title cells the list is given (by default
+    // the first cell), each without the leading spaces the pages indent rows with,
+    // whatever the case. One letter typed over and over steps through the rows it
+    // starts (as Qt's own search means to, which Qt 6.4's list does not quite do).
+    // A space never moves the list: alone it is no search, inside one it adds up.
     void typedLettersSearchAsAPlainList_data();
     void typedLettersSearchAsAPlainList();
     // What is painted: the shared look by default, the page's rule when it has one.
@@ -215,25 +218,41 @@ void TestList::pressHookRunsFirst() {
 }
 
 void TestList::typedLettersSearchAsAPlainList_data() {
+    QTest::addColumn<bool>("titles"); // the search reads the title column too
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("rows"); // the selected row after each letter, from row 1
-    QTest::newRow("a letter: the next row it starts") << "a" << QList<int>{5};
-    QTest::newRow("letters add up, the search wraps round") << "ap" << QList<int>{5, 0};
-    QTest::newRow("letters add up to a word") << "apr" << QList<int>{5, 0, 1};
-    QTest::newRow("one letter over and over steps through its rows") << "aaaa" << QList<int>{5, 6, 0, 1};
-    QTest::newRow("whatever the case; no row starts so: it stays") << "BC" << QList<int>{2, 2};
-    QTest::newRow("no row starts so") << "x" << QList<int>{1};
-    QTest::newRow("a space counts as a letter") << "a s" << QList<int>{5, 5, 5};
+    QTest::newRow("a title's letter: the next row it starts") << true << "a" << QList<int>{5};
+    QTest::newRow("letters add up, the search wraps round") << true << "ap" << QList<int>{5, 0};
+    QTest::newRow("letters add up to a word") << true << "apr" << QList<int>{5, 0, 1};
+    QTest::newRow("one letter over and over steps through its rows")
+        << true << "aaaa" << QList<int>{5, 0, 1, 5};
+    QTest::newRow("whatever the case; no row starts so: it stays") << true << "BC" << QList<int>{2, 2};
+    QTest::newRow("no row starts so") << true << "x" << QList<int>{1};
+    QTest::newRow("a number's letter, past its indent") << true << "p" << QList<int>{5};
+    QTest::newRow("a number as it reads") << true << "s.005" << QList<int>{3, 3, 3, 3, 4};
+    QTest::newRow("a digit a title starts with") << true << "2" << QList<int>{6};
+    QTest::newRow("a space alone moves nothing") << true << " " << QList<int>{1};
+    QTest::newRow("spaces alone move nothing") << true << "   " << QList<int>{1, 1, 1};
+    QTest::newRow("a space inside a search adds up") << true << "a s" << QList<int>{5, 5, 5};
+    QTest::newRow("by default the first cell only") << false << "c" << QList<int>{1};
+    QTest::newRow("the first cell past its indent") << false << "d" << QList<int>{2};
 }
 
 void TestList::typedLettersSearchAsAPlainList() {
+    QFETCH(bool, titles);
     QFETCH(QString, typed);
     QFETCH(QList<int>, rows);
-    const QStringList firsts{"Apple", "apricot", "Banana", "blue", "Cherry", "a sea", "avocado"};
+    // Numbers and titles as the pages write them: numbers indented, titles trimmed
+    // (a cell that is no title, such as a slot's text, may start with a blank too).
+    const QList<QStringList> cells{
+        {" P.001", "Apple"},  {" P.002", " apricot"}, {"  Dev.03", "Banana"},  {" S.004", "blue"},
+        {" S.005", "Cherry"}, {" P.006", "  a sea"},  {" P.007", "2nd Verse"},
+    };
     auto list = makeList(0);
     QVERIFY(list);
-    for (const QString& first : firsts)
-        list->addRow({first, QStringLiteral("x") + first}); // only the first cell is looked at
+    for (const QStringList& row : cells)
+        list->addRow(row);
+    if (titles) list->setSearchColumns({0, 1});
     QStyleHints* hints = QGuiApplication::styleHints();
     const auto restore =
         qScopeGuard([hints, was = hints->keyboardInputInterval()] { hints->setKeyboardInputInterval(was); });
@@ -296,19 +315,26 @@ void TestList::paintedPixels() {
 }
 
 void TestList::contextMenu_data() {
+    QTest::addColumn<QString>("how"); // a right-click, or a key on the selected row
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("pick"); // "" dismisses the menu
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QStringList>("chosen");
     const QStringList full{"Read from ZQK-35M", "Write to ZQK-35M", "Set to Default", "Copy to"};
-    QTest::newRow("pick by text") << 1 << "Copy to" << full << QStringList{"Copy to@1"};
-    QTest::newRow("first item") << 2 << "Read from ZQK-35M" << full << QStringList{"Read from ZQK-35M@2"};
-    QTest::newRow("dismissed") << 1 << "" << full << QStringList{};
-    QTest::newRow("below the rows") << -1 << "Set to Default" << QStringList{"Set to Default", "Copy to"}
+    QTest::newRow("pick by text") << "click" << 1 << "Copy to" << full << QStringList{"Copy to@1"};
+    QTest::newRow("first item") << "click" << 2 << "Read from ZQK-35M" << full
+                                << QStringList{"Read from ZQK-35M@2"};
+    QTest::newRow("dismissed") << "click" << 1 << "" << full << QStringList{};
+    QTest::newRow("below the rows") << "click" << -1 << "Set to Default"
+                                    << QStringList{"Set to Default", "Copy to"}
                                     << QStringList{"Set to Default@-1"};
+    // The window system turns the Menu key into a context menu; Shift+F10 is a key.
+    QTest::newRow("Menu key") << "Menu" << 2 << "Copy to" << full << QStringList{"Copy to@2"};
+    QTest::newRow("Shift+F10") << "Shift+F10" << 2 << "Copy to" << full << QStringList{"Copy to@2"};
 }
 
 void TestList::contextMenu() {
+    QFETCH(QString, how);
     QFETCH(int, row);
     QFETCH(QString, pick);
     QFETCH(QStringList, offered);
@@ -336,9 +362,22 @@ void TestList::contextMenu() {
     } else {
         script.answerMenu(pick);
     }
-    const QPoint pos = row >= 0 ? cellCentre(*list, row) : belowRows(*list);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(list->viewport(), &event);
+    if (how == "click") {
+        const QPoint pos = row >= 0 ? cellCentre(*list, row) : belowRows(*list);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list->viewport(), &event);
+    } else {
+        list->selectRow(row);
+        QApplication::setActiveWindow(list.get());
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        if (how == "Menu") {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(list->windowHandle(), &event);
+        } else {
+            QTest::keyClick(list.get(), Qt::Key_F10, Qt::ShiftModifier);
+        }
+    }
 
     QCOMPARE(script.shown().size(), 1);
     QCOMPARE(script.shown().first().kind, ui::DialogScript::Kind::Menu);

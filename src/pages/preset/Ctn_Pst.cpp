@@ -61,6 +61,8 @@ void Ctn_Pst::CreateControls() {
     // The lists' open handler: both keep a selected row.
     m_c.Lbx_PstPst->setRequiresSelection(true);
     m_c.Lbx_PstMidi->setRequiresSelection(true);
+    // Typed letters find a preset by its number or its title.
+    m_c.Lbx_PstPst->setSearchColumns({0, 1});
 }
 
 void Ctn_Pst::wire() {

@@ -93,6 +93,9 @@ void Ctn_Slt::CreateControls() {
     m_c.Lbx_SltDev->setRequiresSelection(true);
     m_c.Lbx_SltXpdl->setRequiresSelection(true);
     Lbx_SltSys_Open();
+    // Typed letters find an entry by its number or its title.
+    for (ui::List* list : {m_c.Lbx_SltDev, m_c.Lbx_SltXpdl, m_c.Lbx_SltSys})
+        list->setSearchColumns({0, 1});
 }
 
 void Ctn_Slt::wire() {

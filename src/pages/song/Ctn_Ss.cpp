@@ -110,6 +110,16 @@ void Ctn_Ss::CreateControls() {
     // The reorderable lists keep a selected row; the available lists may be left without.
     for (ui::List* list : {m_c.Lbx_SsSng, m_c.Lbx_SsPstInSng, m_c.Lbx_SsSet, m_c.Lbx_SsSngInSet})
         list->setRequiresSelection(true);
+    // Typed letters find a row by its number or its title; a slot by its own number or
+    // the title of the preset or song it names.
+    for (ui::List* list : {m_c.Lbx_SsSng, m_c.Lbx_SsAvSng, m_c.Lbx_SsAvPst, m_c.Lbx_SsSet})
+        list->setSearchColumns({0, 1});
+    for (ui::List* list : {m_c.Lbx_SsPstInSng, m_c.Lbx_SsSngInSet}) {
+        list->setSearchTexts([list](int row) {
+            const QByteArray slot = list->cell(row, 1).toLatin1();
+            return QStringList{list->cell(row, 0), qs(Text::slotTitle(std::string_view(slot)))};
+        });
+    }
 
     m_drags = {
         std::make_unique<Drag>(Drag{m_c.Lbx_SsSng, DragSngIng, DragSngRow, DropSngRow, RowSng,
