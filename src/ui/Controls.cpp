@@ -138,11 +138,6 @@ void TextField::setColors(const QColor& text, const QColor& back) {
     setPalette(p);
 }
 
-void TextField::keyReleaseEvent(QKeyEvent* e) {
-    QLineEdit::keyReleaseEvent(e);
-    if (!e->isAutoRepeat()) emit keyReleased(e->key());
-}
-
 void TextField::enterEvent(QEnterEvent* e) {
     QLineEdit::enterEvent(e);
     emit mouseEntered();

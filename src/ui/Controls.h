@@ -53,9 +53,13 @@ class BevelButton : public QAbstractButton {
     QColor m_caption{Qt::white};
 };
 
-// One-line text field. Qt reports no key release, which the title fields act on:
-// `keyReleased` is emitted after the text already holds the typed key. Setting the
-// text from code emits nothing. maxLength 0 means no limit.
+// One-line text field. Qt's `textEdited` is what a field that stores its text
+// listens to: it reports every change the user makes (a typed character, a
+// deletion, a paste, a drop, an undo or redo) and nothing else, so a key that edits
+// nothing, a click, a focus change or text set from code stores nothing. A title
+// field is filled trimmed and with "*" for the bytes it cannot show; storing it
+// back on anything but an edit would rewrite bytes nobody edited. maxLength 0 means
+// no limit.
 //
 // A field with a length limit keeps room for that many of the font's widest
 // characters and the cursor after them: Qt scrolls a text that does not fit by a
@@ -77,12 +81,10 @@ class TextField : public QLineEdit {
     QRect textArea() const;
 
   signals:
-    void keyReleased(int key);
     void mouseEntered();
     void mouseExited();
 
   protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -313,7 +313,7 @@ class TestPresetPage : public QObject {
         QCOMPARE(p.presets()->cell(11, 1), QString());
     }
 
-    // A change that no key release follows (a paste held down, a drop) is not lost.
+    // A paste is an edit of its own: it is stored though no key release follows it.
     void titleChangedWithoutKeyRelease() {
         Page::clickRow(p.presets(), 800);
         QGuiApplication::clipboard()->setText("Pasted");

@@ -488,7 +488,7 @@ class TestSongPage : public QObject {
         QCOMPARE(song ? p.songs()->cell(10, 1) : p.setlists()->cell(5, 1), QString());
     }
 
-    // A change that no key release follows (a paste) is not lost.
+    // A paste is an edit of its own: it is stored though no key release follows it.
     void pastedTitleIsStored() {
         Page::clickRow(p.songs(), 3);
         QGuiApplication::clipboard()->setText("Pasted");

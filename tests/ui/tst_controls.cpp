@@ -42,8 +42,6 @@ class TestControls : public QObject {
     // The help line's hooks: every hovering kind reports enter and leave.
     void hover_data();
     void hover();
-    // Key release is reported after the text holds the key; text set from code is not.
-    void keyReleased();
     // A bevel button never takes the focus: it stays in the text field.
     void bevelButtonLeavesFocus();
     // A field with a length limit shows that many characters whole, cursor included.
@@ -184,25 +182,6 @@ void TestControls::hover() {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w, &leave);
     QCOMPARE(exited->count(), 1);
-}
-
-void TestControls::keyReleased() {
-    ui::TextField field;
-    QStringList textAtRelease;
-    QList<int> keys;
-    connect(&field, &ui::TextField::keyReleased, &field, [&](int key) {
-        keys << key;
-        textAtRelease << field.text();
-    });
-    field.setText("from code");
-    QCOMPARE(keys.size(), 0);
-    field.clear();
-    QTest::keyClick(&field, Qt::Key_A);
-    QTest::keyClick(&field, Qt::Key_B, Qt::ShiftModifier);
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    // Every key release counts, the Shift key's too.
-    QCOMPARE(keys, (QList<int>{Qt::Key_A, Qt::Key_B, Qt::Key_Shift, Qt::Key_Backspace}));
-    QCOMPARE(textAtRelease, (QStringList{"a", "ab", "ab", "a"}));
 }
 
 void TestControls::bevelButtonLeavesFocus() {

@@ -92,9 +92,8 @@ void Ctn_Pst::wire() {
     m_copy = PendingCopy(m_c.Tmr_CopyPst);
     connect(m_c.Tmr_CopyPst, &QTimer::timeout, this, &Ctn_Pst::Tmr_CopyPst_Action);
 
-    // A title is stored at every key release, and also at every change the user makes
-    // without one (paste, drop, a key held while the focus moves on), so no edit is lost.
-    connect(m_c.Txf_PstPstTtl, &ui::TextField::keyReleased, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
+    // The title is stored at each edit the user makes and at nothing else (see
+    // ui::TextField), so a title nobody edited keeps its bytes.
     connect(m_c.Txf_PstPstTtl, &QLineEdit::textEdited, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
 
     connect(m_c.Dcb_PstBpm, &ui::PopupMenu::selectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);

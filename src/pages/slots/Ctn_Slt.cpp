@@ -99,13 +99,10 @@ void Ctn_Slt::CreateControls() {
 }
 
 void Ctn_Slt::wire() {
-    // A title is stored at every key release, and also at every change the user makes
-    // without one (paste, drop), so no edit is lost.
-    connect(m_c.Txf_SltDevTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
+    // A title is stored at each edit the user makes and at nothing else (see
+    // ui::TextField), so a title nobody edited keeps its bytes.
     connect(m_c.Txf_SltDevTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltDevTtl_KeyUp);
-    connect(m_c.Txf_SltXpdlTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
     connect(m_c.Txf_SltXpdlTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltXpdlTtl_KeyUp);
-    connect(m_c.Txf_SltSysTtl, &ui::TextField::keyReleased, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
     connect(m_c.Txf_SltSysTtl, &QLineEdit::textEdited, this, &Ctn_Slt::Txf_SltSysTtl_KeyUp);
 
     connect(m_c.Dcb_SltDev1, &ui::PopupMenu::selectionChanged, this, &Ctn_Slt::Dcb_SltDev1_SelectionChanged);

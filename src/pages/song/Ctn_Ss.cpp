@@ -151,11 +151,9 @@ void Ctn_Ss::wire() {
     connect(m_c.Lbx_SsSet, &ui::List::contextItemChosen, this,
             [this](const QString& item) { Lbx_SsSet_ContextualMenuAction(item); });
 
-    // A title is stored at every key release, and also at every change the user makes
-    // without one (paste, drop), so no edit is lost.
-    connect(m_c.Txf_SsSngTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    // A title is stored at each edit the user makes and at nothing else (see
+    // ui::TextField), so a title nobody edited keeps its bytes.
     connect(m_c.Txf_SsSngTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
-    connect(m_c.Txf_SsSetTtl, &ui::TextField::keyReleased, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
     connect(m_c.Txf_SsSetTtl, &QLineEdit::textEdited, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
 
     m_copySng = PendingCopy(m_c.Tmr_CopySng);

@@ -89,14 +89,13 @@ void Ctn_Sw::wireSwitchArea() {
         connect(oval, &ui::Shape::contextItemChosen, this,
                 [this, k](const QString& item) { Ovl_SwSw_ContextualMenuAction(k, item); });
     }
-    connect(m_c.TxF_SwPgTtl, &ui::TextField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
-    // A change without a key release of its own (paste, drop) is stored as well.
+    // Titles are stored at each edit the user makes and at nothing else (see
+    // ui::TextField), so a title nobody edited keeps its bytes.
     connect(m_c.TxF_SwPgTtl, &QLineEdit::textEdited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
     connect(m_c.Btn_SwPgDw, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
     connect(m_c.Btn_SwPgUp, &QAbstractButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
     for (int k = 0; k < SwRec::ShownSwitches; ++k) {
         ui::TextField* field = m_c.Txf_SwSw[std::size_t(k)];
-        connect(field, &ui::TextField::keyReleased, this, [this, k] { InSwTxf(k); });
         connect(field, &QLineEdit::textEdited, this, [this, k] { InSwTxf(k); });
         // The press selects the field's switch; the field still takes the click.
         field->installEventFilter(this);
