@@ -237,7 +237,6 @@ template <class Button> class WithFocusRing : public Button {
         m_focusRing = on;
         this->update();
     }
-    bool focusRing() const { return m_focusRing; }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -249,7 +248,8 @@ template <class Button> class WithFocusRing : public Button {
     bool m_focusRing = false;
 };
 
-// Radio buttons on one frame (one Qt parent) form one group.
+// Qt's check box, radio button and push button, with the ring. Radio buttons on one
+// frame (one Qt parent) form one group.
 class CheckBox : public WithFocusRing<QCheckBox> {
     Q_OBJECT
   public:

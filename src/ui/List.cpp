@@ -447,7 +447,7 @@ void List::keyPressEvent(QKeyEvent* e) {
     // that started it. Serial arithmetic, as its 32-bit clock wraps round.)
     const auto stamp = quint32(e->timestamp());
     const bool stamped = e->timestamp() != 0;
-    if (e->isAutoRepeat() && stamped && m_keyHandled && movesOn(e) && qint32(stamp - m_keyHandledBy) < 0) {
+    if (e->isAutoRepeat() && stamped && m_keyHandledBy && movesOn(e) && qint32(stamp - *m_keyHandledBy) < 0) {
         e->accept();
         return;
     }
@@ -455,9 +455,7 @@ void List::keyPressEvent(QKeyEvent* e) {
     handling.start();
     QPointer<List> self(this);
     actOnKey(e);
-    if (!self || !stamped || !movesOn(e)) return;
-    m_keyHandled = true;
-    m_keyHandledBy = stamp + quint32(handling.elapsed());
+    if (self && stamped && movesOn(e)) m_keyHandledBy = stamp + quint32(handling.elapsed());
 }
 
 void List::actOnKey(QKeyEvent* e) {

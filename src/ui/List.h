@@ -225,8 +225,7 @@ class List : public QTableWidget {
     QElapsedTimer m_typedAt;
     // The window system's time (its events' timestamps, in ms) by which the last key
     // the list moved on had been handled: a repeat stamped earlier queued up behind it.
-    quint32 m_keyHandledBy = 0;
-    bool m_keyHandled = false;
+    std::optional<quint32> m_keyHandledBy;
 };
 
 } // namespace ui
