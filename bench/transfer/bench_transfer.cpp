@@ -3,12 +3,12 @@
 //    editor's own time per report.
 //  - LoadWire_1ms: LOAD's sequence from the hold to its last read against a device that
 //    answers after 1 ms and whose empty reads wait out their time: as LOAD runs it, its
-//    release followed by the listen for a reply too many, and with the release alone.
-//    The difference is what that listen adds to a whole LOAD; after_last_part_ms shows
-//    it apart from the run's jitter.
+//    release followed by the identify exchange that tells whether the replies kept in
+//    step, and with the release alone. The difference is what that check adds to a
+//    whole LOAD; after_last_part_ms shows it apart from the run's jitter.
 //  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
 //    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait (and,
-//    for LOAD, the listen after its release).
+//    for LOAD, the identify exchange after its release).
 #include "app/Main.h"
 #include "link/HidTransport.h"
 #include "link/LinkHost.h"
@@ -55,7 +55,7 @@ void BM_LoadWire_instant(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWire_instant)->Unit(benchmark::kMillisecond);
 
-void BM_LoadWire_1ms(benchmark::State& state, bool listen) {
+void BM_LoadWire_1ms(benchmark::State& state, bool check) {
     auto sim = sim::SimDevice::create();
     sim->fillPattern(3);
     sim->setReplyDelay(std::chrono::milliseconds(1));
@@ -63,15 +63,15 @@ void BM_LoadWire_1ms(benchmark::State& state, bool listen) {
     auto device = sim->open(devlink::VendorId, devlink::ProductId);
     auto staging = std::make_unique<Module1::DataImage>();
     const auto plan = devlink::loadPlan();
-    // The whole run jitters by more than the listen lasts, so the time after the
-    // last part's reply (release, and the listen) is also counted on its own.
+    // The whole run jitters by more than the check lasts, so the time after the
+    // last part's reply (release, and the check) is also counted on its own.
     auto lastPart = std::chrono::steady_clock::now();
     auto hooks = noHooks();
     hooks.entryDone = [&lastPart] { lastPart = std::chrono::steady_clock::now(); };
     double tailMs = 0;
     for (auto _ : state) {
         sim->clearReceived();
-        if (listen) {
+        if (check) {
             benchmark::DoNotOptimize(devlink::loadEntries(*device, plan, *staging, hooks));
         } else {
             benchmark::DoNotOptimize(devlink::readEntries(
@@ -86,7 +86,7 @@ void BM_LoadWire_1ms(benchmark::State& state, bool listen) {
     state.counters["reports"] = LoadReports;
     state.counters["after_last_part_ms"] = benchmark::Counter(tailMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_and_listen, true)
+BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_and_identify, true)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -129,7 +129,7 @@ void pressPage(benchmark::State& state, bool dump) {
         state.SetIterationTime(took.count() / 1000.0);
         state.counters["wall_ms"] = took.count();
     }
-    state.counters["ideal_ms"] = reports * 1.0 + SettleMs + (dump ? 0 : devlink::ExtraReplyWaitMs);
+    state.counters["ideal_ms"] = (reports + (dump ? 0 : 1)) * 1.0 + SettleMs;
     state.counters["reports"] = reports;
     sim::SimDevice::uninstall();
 }

@@ -225,8 +225,8 @@ void benchTransfer(int delayMs) {
     auto sim = sim::SimDevice::install();
     sim->fillPattern(3);
     sim->setReplyDelay(std::chrono::milliseconds(delayMs));
-    // Reads that find nothing take their whole wait, as on the unit: LOAD's listen
-    // for a reply too many after its release costs what it costs there.
+    // Reads that find nothing take their whole wait, as on the unit: whatever LOAD
+    // waits for after its release costs what it costs there.
     sim->setWaitsOutEmptyReads(true);
     Main& m = quietMain();
     Module1::ConnectDevice = devlink::NormalMode;

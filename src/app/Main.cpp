@@ -541,17 +541,13 @@ bool Main::DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devli
     return devlink::deviceRead(*m_d->link, std::span(entries.begin(), entries.size()), purpose);
 }
 
-bool Main::DeviceWrite(qint64 area, qint64 index) {
-    return devlink::deviceWrite(*m_d->link, int(area), int(index));
-}
-
-devlink::Written Main::DeviceWriteMerged(qint64 area, qint64 index) {
-    return devlink::writeEntry(*m_d->link, int(area), int(index));
+devlink::Written Main::DeviceWrite(qint64 area, qint64 index, devlink::WriteAfter after) {
+    return devlink::deviceWrite(*m_d->link, int(area), int(index), after);
 }
 
 bool Main::DeviceWritePgTtl() {
-    return devlink::writeEntry(*m_d->link, Module1::AreaPgTtl, 0, devlink::SwitchTitlesNotWrittenBoxText) ==
-           devlink::Written::Whole;
+    return devlink::deviceWrite(*m_d->link, Module1::AreaPgTtl, 0, devlink::WriteAfter::Nothing,
+                                devlink::SwitchTitlesNotWrittenBoxText) == devlink::Written::Whole;
 }
 
 void Main::RecallPst(qint64 preset) {

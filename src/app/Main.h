@@ -103,12 +103,12 @@ class Main : public QWidget, public PageHost {
     // Forces the next probe tick to rewrite the status line and restarts the probe.
     void ResetConnect() override;
 
-    // Device exchanges of one area entry, and the preset recall. The answer is true
-    // when the exchange completed; a page merges what a read brought (BufferData)
-    // only then. A failed exchange has already told the user and changed nothing.
+    // Device exchanges of one area entry, and the preset recall. A read answers true
+    // and a write Written::Whole when the exchange completed; a page merges what a
+    // read brought (BufferData) only then. A failed exchange has already told the
+    // user and changed nothing.
     bool DeviceRead(qint64 area, qint64 index) override;
-    bool DeviceWrite(qint64 area, qint64 index) override;
-    devlink::Written DeviceWriteMerged(qint64 area, qint64 index) override;
+    devlink::Written DeviceWrite(qint64 area, qint64 index, devlink::WriteAfter after) override;
     bool DeviceWritePgTtl() override;
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override;
     void RecallPst(qint64 preset) override;

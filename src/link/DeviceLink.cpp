@@ -6,7 +6,6 @@
 #include "model/Module1.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace devlink {
@@ -58,17 +57,13 @@ std::span<const std::uint8_t> writeSource(int area, int entry) {
     return Module1::entryBytes(image, area, isBlock(area) ? 0 : entry);
 }
 
-// A later exchange of an operation opens after the one before it listened for a
+// A later exchange of an operation opens after the one before it checked for a
 // reply too many. A report waiting now came later still: the earlier exchange's
-// replies were out of step, whatever its listen saw, and what it read is not the
+// replies were out of step, whatever its check saw, and what it read is not the
 // unit's.
 bool shiftedBefore(HidDevice& device) {
     return drainInput(device) > 0;
 }
-
-// Set when a read for a write has completed: the write the page sends next is the
-// same operation, so its opening judges that read once more.
-bool writeFollowsRead = false;
 
 } // namespace
 
@@ -87,7 +82,6 @@ void probeTick(LinkHost& host) {
     {
         OperationGuard guard;
         if (!guard) return; // another operation owns the device; the next tick looks again
-        writeFollowsRead = false;
 
         Module1::ConnectDevice = NotConnected;
         auto t = transport();
@@ -137,10 +131,10 @@ namespace {
 enum class Staged { Whole, Unanswered, OutOfStep };
 
 // One read exchange of its own (handle, settle wait, hold, the entries, release),
-// its bytes staged in `staged`. Each exchange listens for a reply too many after
-// its own release: the next one's opening drain would otherwise swallow it unseen.
-// A later exchange of the operation (`continues`) that finds one waiting anyway
-// sends nothing.
+// its bytes staged in `staged`. Each exchange checks its own stream after its
+// release (releaseInStep): the next one's opening drain would otherwise swallow a
+// reply too many unseen. A later exchange of the operation (`continues`) that finds
+// one waiting anyway sends nothing.
 Staged stageRead(LinkHost& host, const EntryRef& ref, std::vector<std::uint8_t>& staged, bool continues) {
     const AreaRange range = rangeOf(ref.area, ref.entry);
     const auto bytesPerEntry = static_cast<std::size_t>(Module1::Areas[ref.area].bytesPerEntry);
@@ -198,7 +192,6 @@ bool deviceRead(LinkHost& host, int area, int index) {
 bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose) {
     OperationGuard guard;
     if (!guard || entries.empty()) return false;
-    writeFollowsRead = false;
     for (const EntryRef& ref : entries)
         if (!validArguments(ref.area, ref.entry)) return false;
 
@@ -220,7 +213,6 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
     } else {
         host.setStatus(editing ? ReadingFailedText : WritingFailedText);
     }
-    writeFollowsRead = complete && !editing;
     Module1::ConnectDeviceOld = 0;
     host.startProbe();
     if (result == Staged::Unanswered)
@@ -230,14 +222,9 @@ bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpo
     return complete;
 }
 
-bool deviceWrite(LinkHost& host, int area, int index) {
-    return writeEntry(host, area, index) == Written::Whole;
-}
-
-Written writeEntry(LinkHost& host, int area, int index, const QString& failedBoxText) {
+Written deviceWrite(LinkHost& host, int area, int index, WriteAfter after, const QString& failedBoxText) {
     OperationGuard guard;
     if (!guard || !validArguments(area, index)) return Written::Failed;
-    const bool afterRead = std::exchange(writeFollowsRead, false);
 
     auto device = transport()->open(VendorId, ProductId);
     host.stopProbe();
@@ -249,7 +236,7 @@ Written writeEntry(LinkHost& host, int area, int index, const QString& failedBox
         host.settleWait(SettleWaitMs);
         // The bytes merged from a read whose replies were out of step are not the
         // unit's: nothing goes out.
-        shifted = afterRead && shiftedBefore(*device);
+        shifted = after == WriteAfter::ReadForWriting && shiftedBefore(*device);
     }
     if (device && !shifted) {
         RunHooks hooks;

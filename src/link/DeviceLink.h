@@ -2,7 +2,7 @@
 // The device link's operations. Main's methods delegate to these:
 //   Main::Tmr_Connect_Action()      -> devlink::probeTick(host)
 //   Main::DeviceRead(area, entry)   -> devlink::deviceRead(host, area, entry)
-//   Main::DeviceWrite(area, entry)  -> devlink::deviceWrite(host, area, entry)
+//   Main::DeviceWrite(area, entry, after) -> devlink::deviceWrite(host, area, entry, after)
 //   Main::RecallPst(preset)         -> devlink::recallPst(host, preset)
 // Each opens its own handle through devlink::transport(), takes the
 // OperationGuard, and closes the handle before it returns on every path.
@@ -77,33 +77,34 @@ enum class ReadFor { Editing, Writing };
 // Several reads as one operation, in order, each its own exchange: the image (and
 // BufferData) takes them only when every one came whole, otherwise nothing
 // changes, the later reads are not sent and the failure is shown once. A report
-// waiting when a later exchange opens came after the earlier one's listen: that
+// waiting when a later exchange opens came after the earlier one's check: that
 // one was out of step, and so is the operation. The one-entry form above is this
-// with one entry, for editing. A completed read for writing makes the next
-// deviceWrite the rest of its operation.
+// with one entry, for editing.
 bool deviceRead(LinkHost& host, std::span<const EntryRef> entries, ReadFor purpose);
+
+// What a write follows in its operation: nothing, or the completed read for
+// writing whose bytes the page merged into what it sends (the global and switch
+// writes).
+enum class WriteAfter { Nothing, ReadForWriting };
+// How a write ended: every report answered; failed (told by its box); or nothing
+// sent because the read for writing before it was out of step, so that what the
+// page merged from that read is not the unit's and goes back out of the image.
+enum class Written { Whole, Failed, OutOfStep };
 
 // Writes one area entry (areas 5 to 7: the whole table) to the device. A write of
 // area 3 ends without release and reset (the caller follows it with area 4).
 // Every report of the entry is sent whatever the replies (a table stops after the
 // entry in which one went missing); a missing reply makes it end with "Writing
-// failed." and a style-48 box saying the device's copy may be incomplete. When
-// the device cannot be opened the box says nothing was written. A write that
-// follows a completed read for writing sends nothing when a report is waiting at
-// its opening (that read was out of step, so what the page merged from it is not
-// the unit's): "Writing failed." and the out-of-step box. Returns true
-// when every report was answered;
-// false on failure, bad arguments, no device or a refused call.
-bool deviceWrite(LinkHost& host, int area, int index);
-
-// How a write ended: every report answered; failed (told by its box); or nothing
-// sent because the read for writing before it was out of step, so that what the
-// page merged from that read is not the unit's and goes back out of the image.
-enum class Written { Whole, Failed, OutOfStep };
-// deviceWrite, saying how it ended; `failedBoxText`, when given, is the box of any
-// failure but OutOfStep: for a write that ends an exchange whose first write the
-// unit already took (the switch's page titles).
-Written writeEntry(LinkHost& host, int area, int index, const QString& failedBoxText = {});
+// failed." and a style-48 box saying the device's copy may be incomplete, or
+// `failedBoxText` when given (a write that ends an exchange whose first write the
+// unit already took: the switch's page titles). When the device cannot be opened
+// the box says nothing was written. After a read for writing, a report waiting at
+// the write's opening came after that read's check: the read was out of step, so
+// what the page merged from it is not the unit's, and nothing is sent ("Writing
+// failed.", the out-of-step box, OutOfStep). Bad arguments and a refused call
+// count as Failed, with nothing sent and nothing shown.
+Written deviceWrite(LinkHost& host, int area, int index, WriteAfter after = WriteAfter::Nothing,
+                    const QString& failedBoxText = {});
 
 // Makes the device recall a preset (0 to 800) when ConnectDevice is NormalMode and a
 // handle can be opened; an unanswered recall sets HidError to 1. Processes no

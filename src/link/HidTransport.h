@@ -6,7 +6,6 @@
 // Note: the namespace is `devlink`, not `link`: a namespace called `link`
 // collides with the POSIX function ::link that <unistd.h> declares (and Qt pulls
 // that header in).
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -43,14 +42,6 @@ class HidDevice {
     virtual int read(std::span<std::uint8_t> buffer, int timeoutMs) = 0;
     // Closes the handle early; later calls do nothing.
     virtual void close() = 0;
-
-    // The longest a reply has taken on this handle, from its request going out to
-    // its arrival (exchange() notes each): how slow the unit answers this exchange.
-    int slowestReplyMs() const { return m_slowestReplyMs; }
-    void noteReplyMs(int ms) { m_slowestReplyMs = std::max(m_slowestReplyMs, ms); }
-
-  private:
-    int m_slowestReplyMs = 0;
 };
 
 class HidTransport {

@@ -74,19 +74,13 @@ Message progressReport(int percent) {
 
 Reply exchange(HidDevice& device, const Message& message) {
     Reply reply;
-    const auto sentAt = std::chrono::steady_clock::now();
     reply.sent = device.write(message.report) >= 0;
     if (!reply.sent || message.waitMs <= 0) return reply;
     device.setNonBlocking();
+    reply.waitEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(message.waitMs);
     const int n = device.read(reply.bytes, message.waitMs);
     reply.length = std::clamp(n, 0, static_cast<int>(ReportSize));
-    if (reply.received()) {
-        const auto took =
-            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sentAt);
-        device.noteReplyMs(static_cast<int>(took.count()));
-    } else {
-        drainInput(device, message.waitMs);
-    }
+    if (!reply.received()) drainInput(device, message.waitMs);
     return reply;
 }
 
@@ -102,11 +96,24 @@ int drainInput(HidDevice& device, int waitMs) {
 }
 
 bool releaseInStep(HidDevice& device) {
-    exchange(device, releaseRequest());
+    const Reply release = exchange(device, releaseRequest());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(release.waitEnds - std::chrono::steady_clock::now());
     Report extra{};
     device.setNonBlocking();
-    if (device.read(extra, extraReplyWaitMs(device.slowestReplyMs())) <= 0) return true;
+    if (device.read(extra, std::max(0, static_cast<int>(left.count()))) <= 0) return true;
     drainInput(device); // whatever else is still waiting, so the next operation starts clean
+    return false;
+}
+
+bool identifyAfterRelease(HidDevice& device) {
+    exchange(device, releaseRequest());
+    const Reply reply = exchange(device, identifyRequest());
+    if (parseIdentify(reply).form != Identify::Form::None) return true;
+    // The identify's own reply is still on its way, and so may be the release's
+    // before it; neither may meet the next operation. (A read that got nothing has
+    // drained them already.)
+    if (reply.received()) drainInput(device, IdentifyWaitMs);
     return false;
 }
 

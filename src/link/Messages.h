@@ -4,7 +4,7 @@
 // the recall and the transfer page's load, dump and firmware update all use it.
 #include "link/HidTransport.h"
 
-#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,20 +26,6 @@ inline constexpr int RecallWaitMs = 200;
 inline constexpr int FirmwareWaitMs = 100; // firmware line and progress report
 // The settle wait before an area read or write (and a load or dump).
 inline constexpr int SettleWaitMs = 300;
-// How long a read listens after its release reply for a report it did not ask
-// for: the release's own reply, pushed back by one stray report. When the stream
-// is shifted, each read takes the reply before its own, so the release's read may
-// find the previous reply already waiting and return at once, while its own reply
-// is still as far off as this unit takes to answer. The listen therefore lasts the
-// slowest reply this exchange has seen plus a margin, never less than
-// ExtraReplyWaitMs (an answering device replies within a few milliseconds, so it
-// pays that and no more; the switch read, two reads in one operation, thus pays
-// 100 ms for both) and never more than the release's own wait.
-inline constexpr int ExtraReplyWaitMs = 50;
-inline constexpr int ExtraReplyMarginMs = 25;
-constexpr int extraReplyWaitMs(int slowestReplyMs) {
-    return std::clamp(slowestReplyMs + ExtraReplyMarginMs, ExtraReplyWaitMs, ReleaseWaitMs);
-}
 
 // Puts a payload of 1 to 64 bytes behind report ID 0; longer payloads are cut at 64.
 Report frame(std::span<const std::uint8_t> payload);
@@ -62,6 +48,9 @@ struct Reply {
     std::array<std::uint8_t, ReportSize> bytes{};
     int length = 0;   // bytes read; 0 when nothing arrived
     bool sent = true; // false: the transport refused the report (the device is gone)
+    // The end of the read's wait, whether or not the read waited that long: a
+    // reply to this request that comes within its wait has come by then.
+    std::chrono::steady_clock::time_point waitEnds{};
     bool received() const { return length > 0; }
     std::span<const std::uint8_t> data() const {
         return std::span(bytes).first(static_cast<std::size_t>(length));
@@ -81,14 +70,28 @@ Reply exchange(HidDevice& device, const Message& message);
 // an earlier operation may still be waiting.
 int drainInput(HidDevice& device, int waitMs = 0);
 
-// Ends a read: sends the release request, then listens for one report more, as
-// long as extraReplyWaitMs gives for the slowest reply seen on this handle.
 // Replies are not matched to requests, so one that came too late for an earlier
 // request (the probe's identify, an earlier release) shifts every later reply by
 // one: each part then holds the answer to the request before it, and the
-// release's own reply is left over. Any report arriving here is that one reply too
-// many, and the read must be dropped. Answers whether the replies kept in step.
+// release's own reply is left over. Two ways of ending a read tell such a stream
+// apart, each answering whether the replies kept in step; a read that did not
+// must be dropped whole.
+//
+// releaseInStep ends a page's read: it sends the release request and listens for
+// one report more until the release's own wait has passed since its read began.
+// Every request of the exchange was sent by then and waits no longer than the
+// release, so every reply the unit gives within its wait has come: the reads took
+// one report each, and any report still arriving is one too many, whatever the
+// reply times and in whatever order the replies came. It costs the release's
+// wait less its reply time.
 bool releaseInStep(HidDevice& device);
+// identifyAfterRelease ends LOAD, one exchange whose time is counted: it sends the
+// release request, then the identify request, whose reply is the one reply the
+// editor recognises. The unit answers in the order it is asked, so in a shifted
+// stream the identify's read takes the release's reply (or, behind a slow one,
+// nothing within its wait): only the identify reply itself means the stream is in
+// step. It costs one more round trip.
+bool identifyAfterRelease(HidDevice& device);
 
 // One area entry moved part by part, as every read and write of the device does it.
 // readEntry sends the read request, then a read-next for each further part, and puts

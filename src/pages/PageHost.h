@@ -53,14 +53,15 @@ class PageHost {
     virtual void ResetConnect() = 0;
 
     // ---- device link ----
-    // One area entry to or from the device. True when the exchange completed; a
-    // failed one has told the user and changed nothing in the image.
+    // One area entry from the device. True when the exchange completed; a failed
+    // one has told the user and changed nothing in the image.
     virtual bool DeviceRead(qint64 area, qint64 index) = 0;
-    virtual bool DeviceWrite(qint64 area, qint64 index) = 0;
-    // The write that follows a read for writing (the global and switch writes):
-    // OutOfStep when it found that read out of step and sent nothing, so the page
-    // puts back what it merged from it.
-    virtual devlink::Written DeviceWriteMerged(qint64 area, qint64 index) = 0;
+    // One area entry to the device (devlink::deviceWrite). A write that sends what the
+    // page merged from its read for writing says so (the global and switch writes):
+    // it ends OutOfStep, having sent nothing, when it finds that read out of step, and
+    // the page puts back what it merged from it.
+    virtual devlink::Written DeviceWrite(qint64 area, qint64 index,
+                                         devlink::WriteAfter after = devlink::WriteAfter::Nothing) = 0;
     // The page-title block's write that ends a switch write: the unit took the switch
     // already, so a failure says the switch went out and its page titles did not.
     virtual bool DeviceWritePgTtl() = 0;

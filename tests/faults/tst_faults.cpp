@@ -1,6 +1,7 @@
 // Every device exchange a user can start, against a unit that loses or delays one
 // reply, or sends one so late that it is taken for a later request's, the latter
-// from a unit that answers in 1 ms and from one that answers 80 ms late. Whatever goes
+// from a unit that answers in 1 ms, from one that answers 80 ms late, and from one
+// whose hold, area or release replies come just inside their waits. Whatever goes
 // wrong, the unit ends up holding for each entry either its old bytes or the
 // editor's, never a mix with stray requests; a failed read leaves the editor's image
 // as it was and no read that took a stale reply reports success; the probe
@@ -44,12 +45,14 @@ enum class Inject {
     LateRelease,   // the first release's reply comes here
 };
 enum class Where {
-    FirstData,  // the first report that is not a hold, release or reset
-    MiddleData, // the middle one of those
-    LastData,   // the last one
-    FirstHold,  // the exchange's first hold request
-    SecondPart, // the first report after the hold that follows the first release
-    MergeRead,  // a write's read of the unit's copy: its first read request
+    FirstData,   // the first report that is not a hold, release or reset
+    MiddleData,  // the middle one of those
+    LastData,    // the last one
+    FirstHold,   // the exchange's first hold request
+    SecondPart,  // the first report after the hold that follows the first release
+    MergeRead,   // a write's read of the unit's copy: its first read request
+    MiddleRead,  // the middle one of the read and read-next requests
+    LastRelease, // the release that ends the last read exchange
 };
 
 struct Fault {
@@ -77,6 +80,35 @@ bool slowRowsFor(const char* exchange) {
     const QLatin1String name(exchange);
     return name != QLatin1String("LOAD") && !name.startsWith(QLatin1String("pedal")) &&
            !name.startsWith(QLatin1String("SysEx"));
+}
+
+// A stale reply at the first, a middle and the last report of the reads, against a
+// unit that answers one kind of request just inside its wait and the rest in 1 ms.
+// A slow release leaves its own reply still on its way long after the last part's,
+// a slow hold holds back every reply behind it, slow area replies stretch the read.
+const Fault StaleInSlowRead[] = {
+    {"stale identify at the hold", Inject::StaleIdentify, Where::FirstHold},
+    {"stale identify mid-way", Inject::StaleIdentify, Where::MiddleRead},
+    {"stale identify at the last release", Inject::StaleIdentify, Where::LastRelease},
+};
+using ReplyKind = sim::SimDevice::ReplyKind;
+struct SlowKind {
+    const char* name;
+    ReplyKind kind;
+    int ms;
+};
+const SlowKind SlowKinds[] = {
+    {"hold", ReplyKind::Hold, 190},
+    {"area replies", ReplyKind::Area, 95},
+    {"release", ReplyKind::Release, 190},
+};
+// The reads these rows run over: a record, the two reads of the switch page, a
+// global group read and the read a global write merges into, and a table of eight
+// rows in one exchange.
+bool slowKindRowsFor(const char* exchange) {
+    static const QStringList names{"preset read", "switch read", "global MIDI read", "global MIDI write",
+                                   "pedal table read"};
+    return names.contains(QLatin1String(exchange));
 }
 
 // Each row runs against every exchange it has a place in.
@@ -169,8 +201,9 @@ const std::vector<Exchange>& exchanges() {
     return all;
 }
 
+// Hold, release and reset, and the identify request that follows LOAD's release.
 bool isFramingRequest(const std::vector<std::uint8_t>& p) {
-    return p.size() == 3 && p[0] == 0xF1 && (p[1] == 0x0A || p[1] == 0x0B || p[1] == 0x7F);
+    return p.size() == 3 && p[0] == 0xF1 && (p[1] == 0x0A || p[1] == 0x0B || p[1] == 0x7F || p[1] == 0x00);
 }
 bool isHold(const std::vector<std::uint8_t>& p) {
     return p == std::vector<std::uint8_t>{0xF1, 0x0A, 0xF7};
@@ -214,6 +247,14 @@ struct Learned {
 // Two probe ticks come before every exchange: the first may lose its identify's reply.
 constexpr int Ticks = 2;
 
+// Whether report `at` belongs to a read exchange (a hold followed by read requests).
+bool inReadExchange(const Learned& learned, int at) {
+    int hold = at;
+    while (hold > 0 && !isHold(learned.payloads[std::size_t(hold)]))
+        --hold;
+    return hold + 1 < int(learned.payloads.size()) && isReadRequest(learned.payloads[std::size_t(hold) + 1]);
+}
+
 // The report of `learned` that `where` names, or -1 when the exchange has none.
 int reportAt(const Learned& learned, Where where) {
     const auto& p = learned.payloads;
@@ -242,6 +283,18 @@ int reportAt(const Learned& learned, Where where) {
         const auto read = std::find_if(p.begin() + Ticks, p.end(), isReadRequest);
         return read == p.end() ? -1 : int(read - p.begin());
     }
+    case Where::MiddleRead: {
+        std::vector<int> reads;
+        for (int n = Ticks; n < int(p.size()); ++n)
+            if (isReadRequest(p[std::size_t(n)])) reads.push_back(n);
+        return reads.empty() ? -1 : reads[reads.size() / 2];
+    }
+    case Where::LastRelease: {
+        int last = -1;
+        for (int n = Ticks; n < int(p.size()); ++n)
+            if (isRelease(p[std::size_t(n)]) && inReadExchange(learned, n)) last = n;
+        return last;
+    }
     }
     return -1;
 }
@@ -257,14 +310,6 @@ std::pair<int, int> heldReply(const Learned& learned, Inject what, int at) {
             ++source;
     }
     return {source, learned.readsBefore[std::size_t(at)] - learned.readsBefore[std::size_t(source)] + 1};
-}
-
-// Whether report `at` belongs to a read exchange (a hold followed by read requests).
-bool inReadExchange(const Learned& learned, int at) {
-    int hold = at;
-    while (hold > 0 && !isHold(learned.payloads[std::size_t(hold)]))
-        --hold;
-    return hold + 1 < int(learned.payloads.size()) && isReadRequest(learned.payloads[std::size_t(hold) + 1]);
 }
 
 } // namespace
@@ -354,6 +399,7 @@ class TestFaults : public QObject {
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("at");      // the report the fault is placed at
         QTest::addColumn<int>("replyMs"); // how long the unit takes to answer
+        QTest::addColumn<int>("slow");    // >= 0: the SlowKinds row; `fault` then counts StaleInSlowRead
         learned.clear();
         for (const Exchange& x : exchanges())
             learned.push_back(learn(x));
@@ -363,15 +409,27 @@ class TestFaults : public QObject {
                 const int at = reportAt(learned[std::size_t(e)], Faults[f].where);
                 if (at < 0) continue;
                 if (!isStale(Faults[f])) {
-                    QTest::addRow("%s, %s", x.name, Faults[f].name) << e << f << at << 0;
+                    QTest::addRow("%s, %s", x.name, Faults[f].name) << e << f << at << 0 << -1;
                     continue;
                 }
                 QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, QuickReplyMs)
-                    << e << f << at << QuickReplyMs;
+                    << e << f << at << QuickReplyMs << -1;
                 if (slowRowsFor(x.name))
                     QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, SlowReplyMs)
-                        << e << f << at << SlowReplyMs;
+                        << e << f << at << SlowReplyMs << -1;
             }
+        for (int e = 0; e < int(exchanges().size()); ++e) {
+            const Exchange& x = exchanges()[std::size_t(e)];
+            if (!slowKindRowsFor(x.name)) continue;
+            for (int k = 0; k < int(std::size(SlowKinds)); ++k)
+                for (int f = 0; f < int(std::size(StaleInSlowRead)); ++f) {
+                    const int at = reportAt(learned[std::size_t(e)], StaleInSlowRead[f].where);
+                    QVERIFY(at >= 0);
+                    QTest::addRow("%s, %s, %s %d ms", x.name, StaleInSlowRead[f].name, SlowKinds[k].name,
+                                  SlowKinds[k].ms)
+                        << e << f << at << QuickReplyMs << k;
+                }
+        }
     }
 
     void faults() {
@@ -379,13 +437,20 @@ class TestFaults : public QObject {
         QFETCH(int, fault);
         QFETCH(int, at);
         QFETCH(int, replyMs);
+        QFETCH(int, slow);
         const Exchange& x = exchanges()[std::size_t(exchange)];
         const Learned& run = learned[std::size_t(exchange)];
-        const Fault& what = Faults[fault];
+        const Fault& what = slow >= 0 ? StaleInSlowRead[fault] : Faults[fault];
         const bool stale = isStale(what);
+        // A stale reply taken for a slow hold's leaves the first part's reply behind
+        // the hold's, past its own wait: the unit did not answer that part in time.
+        const bool behindSlowHold =
+            slow >= 0 && SlowKinds[slow].kind == ReplyKind::Hold && what.where == Where::FirstHold;
 
         arrange([&] {
             unit->setReplyDelay(std::chrono::milliseconds(replyMs));
+            if (slow >= 0)
+                unit->setReplyDelay(SlowKinds[slow].kind, std::chrono::milliseconds(SlowKinds[slow].ms));
             const int first = unit->reportCount();
             if (what.what == Inject::Drop) {
                 unit->dropReply(first + at);
@@ -420,9 +485,12 @@ class TestFaults : public QObject {
                 }
         } else if (x.kind == Kind::Read) {
             QVERIFY(Image == editorBefore);
+            QVERIFY(unit->image() == unitBefore);
             QVERIFY(status == devlink::ReadingFailedText || status == QStringLiteral("Data Load failed."));
             QVERIFY2(!boxes.isEmpty(), "a failure shows a box");
-            if (stale)
+            if (behindSlowHold)
+                QCOMPARE(box, devlink::ReadFailedBoxText);
+            else if (stale)
                 QCOMPARE(box, status == devlink::ReadingFailedText ? devlink::ReadOutOfStepBoxText
                                                                    : devlink::LoadOutOfStepBoxText);
             QVERIFY2(box.contains(QStringLiteral("Nothing in the editor was changed"), Qt::CaseInsensitive),
@@ -430,7 +498,8 @@ class TestFaults : public QObject {
         } else if (stale || isReadRequest(faulted)) {
             // The read of the unit's copy that a write merges into: nothing was written.
             QCOMPARE(status, devlink::WritingFailedText);
-            QCOMPARE(box, stale ? devlink::NothingWrittenOutOfStepBoxText : devlink::NothingWrittenBoxText);
+            QCOMPARE(box, stale && !behindSlowHold ? devlink::NothingWrittenOutOfStepBoxText
+                                                   : devlink::NothingWrittenBoxText);
             QVERIFY(unit->image() == unitBefore);
             QVERIFY(Image == editorBefore);
             for (std::size_t n = 0; n < unit->received().size(); ++n)

@@ -24,9 +24,8 @@ struct RecordingHost : PageHost {
     void startProbe() override { shell.startProbe(); }
     void ResetConnect() override { shell.ResetConnect(); }
     bool DeviceRead(qint64 area, qint64 index) override { return shell.DeviceRead(area, index); }
-    bool DeviceWrite(qint64 area, qint64 index) override { return shell.DeviceWrite(area, index); }
-    devlink::Written DeviceWriteMerged(qint64 area, qint64 index) override {
-        return shell.DeviceWriteMerged(area, index);
+    devlink::Written DeviceWrite(qint64 area, qint64 index, devlink::WriteAfter after) override {
+        return shell.DeviceWrite(area, index, after);
     }
     bool DeviceWritePgTtl() override { return shell.DeviceWritePgTtl(); }
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef> entries, devlink::ReadFor purpose) override {

@@ -86,7 +86,7 @@ class TestAreaTransfer : public QObject {
 
     bool run(FakeHost& host, const QString& op, int area, int index) {
         if (op == "read") return deviceRead(host, area, index);
-        if (op == "write") return deviceWrite(host, area, index);
+        if (op == "write") return deviceWrite(host, area, index) == Written::Whole;
         recallPst(host, index);
         return true;
     }
@@ -365,7 +365,8 @@ class TestAreaTransfer : public QObject {
         const bool forWrite = writeArea >= 0;
         FakeHost host;
         QCOMPARE(deviceRead(host, entries, forWrite ? ReadFor::Writing : ReadFor::Editing), forWrite);
-        if (forWrite) QVERIFY(!deviceWrite(host, writeArea, 5));
+        if (forWrite)
+            QCOMPARE(deviceWrite(host, writeArea, 5, WriteAfter::ReadForWriting), Written::OutOfStep);
         QCOMPARE(int(device->received().size()), release + 1);
         QCOMPARE(host.statuses, QStringList{forWrite ? WritingFailedText : ReadingFailedText});
         QCOMPARE(host.boxes, (std::vector<std::pair<int, QString>>{
@@ -377,7 +378,8 @@ class TestAreaTransfer : public QObject {
 
         // The next operation starts afresh: a write alone is not judged by an earlier read.
         FakeHost next;
-        QVERIFY(forWrite ? deviceWrite(next, writeArea, 5) : deviceRead(next, entries, ReadFor::Editing));
+        QVERIFY(forWrite ? deviceWrite(next, writeArea, 5) == Written::Whole
+                         : deviceRead(next, entries, ReadFor::Editing));
         QVERIFY(next.boxes.empty());
     }
 
@@ -399,7 +401,7 @@ class TestAreaTransfer : public QObject {
                 std::ranges::fill(Module1::entryBytes(Module1::Image, info.code, e), std::uint8_t(0x33));
         staleIdentify(*device, reads);
         FakeHost host;
-        QVERIFY(deviceWrite(host, area, 5));
+        QCOMPARE(deviceWrite(host, area, 5), Written::Whole);
         QCOMPARE(host.statuses, QStringList{WritingCompletedText});
         const int first = area == 6 ? 0 : 5, last = area == 6 ? 7 : 5;
         for (int e = first; e <= last; ++e)
@@ -442,7 +444,7 @@ class TestAreaTransfer : public QObject {
             device->dropReply(at);
         const auto deviceBefore = device->image();
         FakeHost host;
-        QCOMPARE(deviceWrite(host, area, 5), ok);
+        QCOMPARE(deviceWrite(host, area, 5) == Written::Whole, ok);
         QCOMPARE(sentPayloads(*device), sent);
         QCOMPARE(host.statuses, QStringList{ok ? "Writing completed." : "Writing failed."});
         QCOMPARE(host.boxes.size(), std::size_t{ok ? 0u : 1u});

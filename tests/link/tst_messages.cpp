@@ -1,6 +1,7 @@
 // The bytes of every message, its framing, its wait and how replies are judged.
 #include "Hex.h"
 #include "link/Messages.h"
+#include "support/SimDevice.h"
 
 #include <QtTest>
 
@@ -127,25 +128,38 @@ class TestMessages : public QObject {
         if (calls.contains("read")) QCOMPARE(device.lastTimeout, message.waitMs);
     }
 
-    // The listen after a read's release lasts long enough for the release's own
-    // reply from a unit as slow as the slowest reply the handle has seen, pushed
-    // back behind a stray one: never less than today's 50 ms, never past the
-    // release's own wait.
-    void listenAfterRelease_data() {
-        QTest::addColumn<int>("slowestMs");
-        QTest::addColumn<int>("listenMs");
-        QTest::newRow("no reply yet") << 0 << 50;
-        QTest::newRow("a unit answering in 1 ms") << 1 << 50;
-        QTest::newRow("a unit answering in 80 ms") << 80 << 80 + ExtraReplyMarginMs;
-        QTest::newRow("slower than the release's wait allows") << 190 << 200;
+    // How a read ends tells a stream shifted by a stale reply from one in step,
+    // whatever the release's reply time within its wait: a report the unit sent
+    // before the release, never read, stands for the stale reply the last part's
+    // read took instead of its own. Either way nothing is left for the next
+    // operation once the unit has sent all it will.
+    void readEnding_data() {
+        QTest::addColumn<bool>("identify"); // LOAD's ending rather than a page read's
+        QTest::addColumn<int>("releaseMs");
+        QTest::addColumn<QString>("stray"); // the request whose reply is never read; empty: none
+        for (const bool identify : {false, true})
+            for (const int ms : {1, 60, 190}) {
+                const char* ending = identify ? "identify after the release" : "release";
+                QTest::addRow("%s, release after %d ms, in step", ending, ms) << identify << ms << QString();
+                QTest::addRow("%s, release after %d ms, shifted", ending, ms) << identify << ms << "F1 0A F7";
+                QTest::addRow("%s, release after %d ms, shifted by an identify reply", ending, ms)
+                    << identify << ms << "F1 00 F7";
+            }
     }
-    void listenAfterRelease() {
-        QFETCH(int, slowestMs);
-        QFETCH(int, listenMs);
-        ScriptedDevice device;
-        device.noteReplyMs(slowestMs);
-        QVERIFY(releaseInStep(device));
-        QCOMPARE(device.lastTimeout, listenMs);
+    void readEnding() {
+        QFETCH(bool, identify);
+        QFETCH(int, releaseMs);
+        QFETCH(QString, stray);
+        auto unit = sim::SimDevice::create();
+        unit->setReplyDelay(std::chrono::milliseconds(1));
+        unit->setReplyDelay(sim::SimDevice::ReplyKind::Release, std::chrono::milliseconds(releaseMs));
+        auto handle = unit->open(VendorId, ProductId);
+        QVERIFY(devlink::exchange(*handle, holdRequest()).received());
+        if (!stray.isEmpty()) handle->write(frame(hexBytes(stray)));
+        QCOMPARE(identify ? identifyAfterRelease(*handle) : releaseInStep(*handle), stray.isEmpty());
+        QTRY_VERIFY(unit->allArrived());
+        Report buffer{};
+        QCOMPARE(handle->read(buffer, 0), 0);
     }
 
     void identify_data() {

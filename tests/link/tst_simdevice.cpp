@@ -49,11 +49,34 @@ class TestSimDevice : public QObject {
         auto m = holdRequest();
         m.waitMs = waitMs;
         QCOMPARE(exchange(*handle, m).received(), answered);
-        if (answered) QVERIFY(handle->slowestReplyMs() >= delayMs);
         Report buffer{};
         QCOMPARE(handle->read(buffer, 100) > 0, !answered);
         if (!answered) QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
         QCOMPARE(handle->read(buffer, 0), 0);
+    }
+
+    // One kind of reply can be slow while the rest are quick, yet the unit answers in
+    // the order it was asked: an area reply asked for behind a slow hold comes after
+    // the hold's, however quick it is on its own.
+    void slowKindKeepsTheOrder() {
+        auto device = sim::SimDevice::create();
+        device->fillPattern(1);
+        device->setReplyDelay(std::chrono::milliseconds(1));
+        device->setReplyDelay(sim::SimDevice::ReplyKind::Hold, std::chrono::milliseconds(60));
+        auto handle = device->open(VendorId, ProductId);
+        Report buffer{};
+        handle->write(holdRequest().report);
+        handle->write(readRequest(Module1::AreaSng, 0).report);
+        QCOMPARE(handle->read(buffer, 30), 0);
+        QVERIFY(handle->read(buffer, 100) > 0);
+        QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+        QVERIFY(handle->read(buffer, 0) > 0);
+        const auto song = Module1::entryBytes(device->image(), Module1::AreaSng, 0);
+        QVERIFY(std::equal(song.begin(), song.end(), buffer.begin()));
+        // Once the slow one is out of the way the others are quick again.
+        auto release = releaseRequest();
+        release.waitMs = 30;
+        QVERIFY(exchange(*handle, release).received());
     }
 
     // Once it has taken a write header the unit stores the next N reports as the

@@ -71,6 +71,7 @@ struct Firmware {
 
 const Bytes Hold = bytes({0xF1, 0x0A, 0xF7});
 const Bytes Release = bytes({0xF1, 0x0B, 0xF7});
+const Bytes IdentifyReq = bytes({0xF1, 0x00, 0xF7});
 const Bytes Reset = bytes({0xF1, 0x7F, 0xF7});
 const Bytes ReadNext = bytes({0xF2, 0x06, 0xF7});
 
@@ -120,7 +121,8 @@ void TstTransfer::loadSendsEveryRequestInOrder() {
     QCOMPARE(rig.entries, 1776);
     QCOMPARE(rig.steps, 3717); // events once per part
 
-    QCOMPARE(rig.count(), std::size_t(2 + 3717));
+    // Hold, the parts, release, and the identify request that tells the stream in step.
+    QCOMPARE(rig.count(), std::size_t(2 + 3717 + 1));
     QCOMPARE(rig.payload(0), Hold);
     std::size_t n = 1;
     int reads = 0, nexts = 0;
@@ -138,6 +140,7 @@ void TstTransfer::loadSendsEveryRequestInOrder() {
     QCOMPARE(reads, 1776);
     QCOMPARE(nexts, 1941);
     QCOMPARE(rig.payload(n), Release);
+    QCOMPARE(rig.payload(n + 1), IdentifyReq);
     // Preset 300 goes out as its documented address.
     const std::size_t preset300 = 1 + 300 * 3;
     QCOMPARE(rig.payload(preset300, 6), bytes({0xF2, 0x0E, 0x00, 0x01, 0x2C, 0xF7}));
@@ -186,35 +189,70 @@ void TstTransfer::loadOutOfStep_data() {
     QTest::addColumn<bool>("identifyFirst"); // an identify exchange before the load, as the probe's
     QTest::addColumn<int>("held");           // report whose reply is held back
     QTest::addColumn<int>("reads");          // reads it is held back by (0: just after its wait)
-    QTest::addColumn<bool>("inStep");
-    QTest::addColumn<Ranges>("ranges"); // what is loaded
-    QTest::addColumn<int>("replyMs");   // how long the unit takes to answer
+    QTest::addColumn<int>("result");         // RunResult
+    QTest::addColumn<Ranges>("ranges");      // what is loaded
+    QTest::addColumn<int>("replyMs");        // how long the unit takes to answer
+    QTest::addColumn<int>("slowKind");       // >= 0: this kind of reply takes `slowMs` instead
+    QTest::addColumn<int>("slowMs");
+    const int done = int(RunResult::Done), outOfStep = int(RunResult::OutOfStep);
     const Ranges all = loadPlan().ranges;
     // The identify's read and its drain, then the load's opening drain: it lands at the hold.
-    QTest::newRow("stale identify at the hold") << true << 0 << 3 << false << all << 0;
+    QTest::newRow("stale identify at the hold") << true << 0 << 3 << outOfStep << all << 0 << -1 << 0;
     // ... and 558 presets later, at a part's read.
-    QTest::newRow("stale identify at preset 559") << true << 0 << 3 + 1 + 558 * 3 << false << all << 0;
-    QTest::newRow("hold's reply after the first part's request") << false << 0 << 2 << false << all << 0;
-    QTest::newRow("hold's reply just after its wait: drained") << false << 0 << 0 << true << all << 0;
+    QTest::newRow("stale identify at preset 559")
+        << true << 0 << 3 + 1 + 558 * 3 << outOfStep << all << 0 << -1 << 0;
+    QTest::newRow("hold's reply after the first part's request")
+        << false << 0 << 2 << outOfStep << all << 0 << -1 << 0;
+    QTest::newRow("hold's reply just after its wait: drained")
+        << false << 0 << 0 << done << all << 0 << -1 << 0;
     // A unit that answers 80 ms late, over a few entries (a whole load at 80 ms a
     // reply takes minutes). Once shifted, every other read finds its reply waiting;
     // landing at the hold or at the first part, the release's read is one or the other.
     const Ranges few{{Module1::AreaPst, 0, 2}, {Module1::AreaGlb, 0, 0}};
-    QTest::newRow("80 ms, stale identify at the hold") << true << 0 << 3 << false << few << 80;
-    QTest::newRow("80 ms, stale identify at the first part") << true << 0 << 3 + 1 << false << few << 80;
-    QTest::newRow("80 ms, in step") << false << 0 << -1 << true << few << 80;
+    QTest::newRow("80 ms, stale identify at the hold") << true << 0 << 3 << outOfStep << few << 80 << -1 << 0;
+    QTest::newRow("80 ms, stale identify at the first part")
+        << true << 0 << 3 + 1 << outOfStep << few << 80 << -1 << 0;
+    QTest::newRow("80 ms, in step") << false << 0 << -1 << done << few << 80 << -1 << 0;
+    // One kind of reply just inside its own wait, the rest after 1 ms, and the stale
+    // identify taken at the hold, at a middle part (the fifth of ten) or at the
+    // release. Behind a slow hold the first part's reply comes after its wait: the
+    // load stops there, unanswered.
+    using Kind = sim::SimDevice::ReplyKind;
+    const struct {
+        const char* name;
+        Kind kind;
+        int ms;
+    } slowKinds[] = {
+        {"hold", Kind::Hold, 190}, {"area replies", Kind::Area, 95}, {"release", Kind::Release, 190}};
+    const int releaseAt = 1 + 3 * 3 + 1; // hold, the parts, then the release
+    for (const auto& slow : slowKinds) {
+        const int kind = int(slow.kind);
+        QTest::addRow("%s %d ms, stale identify at the hold", slow.name, slow.ms)
+            << true << 0 << 3 << (slow.kind == Kind::Hold ? int(RunResult::Failed) : outOfStep) << few << 1
+            << kind << slow.ms;
+        QTest::addRow("%s %d ms, stale identify at the fifth part", slow.name, slow.ms)
+            << true << 0 << 3 + 1 + 4 << outOfStep << few << 1 << kind << slow.ms;
+        QTest::addRow("%s %d ms, stale identify at the release", slow.name, slow.ms)
+            << true << 0 << 3 + releaseAt << outOfStep << few << 1 << kind << slow.ms;
+        QTest::addRow("%s %d ms, in step", slow.name, slow.ms)
+            << false << 0 << -1 << done << few << 1 << kind << slow.ms;
+    }
 }
 
 void TstTransfer::loadOutOfStep() {
     QFETCH(bool, identifyFirst);
     QFETCH(int, held);
     QFETCH(int, reads);
-    QFETCH(bool, inStep);
+    QFETCH(int, result);
     QFETCH(Ranges, ranges);
     QFETCH(int, replyMs);
+    QFETCH(int, slowKind);
+    QFETCH(int, slowMs);
     Rig rig;
     rig.sim->fillPattern(5);
     rig.sim->setReplyDelay(std::chrono::milliseconds(replyMs));
+    if (slowKind >= 0)
+        rig.sim->setReplyDelay(sim::SimDevice::ReplyKind(slowKind), std::chrono::milliseconds(slowMs));
     if (reads > 0)
         rig.sim->delayReplyReads(held, reads);
     else if (reads == 0)
@@ -226,22 +264,34 @@ void TstTransfer::loadOutOfStep() {
     TransferPlan plan;
     plan.ranges = ranges;
     Module1::DataImage staging{};
-    QCOMPARE(loadEntries(rig.dev(), plan, staging, rig.hooks),
-             inStep ? RunResult::Done : RunResult::OutOfStep);
+    QCOMPARE(int(loadEntries(rig.dev(), plan, staging, rig.hooks)), result);
     int entries = 0;
-    for (const AreaRange& r : ranges)
+    int parts = 0;
+    for (const AreaRange& r : ranges) {
         entries += r.last - r.first + 1;
-    QCOMPARE(rig.entries, entries);
-    QCOMPARE(rig.payload(rig.count() - 1), Release);
-    bool same = true; // every entry loaded holds the unit's bytes
-    for (const AreaRange& r : ranges)
-        for (int e = r.first; e <= r.last; ++e) {
-            const auto mine = Module1::entryBytes(std::as_const(staging), r.area, e);
-            const auto unit = Module1::entryBytes(std::as_const(rig.sim->image()), r.area, e);
-            same = same && std::equal(mine.begin(), mine.end(), unit.begin());
-        }
-    QCOMPARE(same, inStep);
-    // Nothing is left over for the next operation.
+        parts += (r.last - r.first + 1) * Module1::Areas[r.area].parts;
+    }
+    if (result == int(RunResult::Failed)) {
+        // Stopped at the missing part and released at once.
+        QVERIFY(rig.entries < entries);
+        QCOMPARE(rig.payload(rig.count() - 1), Release);
+    } else {
+        QCOMPARE(rig.entries, entries);
+        QCOMPARE(rig.payload(rig.count() - 2), Release);
+        QCOMPARE(rig.payload(rig.count() - 1), IdentifyReq);
+        // Only a stream shifted before the release stages another request's bytes.
+        const bool shiftedEarly = result == int(RunResult::OutOfStep) && reads < 3 + 1 + parts;
+        bool same = true; // every entry loaded holds the unit's bytes
+        for (const AreaRange& r : ranges)
+            for (int e = r.first; e <= r.last; ++e) {
+                const auto mine = Module1::entryBytes(std::as_const(staging), r.area, e);
+                const auto unit = Module1::entryBytes(std::as_const(rig.sim->image()), r.area, e);
+                same = same && std::equal(mine.begin(), mine.end(), unit.begin());
+            }
+        QCOMPARE(same, !shiftedEarly);
+    }
+    // Nothing is left over for the next operation once the unit has sent all it will.
+    QTRY_VERIFY(rig.sim->allArrived());
     Report buffer{};
     QCOMPARE(rig.dev().read(buffer, 0), 0);
 }

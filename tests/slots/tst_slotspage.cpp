@@ -19,17 +19,24 @@ using slttest::Page;
 
 namespace {
 
-QString titleBytes(std::span<const std::uint8_t, 32> entry) {
-    return QString::fromLatin1(reinterpret_cast<const char*>(entry.data()) + 16, 16);
+using ui::qs;
+
+// The three tables keep a slot's title in the same place.
+static_assert(DevRec::Title == XpdlRec::Title && DevRec::Title == SysRec::Title);
+
+// A slot's title as stored, padding and all.
+QString titleBytes(std::span<const std::uint8_t, SlotBytes> entry) {
+    const auto title = entry.subspan<DevRec::Title, TitleBytes>();
+    return qs(std::string_view(reinterpret_cast<const char*>(title.data()), title.size()));
 }
 
-void setTitle(std::span<std::uint8_t, 32> entry, const std::string& title) {
-    std::fill(entry.begin() + 16, entry.end(), std::uint8_t(' '));
-    std::copy(title.begin(), title.end(), entry.begin() + 16);
+void setTitle(std::span<std::uint8_t, SlotBytes> entry, const std::string& title) {
+    const auto field = entry.subspan<DevRec::Title, TitleBytes>();
+    std::fill(field.begin(), field.end(), TitlePad);
+    std::copy(title.begin(), title.end(), field.begin());
 }
 
 using Bytes = std::vector<std::uint8_t>;
-using ui::qs;
 
 QByteArray hex(const Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())).toHex(' ');

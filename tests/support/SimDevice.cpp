@@ -117,6 +117,7 @@ void SimDevice::clearFaults() {
     faults_.clear();
     disconnectAfter_.reset();
     delay_ = {};
+    kindDelay_ = {};
 }
 
 std::vector<std::string> SimDevice::productStrings(std::uint16_t vendor, std::uint16_t product) {
@@ -141,6 +142,7 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     replyRead_.push_back(false);
     readsBefore_.push_back(reads_);
     deliverDue();
+    const auto delay = delayOf(report);
     auto reply = answer(report);
     const auto now = std::chrono::steady_clock::now();
     // A late reply still waiting for its read's wait to end arrives now at the latest.
@@ -180,7 +182,10 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
             break;
         }
     }
-    if (reply) send(std::move(*reply), now + delay_);
+    if (reply) {
+        lastDue_ = std::max(now + delay, lastDue_);
+        send(std::move(*reply), lastDue_);
+    }
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;
         inputQueue_.clear();
@@ -264,6 +269,19 @@ void SimDevice::deliverDue() {
 std::span<std::uint8_t> SimDevice::target(int area, int entry) {
     const bool block = area == Module1::AreaPgTtl || area == Module1::AreaGlb || area == Module1::AreaSec;
     return Module1::entryBytes(image_, area, block ? 0 : entry);
+}
+
+std::chrono::milliseconds SimDevice::delayOf(const devlink::Report& report) const {
+    const auto p = std::span(report).subspan(1);
+    std::optional<ReplyKind> kind;
+    // Inside a write every report is a part, whatever it holds.
+    if (writeArea_ < 0 && !updateMode_) {
+        if (starts(p, {0xF1, 0x0A, 0xF7})) kind = ReplyKind::Hold;
+        if (starts(p, {0xF1, 0x0B, 0xF7})) kind = ReplyKind::Release;
+        if (starts(p, {0xF2, 0x0E}) || starts(p, {0xF2, 0x06, 0xF7})) kind = ReplyKind::Area;
+    }
+    if (!kind) return delay_;
+    return kindDelay_[static_cast<std::size_t>(*kind)].value_or(delay_);
 }
 
 std::optional<std::vector<std::uint8_t>> SimDevice::answer(const devlink::Report& report) {

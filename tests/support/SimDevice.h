@@ -7,6 +7,7 @@
 #include "link/HidTransport.h"
 #include "model/DataImage.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -92,6 +93,13 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     // A read that gives up before one arrives leaves it on its way, as on the real
     // unit: a later read (or drain) takes it.
     void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+    // The replies to one kind of request take this long instead, the others the delay
+    // above. The unit still answers its requests in the order they came, so a reply
+    // behind a slow one comes no earlier than that one.
+    enum class ReplyKind { Hold, Area, Release }; // Area: to a read or read-next request
+    void setReplyDelay(ReplyKind kind, std::chrono::milliseconds delay) {
+        kindDelay_[static_cast<std::size_t>(kind)] = delay;
+    }
     // A read that finds nothing waits out its whole wait, as on the real unit, rather
     // than returning at once (for benchmarks: what the editor's waits cost).
     void setWaitsOutEmptyReads(bool on) { waitsOut_ = on; }
@@ -115,6 +123,8 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
   private:
     SimDevice() = default;
     std::optional<std::vector<std::uint8_t>> answer(const devlink::Report& report);
+    // How long the reply to `report` takes: its kind's delay, else the unit's.
+    std::chrono::milliseconds delayOf(const devlink::Report& report) const;
     int takeReply(std::span<std::uint8_t> buffer, int timeoutMs);
     // Puts a reply on its way to the editor, readable from `due` on.
     void send(std::vector<std::uint8_t> bytes, std::chrono::steady_clock::time_point due);
@@ -170,6 +180,9 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::map<int, FaultSpec> faults_;
     std::optional<int> disconnectAfter_;
     std::chrono::milliseconds delay_{0};
+    std::array<std::optional<std::chrono::milliseconds>, 3> kindDelay_{};
+    // When the latest answer is due: the next one comes no earlier.
+    std::chrono::steady_clock::time_point lastDue_{};
     bool waitsOut_ = false;
 };
 

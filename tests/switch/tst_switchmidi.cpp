@@ -3,6 +3,7 @@
 // that follow the device's offset, and the shell's refresh after a name change.
 #include "SwitchFixture.h"
 
+#include "model/DataImage.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
 
@@ -266,7 +267,7 @@ class TestSwitchMidi : public QObject {
         show();
         if (switchType != SwNone) p.midi()->selectRow(4);
         p.page->RowMidi = 4;
-        storeTitle(std::span<std::uint8_t, 16>(DataSys[0].data() + 5 * 32 + 16, 16), "Renamed");
+        storeTitle(slotEntry(DataSys, 5).subspan<SysRec::Title, TitleBytes>(), "Renamed");
         p.main->ReadTtl();
         p.main->ChangeDev(0);
         QCOMPARE(p.page->RowMidi, rowAfter);

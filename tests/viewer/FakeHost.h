@@ -18,8 +18,9 @@ class FakeHost final : public PageHost {
     void startProbe() override {}
     void ResetConnect() override {}
     bool DeviceRead(qint64, qint64) override { return false; }
-    bool DeviceWrite(qint64, qint64) override { return false; }
-    devlink::Written DeviceWriteMerged(qint64, qint64) override { return devlink::Written::Failed; }
+    devlink::Written DeviceWrite(qint64, qint64, devlink::WriteAfter) override {
+        return devlink::Written::Failed;
+    }
     bool DeviceWritePgTtl() override { return false; }
     bool DeviceReadAll(std::initializer_list<devlink::EntryRef>, devlink::ReadFor) override { return false; }
     void RecallPst(qint64) override {}

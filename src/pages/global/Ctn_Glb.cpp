@@ -474,7 +474,8 @@ void Ctn_Glb::ActWriteGlb(qint64 group) {
     }
     // The other groups now hold the unit's values: show them where they differ.
     showChangedFrom(before);
-    if (m_host.DeviceWriteMerged(AreaGlb, 0) != devlink::Written::OutOfStep) return;
+    if (m_host.DeviceWrite(AreaGlb, 0, devlink::WriteAfter::ReadForWriting) != devlink::Written::OutOfStep)
+        return;
     // The unit's copy came from replies out of step: none of it is the unit's, so
     // the image goes back to what the user had.
     const auto merged = DataGlb;

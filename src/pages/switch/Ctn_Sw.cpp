@@ -292,7 +292,7 @@ void Ctn_Sw::ActWrite(qint64 row) {
     m_host.ReadTtl();
     m_host.ChangePgTtl();
     // The switch write leaves the device held; the page-title write ends the exchange.
-    switch (m_host.DeviceWriteMerged(AreaSw, row)) {
+    switch (m_host.DeviceWrite(AreaSw, row, devlink::WriteAfter::ReadForWriting)) {
     case devlink::Written::Whole:
         m_host.DeviceWritePgTtl();
         return;
