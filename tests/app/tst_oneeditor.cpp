@@ -75,9 +75,12 @@ class TestOneEditor : public QObject {
     QString path() const { return folder->path(); }
 
     // The session's editor: its window open and minimised, the unit probed.
-    static void isTheEditor(Start& start) {
-        QTRY_VERIFY_WITH_TIMEOUT(start.hasSaid(QStringLiteral("minimised")), EndsMs);
-        QTRY_VERIFY_WITH_TIMEOUT(start.hasSaid(QStringLiteral("device")), EndsMs);
+    static bool isTheEditor(Start& start) {
+        return QTest::qWaitFor(
+            [&] {
+                return start.hasSaid(QStringLiteral("minimised")) && start.hasSaid(QStringLiteral("device"));
+            },
+            EndsMs);
     }
 
   private slots:
@@ -90,7 +93,7 @@ class TestOneEditor : public QObject {
 
     void secondStartBringsTheFirstForward() {
         Start first(path());
-        isTheEditor(first);
+        QVERIFY(isTheEditor(first));
 
         Start second(path());
         QVERIFY(second.ends());
@@ -112,7 +115,7 @@ class TestOneEditor : public QObject {
     // a box, and still leaves the unit alone.
     void unreachableEditorIsNamedInABox() {
         Start first(path());
-        isTheEditor(first);
+        QVERIFY(isTheEditor(first));
         QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
 
         Start second(path());
@@ -129,6 +132,22 @@ class TestOneEditor : public QObject {
         QVERIFY(first.ends());
     }
 
+    // Another user's or another login's editor has a runtime folder of its own.
+    void otherSessionIsNotBlocked() {
+        Start first(path());
+        QVERIFY(isTheEditor(first));
+        QTemporaryDir otherFolder;
+        QVERIFY(QFile::setPermissions(otherFolder.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Start other(otherFolder.path());
+        QVERIFY(isTheEditor(other));
+        QVERIFY(!first.hasSaid(QStringLiteral("forward")));
+        other.close();
+        first.close();
+        QVERIFY(other.ends());
+        QVERIFY(first.ends());
+    }
+
     void nextStartAfterTheFirstEnds_data() {
         QTest::addColumn<bool>("killed");
         QTest::newRow("closed") << false;
@@ -138,7 +157,7 @@ class TestOneEditor : public QObject {
         QFETCH(bool, killed);
         {
             Start first(path());
-            isTheEditor(first);
+            QVERIFY(isTheEditor(first));
             if (killed) {
                 first.kill();
             } else {
@@ -147,7 +166,7 @@ class TestOneEditor : public QObject {
             QVERIFY(first.ends());
         }
         Start next(path());
-        isTheEditor(next);
+        QVERIFY(isTheEditor(next));
         Start another(path());
         QVERIFY(another.ends());
         QCOMPARE(another.count(QStringLiteral("reports")), 0);

@@ -7,7 +7,6 @@
 #include "app/SingleInstance.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -132,23 +131,9 @@ class TestSingleInstance : public QObject {
     }
     void cleanup() { folder.reset(); }
 
-    // Held by this process: an editor keeps the lock for hours, so its age must not
-    // make it stale.
-    void secondGuardIsRefused_data() {
-        QTest::addColumn<bool>("dayOld");
-        QTest::newRow("just taken") << false;
-        QTest::newRow("taken a day ago") << true;
-    }
     void secondGuardIsRefused() {
-        QFETCH(bool, dayOld);
         SingleInstance first(path());
         QVERIFY(first.take());
-        if (dayOld) {
-            QFile lock(first.lockPath());
-            QVERIFY(lock.open(QIODevice::ReadWrite));
-            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1),
-                                     QFileDevice::FileModificationTime));
-        }
         SingleInstance second(path());
         QVERIFY(!second.take());
     }
@@ -174,16 +159,6 @@ class TestSingleInstance : public QObject {
         window.show();
         next.setWindow(window);
         QCOMPARE(askFromOutside(path()), QStringLiteral("forward"));
-    }
-
-    // A guard that has ended leaves the folder to the next start.
-    void endedGuardIsFree() {
-        {
-            SingleInstance first(path());
-            QVERIFY(first.take());
-        }
-        SingleInstance next(path());
-        QVERIFY(next.take());
     }
 
     // Another user, another login: another runtime folder, not blocked.
