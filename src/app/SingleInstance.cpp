@@ -24,8 +24,9 @@ QString SingleInstance::sessionFolder() {
 }
 
 SingleInstance::SingleInstance(const QString& folder) : m_folder(folder), m_lock(lockPath()) {
-    // An editor runs for hours: the lock is stale only when its process is gone
-    // (Qt compares the PID and the process name), never by its age.
+    // An editor runs for hours, so the lock's age says nothing: it is stale only once
+    // its process is gone (Qt compares the PID and the process name; a live holder's
+    // file lock keeps it besides).
     m_lock.setStaleLockTime(0);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);

@@ -161,6 +161,20 @@ class TestSingleInstance : public QObject {
         QCOMPARE(askFromOutside(path()), QStringLiteral("forward"));
     }
 
+    // An editor whose window was closed is on its way out: it does not show again,
+    // and the start that asked is told nobody came forward.
+    void closedWindowStaysClosed() {
+        SingleInstance guard(path());
+        QVERIFY(guard.take());
+        QWidget window;
+        window.show();
+        window.showMinimized();
+        window.close();
+        guard.setWindow(window);
+        QCOMPARE(askFromOutside(path()), QStringLiteral("unreachable"));
+        QVERIFY(!window.isVisible());
+    }
+
     // Another user, another login: another runtime folder, not blocked.
     void otherFolderIsNotBlocked() {
         Other holder("--hold", path());
