@@ -21,7 +21,8 @@ endforeach()
 
 execute_process(COMMAND ${dpkg_deb} -f ${debs} Package Version Depends OUTPUT_VARIABLE fields
                 COMMAND_ERROR_IS_FATAL ANY)
-foreach(want "Package: zqk35m-editor" "Version: 1.05" libqt6widgets6 libhidapi-hidraw0 qt6-qpa-plugins)
+foreach(want "Package: zqk35m-editor" "Version: 1.05" libqt6widgets6 libqt6network6 libhidapi-hidraw0
+                 qt6-qpa-plugins)
   string(FIND "${fields}" "${want}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package's control fields lack ${want}:\n${fields}")

@@ -1,0 +1,103 @@
+// The editor as it ships (runEditor, the start main() makes), with the simulated
+// unit in place of the USB device and the message boxes answered and recorded, so
+// that tst_app_oneeditor can start it several times over and see what each start
+// did. It reports on stdout, one line each:
+//   window        the main window was shown
+//   minimised     the watcher minimised it (so coming forward shows)
+//   device        the first report reached the unit
+//   forward       the window left the minimised state again
+// and when the program ends:
+//   opens N       device handles opened
+//   reports N     reports the unit received
+//   box S TEXT    each message box shown: style and text (line breaks as "|")
+// Closing its standard input closes the main window, as the user would.
+#include "app/Run.h"
+#include "support/SimDevice.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::shared_ptr<sim::SimDevice> theUnit;
+
+void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+class Watcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || !widget->isWindow() || widget->objectName() != QLatin1String("Main")) return false;
+        if (event->type() == QEvent::Show && !m_window) {
+            m_window = widget;
+            say(QStringLiteral("window"));
+            watch(widget);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            const bool was = change->oldState().testFlag(Qt::WindowMinimized);
+            const bool is = widget->windowState().testFlag(Qt::WindowMinimized);
+            if (!was && is) say(QStringLiteral("minimised"));
+            if (was && !is) say(QStringLiteral("forward"));
+        }
+        return false;
+    }
+
+  private:
+    void watch(QWidget* window) {
+        QTimer::singleShot(0, window, [window] { window->showMinimized(); });
+        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, window);
+        QObject::connect(input, &QSocketNotifier::activated, window, [window, input] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+                input->setEnabled(false);
+                window->close();
+            }
+        });
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [poll] {
+            if (theUnit->reportCount() > 0) {
+                say(QStringLiteral("device"));
+                poll->stop();
+            }
+        });
+        poll->start(20);
+    }
+
+    QWidget* m_window = nullptr;
+};
+
+// Runs as the application object is made, inside runEditor.
+void watchTheRun() {
+    qApp->installEventFilter(new Watcher(qApp));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
+
+int main(int argc, char** argv) {
+    theUnit = sim::SimDevice::install();
+    ui::DialogScript boxes;
+    const int code = runEditor(argc, argv);
+    say(QStringLiteral("opens %1").arg(theUnit->opens()));
+    say(QStringLiteral("reports %1").arg(theUnit->reportCount()));
+    for (const ui::DialogScript::Shown& shown : boxes.shown())
+        say(QStringLiteral("box %1 %2")
+                .arg(shown.style)
+                .arg(QString(shown.text).replace(QLatin1Char('\n'), QLatin1Char('|'))));
+    return code;
+}

@@ -1,0 +1,181 @@
+// The program started more than once in one user session, each start a process of
+// its own (SimEditor: the shipped start with the simulated unit), all with the same
+// fresh runtime folder. A second start must end without a word to the unit and
+// bring the first forward; once the first has ended, however, a start is the
+// editor again.
+#include "app/SingleInstance.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// Generous: a start that is not the editor ends as soon as the first answers; a
+// start that is shows its window at once and probes the unit after 2 s.
+constexpr int EndsMs = 15000;
+
+class Start {
+  public:
+    explicit Start(const QString& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(ZQK_SIM_EDITOR), {});
+    }
+    ~Start() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+
+    // Everything it said so far, one line each.
+    QStringList said() {
+        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    bool hasSaid(const QString& line) { return said().contains(line); }
+    // The value of a "name N" line at the end.
+    int count(const QString& name) {
+        for (const QString& line : said())
+            if (line.startsWith(name + QLatin1Char(' '))) return line.mid(name.size() + 1).toInt();
+        return -1;
+    }
+    QStringList boxes() { return said().filter(QRegularExpression(QStringLiteral("^box "))); }
+
+    // The user closes the window.
+    void close() { m_process.closeWriteChannel(); }
+    void kill() { ::kill(pid_t(m_process.processId()), SIGKILL); }
+    bool ends() { return m_process.waitForFinished(EndsMs); }
+    bool endedWell() const {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+  private:
+    QProcess m_process;
+    QString m_out;
+};
+
+} // namespace
+
+class TestOneEditor : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString path() const { return folder->path(); }
+
+    // The session's editor: its window open and minimised, the unit probed.
+    static bool isTheEditor(Start& start) {
+        return QTest::qWaitFor(
+            [&] {
+                return start.hasSaid(QStringLiteral("minimised")) && start.hasSaid(QStringLiteral("device"));
+            },
+            EndsMs);
+    }
+
+  private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    void cleanup() { folder.reset(); }
+
+    void secondStartBringsTheFirstForward() {
+        Start first(path());
+        QVERIFY(isTheEditor(first));
+
+        Start second(path());
+        QVERIFY(second.ends());
+        QVERIFY(second.endedWell());
+        QCOMPARE(second.count(QStringLiteral("opens")), 0);
+        QCOMPARE(second.count(QStringLiteral("reports")), 0);
+        QVERIFY(!second.hasSaid(QStringLiteral("window")));
+        QCOMPARE(second.boxes(), QStringList());
+
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        QVERIFY(first.running());
+        first.close();
+        QVERIFY(first.ends());
+        QVERIFY(first.endedWell());
+        QVERIFY(first.count(QStringLiteral("reports")) > 0);
+    }
+
+    // The first editor holds the guard but its server is gone: the second says so in
+    // a box, and still leaves the unit alone.
+    void unreachableEditorIsNamedInABox() {
+        Start first(path());
+        QVERIFY(isTheEditor(first));
+        QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
+
+        Start second(path());
+        QVERIFY(second.ends());
+        QVERIFY(second.endedWell());
+        QCOMPARE(second.count(QStringLiteral("opens")), 0);
+        QCOMPARE(second.count(QStringLiteral("reports")), 0);
+        QVERIFY(!second.hasSaid(QStringLiteral("window")));
+        QCOMPARE(second.boxes(),
+                 QStringList{QStringLiteral("box 48 ZQK-35M Editor is already running.|"
+                                            "Only one editor at a time can talk to the ZQK-35M.")});
+        QVERIFY(!first.hasSaid(QStringLiteral("forward")));
+        first.close();
+        QVERIFY(first.ends());
+    }
+
+    // Another user's or another login's editor has a runtime folder of its own.
+    void otherSessionIsNotBlocked() {
+        Start first(path());
+        QVERIFY(isTheEditor(first));
+        QTemporaryDir otherFolder;
+        QVERIFY(QFile::setPermissions(otherFolder.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Start other(otherFolder.path());
+        QVERIFY(isTheEditor(other));
+        QVERIFY(!first.hasSaid(QStringLiteral("forward")));
+        other.close();
+        first.close();
+        QVERIFY(other.ends());
+        QVERIFY(first.ends());
+    }
+
+    void nextStartAfterTheFirstEnds_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("closed") << false;
+        QTest::newRow("killed") << true;
+    }
+    void nextStartAfterTheFirstEnds() {
+        QFETCH(bool, killed);
+        {
+            Start first(path());
+            QVERIFY(isTheEditor(first));
+            if (killed) {
+                first.kill();
+            } else {
+                first.close();
+            }
+            QVERIFY(first.ends());
+        }
+        Start next(path());
+        QVERIFY(isTheEditor(next));
+        Start another(path());
+        QVERIFY(another.ends());
+        QCOMPARE(another.count(QStringLiteral("reports")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(next.hasSaid(QStringLiteral("forward")), EndsMs);
+        next.close();
+        QVERIFY(next.ends());
+        QVERIFY(next.endedWell());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOneEditor)
+#include "tst_oneeditor.moc"
