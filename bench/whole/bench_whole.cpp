@@ -355,9 +355,10 @@ void benchTransfer(int delayMs) {
             const double es = median(editorSpan), bs = median(bareSpan);
             std::printf(
                 "LOAD, reply after %d ms, from the hold to the release's reply: editor median %.0f ms, "
-                "bare median %.0f ms, ratio %.3fx (goal 1.05x); after the release's reply: editor "
+                "bare median %.0f ms, ratio %.3fx%s; after the release's reply: editor "
                 "median %.1f ms (goal: at most the release's wait, %d ms), bare median %.1f ms\n",
-                delayMs, es, bs, es / bs, median(editorAfter), devlink::ReleaseWaitMs, median(bareAfter));
+                delayMs, es, bs, es / bs, delayMs > 0 ? " (goal 1.05x)" : " (the editor's own work)",
+                median(editorAfter), devlink::ReleaseWaitMs, median(bareAfter));
         }
         if (delayMs > 0)
             std::printf("%s: floor of %zu reports x %d ms = %zu ms\n", what, bareReports, delayMs,
