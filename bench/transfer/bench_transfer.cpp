@@ -3,12 +3,12 @@
 //    editor's own time per report.
 //  - LoadWire_1ms: LOAD's sequence from the hold to its last read against a device that
 //    answers after 1 ms and whose empty reads wait out their time: as LOAD runs it, its
-//    release followed by the identify exchange that tells whether the replies kept in
-//    step, and with the release alone. The difference is what that check adds to a
-//    whole LOAD; after_last_part_ms shows it apart from the run's jitter.
+//    release followed by the check that listens for a report more until the release's
+//    own wait has passed, and with the release alone. The difference is what that
+//    check adds to a whole LOAD; after_last_part_ms shows it apart from the run's jitter.
 //  - *Page/1ms: the LOAD and DUMP buttons against a device that answers after 1 ms,
 //    wall time next to the ideal of reports x 1 ms plus the 300 ms settle wait (and,
-//    for LOAD, the identify exchange after its release).
+//    for LOAD, the rest of the release's wait that its check listens through).
 #include "app/Main.h"
 #include "link/HidTransport.h"
 #include "link/LinkHost.h"
@@ -86,7 +86,7 @@ void BM_LoadWire_1ms(benchmark::State& state, bool check) {
     state.counters["reports"] = LoadReports;
     state.counters["after_last_part_ms"] = benchmark::Counter(tailMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_and_identify, true)
+BENCHMARK_CAPTURE(BM_LoadWire_1ms, release_in_step, true)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -129,7 +129,8 @@ void pressPage(benchmark::State& state, bool dump) {
         state.SetIterationTime(took.count() / 1000.0);
         state.counters["wall_ms"] = took.count();
     }
-    state.counters["ideal_ms"] = (reports + (dump ? 0 : 1)) * 1.0 + SettleMs;
+    // LOAD's check listens until the release's wait has passed since its reply was asked for.
+    state.counters["ideal_ms"] = reports * 1.0 + SettleMs + (dump ? 0 : devlink::ReleaseWaitMs - 1.0);
     state.counters["reports"] = reports;
     sim::SimDevice::uninstall();
 }

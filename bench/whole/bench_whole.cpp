@@ -3,13 +3,18 @@
 //     number of rows (one bare QListWidget per list and per pop-up of the editor).
 //  2. LOAD and DUMP pressed on the transfer page against a device that answers after
 //     1 ms, against the same request sequence sent straight through the transport
-//     with the link's message builders and nothing of the editor around it.
+//     with the link's message builders and nothing of the editor around it. LOAD is
+//     also split at its release: from its hold to the release's reply against the
+//     same span of the bare sequence, and the check that follows the release on
+//     its own.
 //  3. Interaction latency: every row of every list and every entry of every pop-up of
 //     each page, selected or picked as the user does, until the page has handled it,
 //     against the same click in a bare QListWidget of as many rows.
 // Prints the figures and the ratios; the goals are 2x for the refresh, 1.05x for
-// LOAD and DUMP, and for a selection the worst within a 60 Hz frame and the median
-// within 2x the bare list. Run: ./build/bench/whole/bench_whole [refresh|transfer|latency]
+// LOAD from its hold to its release and for DUMP, at most the release's own wait
+// for LOAD's check after its release, and for a selection the worst within a 60 Hz
+// frame and the median within 2x the bare list. Run: ./build/bench/whole/bench_whole
+// [refresh|transfer|latency]
 #include "app/Main.h"
 #include "link/HidTransport.h"
 #include "link/LinkHost.h"
@@ -41,7 +46,10 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -194,6 +202,66 @@ void benchRefresh() {
 
 constexpr int ReplyDelayMs = 1;
 
+// When a run's hold and release went out and when its reads ended: the span from
+// the hold to the release's reply, and what comes after that reply.
+struct Marks {
+    std::optional<Clock::time_point> hold, release, releaseRead;
+    Clock::time_point lastRead{};
+    double holdToReleaseMs() const {
+        return std::chrono::duration<double, std::milli>(*releaseRead - *hold).count();
+    }
+    double afterReleaseMs() const {
+        return std::chrono::duration<double, std::milli>(lastRead - *releaseRead).count();
+    }
+    bool complete() const { return hold && releaseRead; }
+};
+
+bool isCommand(const devlink::Report& r, std::uint8_t command) {
+    return r[1] == 0xF1 && r[2] == command && r[3] == 0xF7;
+}
+
+// A handle of the simulated device that marks the times a run is split at.
+class TimedHandle final : public devlink::HidDevice {
+  public:
+    TimedHandle(std::unique_ptr<devlink::HidDevice> inner, Marks& marks)
+        : m_inner(std::move(inner)), m_marks(marks) {}
+    void setNonBlocking() override { m_inner->setNonBlocking(); }
+    int write(const devlink::Report& report) override {
+        const auto now = Clock::now();
+        if (!m_marks.hold && isCommand(report, 0x0A)) m_marks.hold = now;
+        if (!m_marks.release && isCommand(report, 0x0B)) m_marks.release = now;
+        return m_inner->write(report);
+    }
+    int read(std::span<std::uint8_t> buffer, int timeoutMs) override {
+        const int n = m_inner->read(buffer, timeoutMs);
+        m_marks.lastRead = Clock::now();
+        if (m_marks.release && !m_marks.releaseRead) m_marks.releaseRead = m_marks.lastRead;
+        return n;
+    }
+    void close() override { m_inner->close(); }
+
+  private:
+    std::unique_ptr<devlink::HidDevice> m_inner;
+    Marks& m_marks;
+};
+
+class TimedTransport final : public devlink::HidTransport {
+  public:
+    explicit TimedTransport(std::shared_ptr<sim::SimDevice> sim) : m_sim(std::move(sim)) {}
+    Marks marks;
+    std::vector<std::string> productStrings(std::uint16_t vendor, std::uint16_t product) override {
+        return m_sim->productStrings(vendor, product);
+    }
+    std::unique_ptr<devlink::HidDevice> open(std::uint16_t vendor, std::uint16_t product) override {
+        auto inner = m_sim->open(vendor, product);
+        if (!inner) return nullptr;
+        return std::make_unique<TimedHandle>(std::move(inner), marks);
+    }
+
+  private:
+    std::shared_ptr<sim::SimDevice> m_sim;
+};
+
 // The sequence LOAD sends: hold, every part of every entry of every area, release.
 bool bareLoad(devlink::HidDevice& device, Module1::DataImage& into) {
     devlink::exchange(device, devlink::holdRequest());
@@ -222,7 +290,9 @@ bool bareDump(devlink::HidDevice& device, const Module1::DataImage& from) {
 // over the bare sequence is then its own work (settle wait, events, progress, the
 // refresh at the end), without the sleeps that dominate the 1 ms figures.
 void benchTransfer(int delayMs) {
-    auto sim = sim::SimDevice::install();
+    auto sim = sim::SimDevice::create();
+    auto timed = std::make_shared<TimedTransport>(sim);
+    devlink::setTransport(timed);
     sim->fillPattern(3);
     sim->setReplyDelay(std::chrono::milliseconds(delayMs));
     // Reads that find nothing take their whole wait, as on the unit: whatever LOAD
@@ -238,11 +308,13 @@ void benchTransfer(int delayMs) {
     for (const bool dump : {false, true}) {
         const char* what = dump ? "DUMP" : "LOAD";
         std::vector<double> editor, bare;
+        std::vector<double> editorSpan, bareSpan, editorAfter, bareAfter; // LOAD split at its release
         std::size_t reports = 0, bareReports = 0;
         bool ok = true;
         for (int run = 0; run < Runs; ++run) {
             // The editor: the page's button, its confirmation answered with OK.
             sim->clearReceived();
+            timed->marks = {};
             ui::DialogScript script;
             script.answerOk();
             auto start = Clock::now();
@@ -251,27 +323,48 @@ void benchTransfer(int delayMs) {
                 ->click();
             editor.push_back(msSince(start));
             reports = sim->received().size();
+            if (!dump) {
+                ok = ok && timed->marks.complete();
+                editorSpan.push_back(timed->marks.holdToReleaseMs());
+                editorAfter.push_back(timed->marks.afterReleaseMs());
+            }
 
             // The bare sequence on a handle of its own.
             sim->clearReceived();
-            auto device = sim->open(devlink::VendorId, devlink::ProductId);
+            timed->marks = {};
+            auto device = timed->open(devlink::VendorId, devlink::ProductId);
             start = Clock::now();
             ok = ok && (dump ? bareDump(*device, Module1::Image) : bareLoad(*device, *staging));
             bare.push_back(msSince(start));
             bareReports = sim->received().size();
+            if (!dump) {
+                ok = ok && timed->marks.complete();
+                bareSpan.push_back(timed->marks.holdToReleaseMs());
+                bareAfter.push_back(timed->marks.afterReleaseMs());
+            }
         }
         const double e = median(editor), b = median(bare);
         const double settle = devlink::SettleWaitMs;
         std::printf("%s, reply after %d ms: editor median %.0f ms (%zu reports), bare median %.0f ms (%zu "
                     "reports%s), ratio %.3fx; "
-                    "bare + %d ms settle wait %.0f ms, ratio %.3fx (goal 1.05x)\n",
+                    "bare + %d ms settle wait %.0f ms, ratio %.3fx%s\n",
                     what, delayMs, e, reports, b, bareReports, ok ? "" : ", FAILED", e / b,
-                    devlink::SettleWaitMs, b + settle, e / (b + settle));
+                    devlink::SettleWaitMs, b + settle, e / (b + settle),
+                    dump ? " (goal 1.05x)" : " (the check after the release included)");
+        if (!dump && ok) {
+            const double es = median(editorSpan), bs = median(bareSpan);
+            std::printf(
+                "LOAD, reply after %d ms, from the hold to the release's reply: editor median %.0f ms, "
+                "bare median %.0f ms, ratio %.3fx%s; after the release's reply: editor "
+                "median %.1f ms (goal: at most the release's wait, %d ms), bare median %.1f ms\n",
+                delayMs, es, bs, es / bs, delayMs > 0 ? " (goal 1.05x)" : " (the editor's own work)",
+                median(editorAfter), devlink::ReleaseWaitMs, median(bareAfter));
+        }
         if (delayMs > 0)
             std::printf("%s: floor of %zu reports x %d ms = %zu ms\n", what, bareReports, delayMs,
                         bareReports * std::size_t(delayMs));
     }
-    sim::SimDevice::uninstall();
+    devlink::setTransport(nullptr);
 }
 
 // ---- interaction latency ----

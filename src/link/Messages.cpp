@@ -106,17 +106,6 @@ bool releaseInStep(HidDevice& device) {
     return false;
 }
 
-bool identifyAfterRelease(HidDevice& device) {
-    exchange(device, releaseRequest());
-    const Reply reply = exchange(device, identifyRequest());
-    if (parseIdentify(reply).form != Identify::Form::None) return true;
-    // The identify's own reply is still on its way, and so may be the release's
-    // before it; neither may meet the next operation. (A read that got nothing has
-    // drained them already.)
-    if (reply.received()) drainInput(device, IdentifyWaitMs);
-    return false;
-}
-
 bool readEntry(HidDevice& device, int area, int entry, std::span<std::uint8_t> out,
                const std::function<void()>& beforePart) {
     // The entry number is the caller's (a merge read names entry 1 of the global

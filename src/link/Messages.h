@@ -24,6 +24,12 @@ inline constexpr int ReleaseWaitMs = 200;
 inline constexpr int AreaWaitMs = 100; // read, read-next, write header, data report
 inline constexpr int RecallWaitMs = 200;
 inline constexpr int FirmwareWaitMs = 100; // firmware line and progress report
+// The check that ends every read (releaseInStep) knows every reply of the exchange
+// has come once the release's own wait has passed, which holds only while no
+// request a read exchange sends before its release waits longer than the release.
+static_assert(HoldWaitMs <= ReleaseWaitMs, "a read's hold may not wait longer than its release");
+static_assert(AreaWaitMs <= ReleaseWaitMs,
+              "a read's read and read-next may not wait longer than its release");
 // The settle wait before an area read or write (and a load or dump).
 inline constexpr int SettleWaitMs = 300;
 
@@ -73,25 +79,23 @@ int drainInput(HidDevice& device, int waitMs = 0);
 // Replies are not matched to requests, so one that came too late for an earlier
 // request (the probe's identify, an earlier release) shifts every later reply by
 // one: each part then holds the answer to the request before it, and the
-// release's own reply is left over. Two ways of ending a read tell such a stream
-// apart, each answering whether the replies kept in step; a read that did not
-// must be dropped whole.
+// release's own reply is left over. releaseInStep ends every read, LOAD's too, and
+// answers whether the replies kept in step; a read that did not must be dropped
+// whole.
 //
-// releaseInStep ends a page's read: it sends the release request and listens for
-// one report more until the release's own wait has passed since its read began.
-// Every request of the exchange was sent by then and waits no longer than the
-// release, so every reply the unit gives within its wait has come: the reads took
-// one report each, and any report still arriving is one too many, whatever the
-// reply times and in whatever order the replies came. It costs the release's
-// wait less its reply time.
+// It sends the release request and listens for one report more until the
+// release's own wait has passed since its read began. Every request of the
+// exchange was sent by then and waits no longer than the release (the
+// static_asserts beside the waits), so every reply the unit gives within its wait
+// has come: the reads took one report each, and any report still arriving is one
+// too many, whatever the reply times and in whatever order the replies came. It
+// costs the release's wait less its reply time.
+//
+// Its known limit: it counts reports, so a stale reply and a lost one in the same
+// read cancel. With one report too many and one too few, every read still finds a
+// reply and none is left over: the read passes with the parts between the two
+// shifted by one.
 bool releaseInStep(HidDevice& device);
-// identifyAfterRelease ends LOAD, one exchange whose time is counted: it sends the
-// release request, then the identify request, whose reply is the one reply the
-// editor recognises. The unit answers in the order it is asked, so in a shifted
-// stream the identify's read takes the release's reply (or, behind a slow one,
-// nothing within its wait): only the identify reply itself means the stream is in
-// step. It costs one more round trip.
-bool identifyAfterRelease(HidDevice& device);
 
 // One area entry moved part by part, as every read and write of the device does it.
 // readEntry sends the read request, then a read-next for each further part, and puts

@@ -63,8 +63,7 @@ RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::Data
     const RunResult result = readEntries(
         device, plan.ranges,
         [&staging](int area, int entry) { return Module1::entryBytes(staging, area, entry); }, hooks);
-    if (result == RunResult::Done)
-        return identifyAfterRelease(device) ? RunResult::Done : RunResult::OutOfStep;
+    if (result == RunResult::Done) return releaseInStep(device) ? RunResult::Done : RunResult::OutOfStep;
     if (result != RunResult::Quit) exchange(device, releaseRequest());
     return result;
 }

@@ -74,9 +74,9 @@ RunResult writeEntries(HidDevice& device, std::span<const AreaRange> ranges, con
                        const RunHooks& hooks, EntryRef* failedAt = nullptr);
 
 // LOAD's sequence: every entry of `plan` read into `staging`, then the release
-// request (not after a quit); after the last entry the identify request follows
-// it, and a reply that is not the identify reply means the stream is out of step
-// (identifyAfterRelease: OutOfStep).
+// request (not after a quit). After the last entry it ends as every read does: a
+// report more within the release's own wait means the stream is out of step
+// (releaseInStep: OutOfStep).
 // A load that did not end Done hands back an image that mixes old and new (or
 // misplaced) bytes, so the caller commits `staging` only after Done.
 RunResult loadEntries(HidDevice& device, const TransferPlan& plan, Module1::DataImage& staging,

@@ -1,12 +1,12 @@
 // Every device exchange a user can start, against a unit that loses or delays one
 // reply, or sends one so late that it is taken for a later request's, the latter
 // from a unit that answers in 1 ms, from one that answers 80 ms late, and from one
-// whose hold, area or release replies come just inside their waits. Whatever goes
-// wrong, the unit ends up holding for each entry either its old bytes or the
-// editor's, never a mix with stray requests; a failed read leaves the editor's image
-// as it was and no read that took a stale reply reports success; the probe
-// afterwards meets a unit that answers its identify normally, the same exchange
-// then goes through, and the status line and the box say what really happened.
+// whose hold, area or release replies come just inside their waits, answering in
+// the order it was asked or each reply at its own time. Whatever goes wrong, the unit ends up holding for
+// each entry either its old bytes or the editor's, never a mix with stray requests; a failed read leaves the
+// editor's image as it was and no read that took a stale reply reports success; the probe afterwards meets a
+// unit that answers its identify normally, the same exchange then goes through, and the status line and the
+// box say what really happened.
 #include "app/Fixture.h"
 #include "app/Main.h"
 #include "link/DeviceLink.h"
@@ -85,7 +85,8 @@ bool slowRowsFor(const char* exchange) {
 // A stale reply at the first, a middle and the last report of the reads, against a
 // unit that answers one kind of request just inside its wait and the rest in 1 ms.
 // A slow release leaves its own reply still on its way long after the last part's,
-// a slow hold holds back every reply behind it, slow area replies stretch the read.
+// a slow hold holds back every reply behind it (in order) or lets the later ones
+// pass it (out of order), slow area replies stretch the read.
 const Fault StaleInSlowRead[] = {
     {"stale identify at the hold", Inject::StaleIdentify, Where::FirstHold},
     {"stale identify mid-way", Inject::StaleIdentify, Where::MiddleRead},
@@ -96,12 +97,19 @@ struct SlowKind {
     const char* name;
     ReplyKind kind;
     int ms;
+    bool lastOnly = false; // only the reply to the exchange's last read or read-next request
 };
 const SlowKind SlowKinds[] = {
     {"hold", ReplyKind::Hold, 190},
     {"area replies", ReplyKind::Area, 95},
     {"release", ReplyKind::Release, 190},
+    {"last area reply", ReplyKind::Area, 95, true},
 };
+// A whole LOAD with every area reply at 95 ms takes minutes: its slow area reply is
+// its last one, which a shifted stream leaves on its way past the release's.
+bool slowKindFor(const SlowKind& slow, bool load) {
+    return slow.kind != ReplyKind::Area || slow.lastOnly == load;
+}
 // The reads these rows run over: a record, the two reads of the switch page, a
 // global group read and the read a global write merges into, and a table of eight
 // rows in one exchange.
@@ -110,6 +118,19 @@ bool slowKindRowsFor(const char* exchange) {
                                    "pedal table read"};
     return names.contains(QLatin1String(exchange));
 }
+// The reads that run those rows again against a unit that gives each reply at its
+// own time, in whatever order that makes: a record, the switch page's two reads,
+// and the read a global write merges into. Their check needs no order.
+bool outOfOrderRowsFor(const char* exchange) {
+    static const QStringList names{"preset read", "switch read", "global MIDI write"};
+    return names.contains(QLatin1String(exchange));
+}
+// LOAD against that unit: a stale reply mid-way, with the slow kinds of reply, at
+// 1 and at 5 ms a reply. A whole LOAD at 5 ms a reply takes some 19 s, so the LOAD
+// that follows such a row meets a unit that answers at once again; the rows at 1 ms
+// show a LOAD at the same slow replies going through.
+constexpr int LoadSlowerReplyMs = 5;
+constexpr int LoadReplyMs[] = {QuickReplyMs, LoadSlowerReplyMs};
 
 // Each row runs against every exchange it has a place in.
 const Fault Faults[] = {
@@ -201,9 +222,9 @@ const std::vector<Exchange>& exchanges() {
     return all;
 }
 
-// Hold, release and reset, and the identify request that follows LOAD's release.
+// Hold, release and reset.
 bool isFramingRequest(const std::vector<std::uint8_t>& p) {
-    return p.size() == 3 && p[0] == 0xF1 && (p[1] == 0x0A || p[1] == 0x0B || p[1] == 0x7F || p[1] == 0x00);
+    return p.size() == 3 && p[0] == 0xF1 && (p[1] == 0x0A || p[1] == 0x0B || p[1] == 0x7F);
 }
 bool isHold(const std::vector<std::uint8_t>& p) {
     return p == std::vector<std::uint8_t>{0xF1, 0x0A, 0xF7};
@@ -297,6 +318,13 @@ int reportAt(const Learned& learned, Where where) {
     }
     }
     return -1;
+}
+
+// The exchange's last read or read-next request.
+int lastRead(const Learned& learned) {
+    const auto& p = learned.payloads;
+    const auto last = std::find_if(p.rbegin(), p.rend(), isReadRequest);
+    return last == p.rend() ? -1 : int(p.rend() - last) - 1;
 }
 
 // The report whose reply is held back, and by how many reads, so that the report
@@ -397,9 +425,10 @@ class TestFaults : public QObject {
     void faults_data() {
         QTest::addColumn<int>("exchange");
         QTest::addColumn<int>("fault");
-        QTest::addColumn<int>("at");      // the report the fault is placed at
-        QTest::addColumn<int>("replyMs"); // how long the unit takes to answer
-        QTest::addColumn<int>("slow");    // >= 0: the SlowKinds row; `fault` then counts StaleInSlowRead
+        QTest::addColumn<int>("at");          // the report the fault is placed at
+        QTest::addColumn<int>("replyMs");     // how long the unit takes to answer
+        QTest::addColumn<int>("slow");        // >= 0: the SlowKinds row; `fault` then counts StaleInSlowRead
+        QTest::addColumn<bool>("outOfOrder"); // each reply at its own time, in whatever order that makes
         learned.clear();
         for (const Exchange& x : exchanges())
             learned.push_back(learn(x));
@@ -409,27 +438,42 @@ class TestFaults : public QObject {
                 const int at = reportAt(learned[std::size_t(e)], Faults[f].where);
                 if (at < 0) continue;
                 if (!isStale(Faults[f])) {
-                    QTest::addRow("%s, %s", x.name, Faults[f].name) << e << f << at << 0 << -1;
+                    QTest::addRow("%s, %s", x.name, Faults[f].name) << e << f << at << 0 << -1 << false;
                     continue;
                 }
                 QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, QuickReplyMs)
-                    << e << f << at << QuickReplyMs << -1;
+                    << e << f << at << QuickReplyMs << -1 << false;
                 if (slowRowsFor(x.name))
                     QTest::addRow("%s, %s, %d ms", x.name, Faults[f].name, SlowReplyMs)
-                        << e << f << at << SlowReplyMs << -1;
+                        << e << f << at << SlowReplyMs << -1 << false;
             }
-        for (int e = 0; e < int(exchanges().size()); ++e) {
-            const Exchange& x = exchanges()[std::size_t(e)];
-            if (!slowKindRowsFor(x.name)) continue;
+        for (const bool outOfOrder : {false, true})
+            for (int e = 0; e < int(exchanges().size()); ++e) {
+                const Exchange& x = exchanges()[std::size_t(e)];
+                if (!(outOfOrder ? outOfOrderRowsFor(x.name) : slowKindRowsFor(x.name))) continue;
+                for (int k = 0; k < int(std::size(SlowKinds)); ++k)
+                    for (int f = 0; f < int(std::size(StaleInSlowRead)); ++f) {
+                        if (!slowKindFor(SlowKinds[k], false)) continue;
+                        const int at = reportAt(learned[std::size_t(e)], StaleInSlowRead[f].where);
+                        QVERIFY(at >= 0);
+                        QTest::addRow("%s, %s, %s %d ms%s", x.name, StaleInSlowRead[f].name,
+                                      SlowKinds[k].name, SlowKinds[k].ms, outOfOrder ? ", out of order" : "")
+                            << e << f << at << QuickReplyMs << k << outOfOrder;
+                    }
+            }
+        const auto load = std::find_if(exchanges().begin(), exchanges().end(), [](const Exchange& x) {
+            return QLatin1String(x.name) == QLatin1String("LOAD");
+        });
+        const int e = int(load - exchanges().begin());
+        const int midway = 1; // StaleInSlowRead's middle read
+        const int at = reportAt(learned[std::size_t(e)], StaleInSlowRead[midway].where);
+        QVERIFY(at >= 0);
+        for (const int ms : LoadReplyMs)
             for (int k = 0; k < int(std::size(SlowKinds)); ++k)
-                for (int f = 0; f < int(std::size(StaleInSlowRead)); ++f) {
-                    const int at = reportAt(learned[std::size_t(e)], StaleInSlowRead[f].where);
-                    QVERIFY(at >= 0);
-                    QTest::addRow("%s, %s, %s %d ms", x.name, StaleInSlowRead[f].name, SlowKinds[k].name,
-                                  SlowKinds[k].ms)
-                        << e << f << at << QuickReplyMs << k;
-                }
-        }
+                if (slowKindFor(SlowKinds[k], true))
+                    QTest::addRow("LOAD, %s, %s %d ms, %d ms a reply, out of order",
+                                  StaleInSlowRead[midway].name, SlowKinds[k].name, SlowKinds[k].ms, ms)
+                        << e << midway << at << ms << k << true;
     }
 
     void faults() {
@@ -438,20 +482,31 @@ class TestFaults : public QObject {
         QFETCH(int, at);
         QFETCH(int, replyMs);
         QFETCH(int, slow);
+        QFETCH(bool, outOfOrder);
         const Exchange& x = exchanges()[std::size_t(exchange)];
         const Learned& run = learned[std::size_t(exchange)];
         const Fault& what = slow >= 0 ? StaleInSlowRead[fault] : Faults[fault];
         const bool stale = isStale(what);
         // A stale reply taken for a slow hold's leaves the first part's reply behind
-        // the hold's, past its own wait: the unit did not answer that part in time.
-        const bool behindSlowHold =
-            slow >= 0 && SlowKinds[slow].kind == ReplyKind::Hold && what.where == Where::FirstHold;
+        // the hold's, past its own wait, when the unit answers in order: it did not
+        // answer that part in time. Out of order the part's reply passes the hold's.
+        const bool behindSlowHold = slow >= 0 && SlowKinds[slow].kind == ReplyKind::Hold &&
+                                    what.where == Where::FirstHold && !outOfOrder;
+        // The slow replies, for a run whose first report is `first`.
+        const auto slowReplies = [&](int first) {
+            if (slow < 0) return;
+            const SlowKind& k = SlowKinds[slow];
+            if (k.lastOnly)
+                unit->delayReplyFor(first + lastRead(run) - Ticks, std::chrono::milliseconds(k.ms));
+            else
+                unit->setReplyDelay(k.kind, std::chrono::milliseconds(k.ms));
+        };
 
         arrange([&] {
             unit->setReplyDelay(std::chrono::milliseconds(replyMs));
-            if (slow >= 0)
-                unit->setReplyDelay(SlowKinds[slow].kind, std::chrono::milliseconds(SlowKinds[slow].ms));
+            unit->setOutOfOrder(outOfOrder);
             const int first = unit->reportCount();
+            slowReplies(first + Ticks);
             if (what.what == Inject::Drop) {
                 unit->dropReply(first + at);
             } else if (what.what == Inject::Late) {
@@ -542,8 +597,12 @@ class TestFaults : public QObject {
         QVERIFY(main->Lbl_Status()->text().startsWith(QStringLiteral("Connected")));
         QCOMPARE(unit->openHandles(), 0);
 
-        // And the same exchange goes through.
+        // And the same exchange goes through, at the same reply times.
         const int shown = int(script->messages().size());
+        if (replyMs == LoadSlowerReplyMs)
+            unit->clearFaults();
+        else
+            slowReplies(unit->reportCount());
         x.start(*main, *script);
         main->Tmr_Connect()->stop();
         QCOMPARE(main->Lbl_Status()->text(), doneText(x));

@@ -129,34 +129,36 @@ class TestMessages : public QObject {
     }
 
     // How a read ends tells a stream shifted by a stale reply from one in step,
-    // whatever the release's reply time within its wait: a report the unit sent
-    // before the release, never read, stands for the stale reply the last part's
-    // read took instead of its own. Either way nothing is left for the next
-    // operation once the unit has sent all it will.
+    // whatever the release's reply time within its wait and whichever reply comes
+    // first: a report the unit sent before the release, never read, stands for the
+    // stale reply the last part's read took instead of its own. Either way nothing
+    // is left for the next operation once the unit has sent all it will.
     void readEnding_data() {
-        QTest::addColumn<bool>("identify"); // LOAD's ending rather than a page read's
         QTest::addColumn<int>("releaseMs");
         QTest::addColumn<QString>("stray"); // the request whose reply is never read; empty: none
-        for (const bool identify : {false, true})
+        QTest::addColumn<bool>("outOfOrder");
+        for (const bool outOfOrder : {false, true})
             for (const int ms : {1, 60, 190}) {
-                const char* ending = identify ? "identify after the release" : "release";
-                QTest::addRow("%s, release after %d ms, in step", ending, ms) << identify << ms << QString();
-                QTest::addRow("%s, release after %d ms, shifted", ending, ms) << identify << ms << "F1 0A F7";
-                QTest::addRow("%s, release after %d ms, shifted by an identify reply", ending, ms)
-                    << identify << ms << "F1 00 F7";
+                const char* order = outOfOrder ? "out of order" : "in order";
+                QTest::addRow("release after %d ms, %s, in step", ms, order) << ms << QString() << outOfOrder;
+                QTest::addRow("release after %d ms, %s, shifted", ms, order)
+                    << ms << "F1 0A F7" << outOfOrder;
+                QTest::addRow("release after %d ms, %s, shifted by an identify reply", ms, order)
+                    << ms << "F1 00 F7" << outOfOrder;
             }
     }
     void readEnding() {
-        QFETCH(bool, identify);
         QFETCH(int, releaseMs);
         QFETCH(QString, stray);
+        QFETCH(bool, outOfOrder);
         auto unit = sim::SimDevice::create();
         unit->setReplyDelay(std::chrono::milliseconds(1));
         unit->setReplyDelay(sim::SimDevice::ReplyKind::Release, std::chrono::milliseconds(releaseMs));
+        unit->setOutOfOrder(outOfOrder);
         auto handle = unit->open(VendorId, ProductId);
         QVERIFY(devlink::exchange(*handle, holdRequest()).received());
         if (!stray.isEmpty()) handle->write(frame(hexBytes(stray)));
-        QCOMPARE(identify ? identifyAfterRelease(*handle) : releaseInStep(*handle), stray.isEmpty());
+        QCOMPARE(releaseInStep(*handle), stray.isEmpty());
         QTRY_VERIFY(unit->allArrived());
         Report buffer{};
         QCOMPARE(handle->read(buffer, 0), 0);

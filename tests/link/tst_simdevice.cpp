@@ -55,24 +55,45 @@ class TestSimDevice : public QObject {
         QCOMPARE(handle->read(buffer, 0), 0);
     }
 
-    // One kind of reply can be slow while the rest are quick, yet the unit answers in
-    // the order it was asked: an area reply asked for behind a slow hold comes after
-    // the hold's, however quick it is on its own.
-    void slowKindKeepsTheOrder() {
+    void slowKindOrder_data() {
+        QTest::addColumn<bool>("outOfOrder");
+        QTest::newRow("in order") << false;
+        QTest::newRow("out of order") << true;
+    }
+    // One kind of reply can be slow while the rest are quick. In order, the unit
+    // answers as it was asked: an area reply asked for behind a slow hold comes after
+    // the hold's, however quick it is on its own. Out of order, each reply comes at
+    // its own time after its request: the area reply first, the hold's when its time
+    // has come.
+    void slowKindOrder() {
+        QFETCH(bool, outOfOrder);
         auto device = sim::SimDevice::create();
         device->fillPattern(1);
         device->setReplyDelay(std::chrono::milliseconds(1));
         device->setReplyDelay(sim::SimDevice::ReplyKind::Hold, std::chrono::milliseconds(60));
+        device->setOutOfOrder(outOfOrder);
         auto handle = device->open(VendorId, ProductId);
+        const auto song = Module1::entryBytes(device->image(), Module1::AreaSng, 0);
+        const auto isSong = [&song](const Report& r) {
+            return std::equal(song.begin(), song.end(), r.begin());
+        };
         Report buffer{};
         handle->write(holdRequest().report);
         handle->write(readRequest(Module1::AreaSng, 0).report);
-        QCOMPARE(handle->read(buffer, 30), 0);
-        QVERIFY(handle->read(buffer, 100) > 0);
-        QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
-        QVERIFY(handle->read(buffer, 0) > 0);
-        const auto song = Module1::entryBytes(device->image(), Module1::AreaSng, 0);
-        QVERIFY(std::equal(song.begin(), song.end(), buffer.begin()));
+        if (outOfOrder) {
+            QVERIFY(handle->read(buffer, 30) > 0);
+            QVERIFY(isSong(buffer));
+            QCOMPARE(handle->read(buffer, 0), 0); // the hold's is still on its way
+            QVERIFY(handle->read(buffer, 100) > 0);
+            QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+        } else {
+            QCOMPARE(handle->read(buffer, 30), 0);
+            QVERIFY(handle->read(buffer, 100) > 0);
+            QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+            QVERIFY(handle->read(buffer, 0) > 0);
+            QVERIFY(isSong(buffer));
+        }
+        QCOMPARE(handle->read(buffer, 0), 0);
         // Once the slow one is out of the way the others are quick again.
         auto release = releaseRequest();
         release.waitMs = 30;

@@ -71,7 +71,6 @@ struct Firmware {
 
 const Bytes Hold = bytes({0xF1, 0x0A, 0xF7});
 const Bytes Release = bytes({0xF1, 0x0B, 0xF7});
-const Bytes IdentifyReq = bytes({0xF1, 0x00, 0xF7});
 const Bytes Reset = bytes({0xF1, 0x7F, 0xF7});
 const Bytes ReadNext = bytes({0xF2, 0x06, 0xF7});
 
@@ -121,8 +120,8 @@ void TstTransfer::loadSendsEveryRequestInOrder() {
     QCOMPARE(rig.entries, 1776);
     QCOMPARE(rig.steps, 3717); // events once per part
 
-    // Hold, the parts, release, and the identify request that tells the stream in step.
-    QCOMPARE(rig.count(), std::size_t(2 + 3717 + 1));
+    // Hold, the parts and the release, whose check listens and sends nothing.
+    QCOMPARE(rig.count(), std::size_t(1 + 3717 + 1));
     QCOMPARE(rig.payload(0), Hold);
     std::size_t n = 1;
     int reads = 0, nexts = 0;
@@ -140,7 +139,6 @@ void TstTransfer::loadSendsEveryRequestInOrder() {
     QCOMPARE(reads, 1776);
     QCOMPARE(nexts, 1941);
     QCOMPARE(rig.payload(n), Release);
-    QCOMPARE(rig.payload(n + 1), IdentifyReq);
     // Preset 300 goes out as its documented address.
     const std::size_t preset300 = 1 + 300 * 3;
     QCOMPARE(rig.payload(preset300, 6), bytes({0xF2, 0x0E, 0x00, 0x01, 0x2C, 0xF7}));
@@ -184,40 +182,54 @@ void TstTransfer::loadReturnsOnQuit() {
 
 // A reply that comes too late for its own request is taken for the next one, and
 // every later reply shifts by one: the load must not end Done, however good the
-// bytes look. A late reply drained before the next request keeps the load in step.
+// bytes look, whatever the reply times within the waits and in whatever order the
+// unit gives its replies. A late reply drained before the next request keeps the
+// load in step.
 void TstTransfer::loadOutOfStep_data() {
     QTest::addColumn<bool>("identifyFirst"); // an identify exchange before the load, as the probe's
     QTest::addColumn<int>("held");           // report whose reply is held back
     QTest::addColumn<int>("reads");          // reads it is held back by (0: just after its wait)
     QTest::addColumn<int>("result");         // RunResult
+    QTest::addColumn<bool>("shifted");       // the staged parts hold other requests' replies
     QTest::addColumn<Ranges>("ranges");      // what is loaded
     QTest::addColumn<int>("replyMs");        // how long the unit takes to answer
     QTest::addColumn<int>("slowKind");       // >= 0: this kind of reply takes `slowMs` instead
     QTest::addColumn<int>("slowMs");
+    QTest::addColumn<bool>("outOfOrder"); // each reply at its own time rather than in the order asked
     const int done = int(RunResult::Done), outOfStep = int(RunResult::OutOfStep);
     const Ranges all = loadPlan().ranges;
     // The identify's read and its drain, then the load's opening drain: it lands at the hold.
-    QTest::newRow("stale identify at the hold") << true << 0 << 3 << outOfStep << all << 0 << -1 << 0;
+    QTest::newRow("stale identify at the hold")
+        << true << 0 << 3 << outOfStep << true << all << 0 << -1 << 0 << false;
     // ... and 558 presets later, at a part's read.
     QTest::newRow("stale identify at preset 559")
-        << true << 0 << 3 + 1 + 558 * 3 << outOfStep << all << 0 << -1 << 0;
+        << true << 0 << 3 + 1 + 558 * 3 << outOfStep << true << all << 0 << -1 << 0 << false;
     QTest::newRow("hold's reply after the first part's request")
-        << false << 0 << 2 << outOfStep << all << 0 << -1 << 0;
+        << false << 0 << 2 << outOfStep << true << all << 0 << -1 << 0 << false;
     QTest::newRow("hold's reply just after its wait: drained")
-        << false << 0 << 0 << done << all << 0 << -1 << 0;
+        << false << 0 << 0 << done << false << all << 0 << -1 << 0 << false;
+    using Kind = sim::SimDevice::ReplyKind;
+    // A unit that answers in 1 ms, but the release in 190 ms and out of order: the
+    // stale identify taken at the read of preset 334 pushes the last part's reply
+    // into the release's read, and a request sent after the release would be
+    // answered before the release is.
+    QTest::newRow("stale identify at preset 334, release 190 ms, out of order")
+        << true << 0 << 3 + 1 + 333 * 3 << outOfStep << true << all << 1 << int(Kind::Release) << 190 << true;
     // A unit that answers 80 ms late, over a few entries (a whole load at 80 ms a
     // reply takes minutes). Once shifted, every other read finds its reply waiting;
     // landing at the hold or at the first part, the release's read is one or the other.
     const Ranges few{{Module1::AreaPst, 0, 2}, {Module1::AreaGlb, 0, 0}};
-    QTest::newRow("80 ms, stale identify at the hold") << true << 0 << 3 << outOfStep << few << 80 << -1 << 0;
+    QTest::newRow("80 ms, stale identify at the hold")
+        << true << 0 << 3 << outOfStep << true << few << 80 << -1 << 0 << false;
     QTest::newRow("80 ms, stale identify at the first part")
-        << true << 0 << 3 + 1 << outOfStep << few << 80 << -1 << 0;
-    QTest::newRow("80 ms, in step") << false << 0 << -1 << done << few << 80 << -1 << 0;
+        << true << 0 << 3 + 1 << outOfStep << true << few << 80 << -1 << 0 << false;
+    QTest::newRow("80 ms, in step") << false << 0 << -1 << done << false << few << 80 << -1 << 0 << false;
     // One kind of reply just inside its own wait, the rest after 1 ms, and the stale
     // identify taken at the hold, at a middle part (the fifth of ten) or at the
-    // release. Behind a slow hold the first part's reply comes after its wait: the
-    // load stops there, unanswered.
-    using Kind = sim::SimDevice::ReplyKind;
+    // release; the unit answering in the order it was asked or each reply at its
+    // own time. In order, the first part's reply behind a slow hold comes after its
+    // wait: the load stops there, unanswered. Out of order it overtakes the hold's,
+    // so the parts are the unit's, but the hold's reply is one too many all the same.
     const struct {
         const char* name;
         Kind kind;
@@ -225,18 +237,22 @@ void TstTransfer::loadOutOfStep_data() {
     } slowKinds[] = {
         {"hold", Kind::Hold, 190}, {"area replies", Kind::Area, 95}, {"release", Kind::Release, 190}};
     const int releaseAt = 1 + 3 * 3 + 1; // hold, the parts, then the release
-    for (const auto& slow : slowKinds) {
-        const int kind = int(slow.kind);
-        QTest::addRow("%s %d ms, stale identify at the hold", slow.name, slow.ms)
-            << true << 0 << 3 << (slow.kind == Kind::Hold ? int(RunResult::Failed) : outOfStep) << few << 1
-            << kind << slow.ms;
-        QTest::addRow("%s %d ms, stale identify at the fifth part", slow.name, slow.ms)
-            << true << 0 << 3 + 1 + 4 << outOfStep << few << 1 << kind << slow.ms;
-        QTest::addRow("%s %d ms, stale identify at the release", slow.name, slow.ms)
-            << true << 0 << 3 + releaseAt << outOfStep << few << 1 << kind << slow.ms;
-        QTest::addRow("%s %d ms, in step", slow.name, slow.ms)
-            << false << 0 << -1 << done << few << 1 << kind << slow.ms;
-    }
+    for (const bool outOfOrder : {false, true})
+        for (const auto& slow : slowKinds) {
+            const int kind = int(slow.kind);
+            const char* order = outOfOrder ? ", out of order" : "";
+            const bool slowHold = slow.kind == Kind::Hold;
+            QTest::addRow("%s %d ms%s, stale identify at the hold", slow.name, slow.ms, order)
+                << true << 0 << 3 << (slowHold && !outOfOrder ? int(RunResult::Failed) : outOfStep)
+                << !slowHold << few << 1 << kind << slow.ms << outOfOrder;
+            QTest::addRow("%s %d ms%s, stale identify at the fifth part", slow.name, slow.ms, order)
+                << true << 0 << 3 + 1 + 4 << outOfStep << true << few << 1 << kind << slow.ms << outOfOrder;
+            QTest::addRow("%s %d ms%s, stale identify at the release", slow.name, slow.ms, order)
+                << true << 0 << 3 + releaseAt << outOfStep << false << few << 1 << kind << slow.ms
+                << outOfOrder;
+            QTest::addRow("%s %d ms%s, in step", slow.name, slow.ms, order)
+                << false << 0 << -1 << done << false << few << 1 << kind << slow.ms << outOfOrder;
+        }
 }
 
 void TstTransfer::loadOutOfStep() {
@@ -244,15 +260,18 @@ void TstTransfer::loadOutOfStep() {
     QFETCH(int, held);
     QFETCH(int, reads);
     QFETCH(int, result);
+    QFETCH(bool, shifted);
     QFETCH(Ranges, ranges);
     QFETCH(int, replyMs);
     QFETCH(int, slowKind);
     QFETCH(int, slowMs);
+    QFETCH(bool, outOfOrder);
     Rig rig;
     rig.sim->fillPattern(5);
     rig.sim->setReplyDelay(std::chrono::milliseconds(replyMs));
     if (slowKind >= 0)
         rig.sim->setReplyDelay(sim::SimDevice::ReplyKind(slowKind), std::chrono::milliseconds(slowMs));
+    rig.sim->setOutOfOrder(outOfOrder);
     if (reads > 0)
         rig.sim->delayReplyReads(held, reads);
     else if (reads == 0)
@@ -266,21 +285,14 @@ void TstTransfer::loadOutOfStep() {
     Module1::DataImage staging{};
     QCOMPARE(int(loadEntries(rig.dev(), plan, staging, rig.hooks)), result);
     int entries = 0;
-    int parts = 0;
-    for (const AreaRange& r : ranges) {
+    for (const AreaRange& r : ranges)
         entries += r.last - r.first + 1;
-        parts += (r.last - r.first + 1) * Module1::Areas[r.area].parts;
-    }
+    // Stopped at the missing part or not, the load's last report is its release.
+    QCOMPARE(rig.payload(rig.count() - 1), Release);
     if (result == int(RunResult::Failed)) {
-        // Stopped at the missing part and released at once.
         QVERIFY(rig.entries < entries);
-        QCOMPARE(rig.payload(rig.count() - 1), Release);
     } else {
         QCOMPARE(rig.entries, entries);
-        QCOMPARE(rig.payload(rig.count() - 2), Release);
-        QCOMPARE(rig.payload(rig.count() - 1), IdentifyReq);
-        // Only a stream shifted before the release stages another request's bytes.
-        const bool shiftedEarly = result == int(RunResult::OutOfStep) && reads < 3 + 1 + parts;
         bool same = true; // every entry loaded holds the unit's bytes
         for (const AreaRange& r : ranges)
             for (int e = r.first; e <= r.last; ++e) {
@@ -288,7 +300,7 @@ void TstTransfer::loadOutOfStep() {
                 const auto unit = Module1::entryBytes(std::as_const(rig.sim->image()), r.area, e);
                 same = same && std::equal(mine.begin(), mine.end(), unit.begin());
             }
-        QCOMPARE(same, !shiftedEarly);
+        QCOMPARE(same, !shifted);
     }
     // Nothing is left over for the next operation once the unit has sent all it will.
     QTRY_VERIFY(rig.sim->allArrived());

@@ -118,6 +118,7 @@ void SimDevice::clearFaults() {
     disconnectAfter_.reset();
     delay_ = {};
     kindDelay_ = {};
+    outOfOrder_ = false;
 }
 
 std::vector<std::string> SimDevice::productStrings(std::uint16_t vendor, std::uint16_t product) {
@@ -184,7 +185,7 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     }
     if (reply) {
         lastDue_ = std::max(now + delay, lastDue_);
-        send(std::move(*reply), lastDue_);
+        send(std::move(*reply), outOfOrder_ ? now + delay : lastDue_);
     }
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;

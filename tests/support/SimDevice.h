@@ -94,12 +94,16 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     // unit: a later read (or drain) takes it.
     void setReplyDelay(std::chrono::milliseconds delay) { delay_ = delay; }
     // The replies to one kind of request take this long instead, the others the delay
-    // above. The unit still answers its requests in the order they came, so a reply
-    // behind a slow one comes no earlier than that one.
+    // above. In order (the default) the unit answers its requests in the order they
+    // came, so a reply behind a slow one comes no earlier than that one.
     enum class ReplyKind { Hold, Area, Release }; // Area: to a read or read-next request
     void setReplyDelay(ReplyKind kind, std::chrono::milliseconds delay) {
         kindDelay_[static_cast<std::size_t>(kind)] = delay;
     }
+    // Out of order, each reply is readable at its own time after its request, in
+    // whatever order that makes: a later request's quick reply comes before an
+    // earlier slow one's. Each reply is still within its delay, as the waits allow.
+    void setOutOfOrder(bool on) { outOfOrder_ = on; }
     // A read that finds nothing waits out its whole wait, as on the real unit, rather
     // than returning at once (for benchmarks: what the editor's waits cost).
     void setWaitsOutEmptyReads(bool on) { waitsOut_ = on; }
@@ -181,8 +185,9 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::optional<int> disconnectAfter_;
     std::chrono::milliseconds delay_{0};
     std::array<std::optional<std::chrono::milliseconds>, 3> kindDelay_{};
-    // When the latest answer is due: the next one comes no earlier.
+    // When the latest answer is due: in order, the next one comes no earlier.
     std::chrono::steady_clock::time_point lastDue_{};
+    bool outOfOrder_ = false;
     bool waitsOut_ = false;
 };
 

@@ -325,10 +325,9 @@ void TstTransferPage::loadTakesTheWholeMemory() {
     QCOMPARE(countWith(*sim, 0xF2, 0x0E), 1776);
     QCOMPARE(countWith(*sim, 0xF2, 0x06), 1941);
     QCOMPARE(countWith(*sim, 0xF1, 0x7F), 0); // a load never resets the device
-    // The release, then the identify request whose reply says the replies kept in step.
-    QCOMPARE(sim->received().size(), std::size_t(1 + 3717 + 1 + 1));
-    QCOMPARE(head(*sim, sim->received().size() - 2, 3), Release);
-    QCOMPARE(head(*sim, sim->received().size() - 1, 3), (Bytes{0xF1, 0x00, 0xF7}));
+    // The release ends it: no identify or any other request follows.
+    QCOMPARE(sim->received().size(), std::size_t(1 + 3717 + 1));
+    QCOMPARE(head(*sim, sim->received().size() - 1, 3), Release);
 
     QList<int> expected;
     for (int v = 1; v <= 100; ++v)

@@ -230,12 +230,15 @@ class TstTitleBytes : public QObject {
     }
 
     // The current row: every field's record holds its title, the pages show the
-    // image as after LOAD, and its field is reached on its page.
+    // image as after LOAD, and its field is reached on its page. `before` is the
+    // image as it held the titles before any page showed them: a field that stored
+    // what it shows would already have changed its title by the time it is reached.
     struct Shown {
         const TitleField& field;
         const OddTitle& title;
         int action;
         QLineEdit* edit;
+        std::unique_ptr<DataImage> before;
     };
     Shown showRow() {
         QFETCH(int, field);
@@ -244,8 +247,9 @@ class TstTitleBytes : public QObject {
         const TitleField& f = titleFields()[std::size_t(field)];
         const OddTitle& t = oddTitles()[std::size_t(title)];
         loadTitles(t.bytes);
+        auto before = std::make_unique<DataImage>(Image);
         p.main->DisplayLoad();
-        return {f, t, action, reach(f)};
+        return {f, t, action, reach(f), std::move(before)};
     }
 
     static void addRows(bool idle) {
@@ -272,12 +276,11 @@ class TstTitleBytes : public QObject {
         const Shown r = showRow();
         const QString shown = QString::fromLatin1(r.title.shown);
         QCOMPARE(r.edit->text(), shown);
-        const auto before = std::make_unique<DataImage>(Image);
 
         act(r.edit, idles()[std::size_t(r.action)]);
 
         QCOMPARE(r.edit->text(), shown);
-        QVERIFY2(Image == *before, qPrintable(imagediff::firstDifference(*before, Image)));
+        QVERIFY2(Image == *r.before, qPrintable(imagediff::firstDifference(*r.before, Image)));
         QCOMPARE(ui::qs(r.field.cache()), shown);
     }
 
@@ -286,7 +289,7 @@ class TstTitleBytes : public QObject {
     void editStored() {
         const Shown r = showRow();
         const Edit& e = edits()[std::size_t(r.action)];
-        auto want = std::make_unique<DataImage>(Image);
+        auto want = std::make_unique<DataImage>(*r.before);
         const QString text = e.text(QString::fromLatin1(r.title.shown));
         const std::string stored = storeTitle(r.field.bytes(*want), text.toStdU32String());
 
