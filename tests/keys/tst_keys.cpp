@@ -21,12 +21,15 @@
 #include "support/PageRig.h"
 #include "viewer/WindowSecret.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <chrono>
@@ -803,7 +806,9 @@ class TestKeys : public QObject {
                                             << "Btn_SdShow" << true;
     }
     // With the focus, a ring in the focus colour shows on the control's outer edge
-    // where the layout gives one, and nothing of that colour where it gives none.
+    // where the layout gives one (round the box of a check box or radio button without
+    // a caption, on the way in from the edge: focusRingCentredOnTheBox), and nothing of
+    // that colour where it gives none.
     void focusRingsWhereTheLayoutsSayShown() {
         QFETCH(QString, window);
         QFETCH(QString, control);
@@ -816,11 +821,109 @@ class TestKeys : public QObject {
         QTRY_VERIFY(w->hasFocus());
         const QColor focus = w->palette().color(QPalette::Active, QPalette::Highlight);
         const QImage image = w->grab().toImage();
-        // The middle of each edge, away from the scroll bar and the rounded corners.
-        const QList<QPoint> edges{
-            {image.width() / 3, 0}, {image.width() / 3, image.height() - 1}, {0, image.height() / 2}};
-        for (const QPoint& at : edges)
-            QCOMPARE(QColor(image.pixel(at)) == focus, ring);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const bool box =
+            (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) && button->text().isEmpty();
+        // The middle of each edge, away from the scroll bar and the rounded corners, and
+        // for a box the way in from there to the middle of the control.
+        const int x = image.width() / 3;
+        const int y = image.height() / 2;
+        const QList<std::pair<QPoint, QPoint>> edges{
+            {{x, 0}, {0, 1}}, {{x, image.height() - 1}, {0, -1}}, {{0, y}, {1, 0}}};
+        for (const auto& [edge, inwards] : edges) {
+            bool shown = false;
+            const int steps = box ? std::min(image.width() / 2, image.height() / 2) : 1;
+            for (int i = 0; i < steps; ++i)
+                shown = shown || QColor(image.pixel(edge + i * inwards)) == focus;
+            QCOMPARE(shown, ring);
+        }
+    }
+
+    void focusRingCentredOnTheBox_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("offset"); // where the control is drawn, in its pixels
+        const QList<std::pair<const char*, const char*>> controls{{"Ctn_Pst1", "Cbx_PstKeep"},
+                                                                  {"WindowCopy", "Rb_Aud"}};
+        for (const auto& [window, control] : controls) {
+            QTest::addRow("%s at 1x", control) << window << control << 1.0 << 0;
+            QTest::addRow("%s at 1.5x", control) << window << control << 1.5 << 0;
+            // On a half pixel of the screen, as a control at an odd place is at 1.5x.
+            QTest::addRow("%s at 1.5x, half a pixel on", control) << window << control << 1.5 << 1;
+        }
+    }
+    // A check box or radio button without a caption shows its ring round its box or
+    // circle, centred on it and clear of it on every side: a pixel of the background
+    // at least between them, no more on one side than on the other but for a pixel.
+    void focusRingCentredOnTheBox() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(qreal, scale);
+        QFETCH(int, offset);
+        m_session = open(window);
+        auto* w = m_session.find<QAbstractButton>(control);
+        QVERIFY(w->text().isEmpty());
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+
+        const QColor back = w->palette().color(QPalette::Active, QPalette::Window);
+        const QRgb focus = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        const QSize logical = w->size() + QSize(offset, offset);
+        QImage image(QSize(qCeil(logical.width() * scale), qCeil(logical.height() * scale)),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(back);
+        w->render(&image, QPoint(offset, offset), QRegion(), QWidget::DrawChildren);
+
+        // The ring: the focus colour. The box or circle: whatever else stands out from
+        // the background.
+        const auto ring = [&](int x, int y) { return image.pixel(x, y) == focus; };
+        const auto drawn = [&](int x, int y) {
+            const QRgb px = image.pixel(x, y);
+            const int off = std::abs(qRed(px) - back.red()) + std::abs(qGreen(px) - back.green()) +
+                            std::abs(qBlue(px) - back.blue());
+            return px != focus && off > 48;
+        };
+        QRect rings;
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (ring(x, y)) rings |= QRect(x, y, 1, 1);
+                if (drawn(x, y)) box |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(!rings.isEmpty());
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(rings.adjusted(1, 1, -1, -1).contains(box), "the box reaches the ring or past it");
+
+        // Nowhere does the ring touch the box.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (drawn(x, y))
+                    QVERIFY2(!ring(x - 1, y) && !ring(x + 1, y) && !ring(x, y - 1) && !ring(x, y + 1),
+                             qPrintable(QStringLiteral("the ring touches the box at %1,%2").arg(x).arg(y)));
+
+        // The clear pixels between box and ring, on the lines through the box's middle.
+        const QPoint mid = box.center();
+        const auto clear = [&](QPoint from, QPoint step) {
+            int n = 0;
+            for (QPoint at = from + step; !ring(at.x(), at.y()); at += step)
+                ++n;
+            return n;
+        };
+        const int left = clear({box.left(), mid.y()}, {-1, 0});
+        const int right = clear({box.right(), mid.y()}, {1, 0});
+        const int top = clear({mid.x(), box.top()}, {0, -1});
+        const int bottom = clear({mid.x(), box.bottom()}, {0, 1});
+        const QString gaps = QStringLiteral("clear pixels left %1, right %2, top %3, bottom %4")
+                                 .arg(left)
+                                 .arg(right)
+                                 .arg(top)
+                                 .arg(bottom);
+        QVERIFY2(std::min({left, right, top, bottom}) >= 1, qPrintable(gaps));
+        QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1, qPrintable(gaps));
     }
 
     // ---- a full title while it is edited --------------------------------------------
