@@ -4,8 +4,9 @@
 // its list, that every list moves with the keys as a plain list does and finds its
 // rows by what they read, that a held key keeps the pace of the slower of the key
 // and the unit and stops with the list when it is let go, that Shift+F10 opens what
-// the Menu key opens, that every control with the focus shows it, and that a
-// full-length title stays whole while it is edited.
+// the Menu key opens, that every control with the focus shows it (round the box of
+// a check box or radio button, centred and clear of it), and that a full-length
+// title stays whole while it is edited.
 #include "app/Main.h"
 #include "app/WindowCopy.h"
 #include "model/DataImage.h"
@@ -854,8 +855,9 @@ class TestKeys : public QObject {
         }
     }
     // A check box or radio button without a caption shows its ring round its box or
-    // circle, centred on it and clear of it on every side: a pixel of the background
-    // at least between them, no more on one side than on the other but for a pixel.
+    // circle, centred on it and clear of it on every side (a pixel of the background
+    // at least between them, no more on one side than on the other but for a pixel),
+    // in the middle of the control.
     void focusRingCentredOnTheBox() {
         QFETCH(QString, window);
         QFETCH(QString, control);
@@ -866,6 +868,8 @@ class TestKeys : public QObject {
         QVERIFY(w->text().isEmpty());
         w->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        // As the Tab key gives it: the box then draws its outline in a focus colour too.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         w->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->hasFocus());
 
@@ -924,6 +928,19 @@ class TestKeys : public QObject {
                                  .arg(bottom);
         QVERIFY2(std::min({left, right, top, bottom}) >= 1, qPrintable(gaps));
         QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1, qPrintable(gaps));
+
+        // The ring, with its box, stands in the middle of the control.
+        const QRectF area(QPointF(offset, offset) * scale, QSizeF(w->size()) * scale);
+        const qreal leftOf = rings.left() - area.left();
+        const qreal rightOf = area.right() - (rings.right() + 1);
+        const qreal above = rings.top() - area.top();
+        const qreal below = area.bottom() - (rings.bottom() + 1);
+        QVERIFY2(std::abs(leftOf - rightOf) <= 1 && std::abs(above - below) <= 1,
+                 qPrintable(QStringLiteral("room round the ring: left %1, right %2, top %3, bottom %4")
+                                .arg(leftOf)
+                                .arg(rightOf)
+                                .arg(above)
+                                .arg(below)));
     }
 
     // ---- a full title while it is edited --------------------------------------------
