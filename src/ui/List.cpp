@@ -447,6 +447,12 @@ bool stampedBefore(quint32 a, quint32 b) {
     return qint32(a - b) < 0;
 }
 
+// The event that acts on the kept repeat once the queue has been read.
+QEvent::Type keptRepeatDue() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 } // namespace
 
 void List::keyPressEvent(QKeyEvent* e) {
@@ -483,13 +489,7 @@ void List::keepRepeat(const QKeyEvent* e) {
         // Posted behind the events the window system has queued, so it runs when
         // they have been read, with the newest repeat kept.
         m_keptRepeatDue = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_keptRepeatDue = false;
-                actOnKeptRepeat();
-            },
-            Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(keptRepeatDue()));
     }
 }
 
@@ -631,6 +631,11 @@ void List::setFocusRing(bool on) {
 }
 
 bool List::event(QEvent* e) {
+    if (e->type() == keptRepeatDue()) {
+        m_keptRepeatDue = false;
+        actOnKeptRepeat();
+        return true;
+    }
     const bool handled = QTableWidget::event(e);
     // The frame is painted here (the rows in the viewport's own paint), so the ring
     // goes on top of the frame, where no row covers it.

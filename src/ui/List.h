@@ -241,7 +241,7 @@ class List : public QTableWidget {
     std::optional<quint32> m_keyHandledBy;
     QElapsedTimer m_keyHandledSince;
     // The newest repeat that queued behind the last move, not yet acted on, and
-    // whether the call that acts on it once the queue has been read is posted.
+    // whether the event that acts on it once the queue has been read is posted.
     std::unique_ptr<QKeyEvent> m_keptRepeat;
     bool m_keptRepeatDue = false;
 };
