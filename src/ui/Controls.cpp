@@ -2,14 +2,19 @@
 
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui {
@@ -370,12 +375,121 @@ void focusShownPage(QWidget* area) {
     (firstTabStop ? firstTabStop : window)->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// The ring round a caption-less box or circle: a clear pixel, then the ring's.
+constexpr int RingClearance = 2;
+
+// The box of a check box or the circle of a radio button, when it has no caption;
+// an empty rectangle otherwise.
+QRect captionlessIndicator(const QWidget* w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    if (!button || !(check || qobject_cast<const QRadioButton*>(w))) return {};
+    if (!button->text().isEmpty() || !button->icon().isNull()) return {};
+    QStyleOptionButton option;
+    option.initFrom(w);
+    return w->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                      &option, w);
+}
+
+QRect focusRingRect(const QWidget* w) {
+    const QRect indicator = captionlessIndicator(w);
+    if (indicator.isEmpty()) return w->rect();
+    return indicator.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) & w->rect();
+}
+
+// The application's style, but a check box or radio button without a caption (a
+// box alone in its control) shows its box or circle in the middle of the control,
+// and no larger than leaves room for the focus ring and a clear pixel inside it:
+// the style puts it at the left edge, where the ring round the control touches it.
+// A click inside the ring is a click on the box. (The style finds the box it draws,
+// and the one a click hits, by calls to itself that pass a proxy by: both are taken
+// over here.)
+class IndicatorStyle : public QProxyStyle {
+  public:
+    // Built on the application's style by name: left to itself, a proxy would take
+    // the desktop's style, or one a user forces on every Qt program.
+    IndicatorStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const QRect r = QProxyStyle::subElementRect(element, option, widget);
+        if (!captionless(option)) return r;
+        switch (element) {
+        case SE_CheckBoxIndicator:
+        case SE_RadioButtonIndicator:
+            return centredBox(option->rect, r.size());
+        case SE_CheckBoxClickRect:
+        case SE_RadioButtonClickRect: {
+            const SubElement box =
+                element == SE_CheckBoxClickRect ? SE_CheckBoxIndicator : SE_RadioButtonIndicator;
+            const QRect drawn =
+                centredBox(option->rect, QProxyStyle::subElementRect(box, option, widget).size());
+            return drawn.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) &
+                   option->rect;
+        }
+        default:
+            return r;
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if ((element != CE_CheckBox && element != CE_RadioButton) || !captionless(option)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // The box alone: there is no caption, and the focus ring is WithFocusRing's.
+        const bool check = element == CE_CheckBox;
+        QStyleOptionButton box = *qstyleoption_cast<const QStyleOptionButton*>(option);
+        box.rect = subElementRect(check ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, option, widget);
+        drawPrimitive(check ? PE_IndicatorCheckBox : PE_IndicatorRadioButton, &box, painter, widget);
+    }
+
+  private:
+    static bool captionless(const QStyleOption* option) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        return button && button->text.isEmpty() && button->icon.isNull();
+    }
+
+    // The style's box, no larger than leaves room for the ring, in the middle of the
+    // control.
+    static QRect centredBox(const QRect& control, const QSize& styleBox) {
+        const int room = std::min(control.width(), control.height()) - 2 * RingClearance;
+        const int side = std::max(1, std::min({styleBox.width(), styleBox.height(), room}));
+        QRect box(0, 0, side, side);
+        box.moveCenter(control.center());
+        return box;
+    }
+};
+
+// One style for every check box and radio button; it goes with the application.
+QStyle* indicatorStyle() {
+    static QPointer<IndicatorStyle> style;
+    if (!style) {
+        style = new IndicatorStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+CheckBox::CheckBox(QWidget* parent) : WithFocusRing(parent) {
+    setStyle(indicatorStyle());
+}
+
+RadioButton::RadioButton(QWidget* parent) : WithFocusRing(parent) {
+    setStyle(indicatorStyle());
+}
+
 void paintFocusRing(QWidget* w, int width) {
     // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
     // fall outside the widget and vanish.
     QPainter p(w);
     const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect r = w->rect();
+    const QRect r = focusRingRect(w);
     p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
     p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
     p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);

@@ -223,13 +223,16 @@ class PagePanel : public QWidget {
     int m_value = 0;
 };
 
-// Paints the focus ring: `width` pixels round the inside of the widget's edge, in the
-// palette's focus colour. Call from the widget's own paint event.
+// Paints the focus ring in the palette's focus colour: `width` pixels round the inside
+// of the widget's edge; round a check box's box or a radio button's circle without a
+// caption, which stands in the middle of its control, a pixel clear of it on every
+// side. Call from the widget's own paint event.
 void paintFocusRing(QWidget* w, int width = 1);
 
-// One of Qt's own buttons that draws the focus ring while it has the keyboard focus:
-// the style draws none round a box without a caption, and on the black windows its
-// own marks are hard to see, so a key would act on a control that seems idle.
+// One of Qt's own controls (a button, a pop-up's combo box) that draws the focus ring
+// while it has the keyboard focus: the style draws none round a box without a caption,
+// and on the black windows its own marks are hard to see, so a key would act on a
+// control that seems idle.
 template <class Button> class WithFocusRing : public Button {
   public:
     using Button::Button;
@@ -249,16 +252,18 @@ template <class Button> class WithFocusRing : public Button {
 };
 
 // Qt's check box, radio button and push button, with the ring. Radio buttons on one
-// frame (one Qt parent) form one group.
+// frame (one Qt parent) form one group. A check box or radio button without a caption
+// shows its box or circle in the middle of the control, small enough to leave room
+// for the ring round it.
 class CheckBox : public WithFocusRing<QCheckBox> {
     Q_OBJECT
   public:
-    using WithFocusRing::WithFocusRing;
+    explicit CheckBox(QWidget* parent = nullptr);
 };
 class RadioButton : public WithFocusRing<QRadioButton> {
     Q_OBJECT
   public:
-    using WithFocusRing::WithFocusRing;
+    explicit RadioButton(QWidget* parent = nullptr);
 };
 class PushButton : public WithFocusRing<QPushButton> {
     Q_OBJECT

@@ -23,8 +23,9 @@
 //    see setSearchTexts); Left and Right move nothing, and neither does Space. A row
 //    reached by a key is chosen as a click on it is: the press hook runs first (on
 //    the row's first cell) and may keep the selection, then one selection change.
-//    A held key's repeats that queued up while the list was busy with the key's last
-//    move (a page waiting for a slow unit) are dropped, so the list stops when the
+//    Of a held key's repeats that queued up while the list was busy with the key's
+//    last move (a page waiting for a slow unit) only the newest is acted on, so the
+//    list keeps the pace of the slower of the key and the page, and stops when the
 //    key is let go. Tab and Shift+Tab move the focus out of the list (or, with a cell
 //    editor open, to the next editable cell of the same row), never the selection;
 //    Shift+F10 asks for the context menu, as the Menu key does;
@@ -32,11 +33,13 @@
 #include "ui/Look.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDrag;
@@ -163,6 +166,7 @@ class List : public QTableWidget {
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString& search) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -190,6 +194,14 @@ class List : public QTableWidget {
     void chooseRowByKey(int row);
     // What a key press does to the list; keyPressEvent adds the rule on held keys.
     void actOnKey(QKeyEvent* e);
+    // actOnKey, noting when the window system's clock had reached the move's end.
+    void moveOnKey(QKeyEvent* e);
+    // Whether a key is a repeat that queued up behind the last move.
+    bool queuedBehindLastMove(const QKeyEvent* e) const;
+    // Keeps a queued repeat, in place of any kept before it, to act on once the
+    // queue has been read.
+    void keepRepeat(const QKeyEvent* e);
+    void actOnKeptRepeat();
     // The movement a key asks for, if it is a movement key.
     static std::optional<CursorAction> movementOf(int key);
     // Whether the list moves on the key: a movement key or a typed character.
@@ -224,8 +236,14 @@ class List : public QTableWidget {
     QString m_typed; // the letters of the search being typed, and when the last came
     QElapsedTimer m_typedAt;
     // The window system's time (its events' timestamps, in ms) by which the last key
-    // the list moved on had been handled: a repeat stamped earlier queued up behind it.
+    // the list moved on had been handled, and our clock since: a repeat stamped
+    // earlier queued up behind it.
     std::optional<quint32> m_keyHandledBy;
+    QElapsedTimer m_keyHandledSince;
+    // The newest repeat that queued behind the last move, not yet acted on, and
+    // whether the event that acts on it once the queue has been read is posted.
+    std::unique_ptr<QKeyEvent> m_keptRepeat;
+    bool m_keptRepeatDue = false;
 };
 
 } // namespace ui

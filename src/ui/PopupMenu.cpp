@@ -46,7 +46,7 @@ QStyle* menuStyle() {
 
 } // namespace
 
-PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+PopupMenu::PopupMenu(QWidget* parent) : WithFocusRing(parent) {
     setFocusPolicy(Qt::ClickFocus); // not a tab stop
     setEditable(false);
     setStyle(menuStyle());
@@ -102,16 +102,6 @@ void PopupMenu::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
-}
-
-void PopupMenu::setFocusRing(bool on) {
-    m_focusRing = on;
-    update();
-}
-
-void PopupMenu::paintEvent(QPaintEvent* event) {
-    QComboBox::paintEvent(event);
-    if (m_focusRing && hasFocus()) paintFocusRing(this);
 }
 
 void PopupMenu::showPopup() {

@@ -12,9 +12,12 @@
 //    the platform's menus look like;
 //  - the open list shows its chosen row whole, clear of the list's scroll arrows,
 //    wherever the row lies and however tall the screen;
-//  - a focus ring while it has the keyboard focus (setFocusRing), as the arrow keys
-//    then step it and every step stores a byte.
+//  - a focus ring while it has the keyboard focus (setFocusRing, as on the other
+//    controls: WithFocusRing), as the arrow keys then step it and every step stores
+//    a byte.
 // QComboBox's own filling and selecting calls are hidden: use the ones below.
+#include "ui/Controls.h"
+
 #include <QComboBox>
 
 #include <string>
@@ -22,7 +25,7 @@
 
 namespace ui {
 
-class PopupMenu : public QComboBox {
+class PopupMenu : public WithFocusRing<QComboBox> {
     Q_OBJECT
   public:
     explicit PopupMenu(QWidget* parent = nullptr);
@@ -44,8 +47,6 @@ class PopupMenu : public QComboBox {
     void setSelectedRow(int row);
 
     void showPopup() override;
-    // Draws a ring round the menu while it has the keyboard focus.
-    void setFocusRing(bool on);
 
     // Hidden on purpose: they bypass the rules above.
     void addItem(const QString&, const QVariant& = QVariant()) = delete;
@@ -61,13 +62,11 @@ class PopupMenu : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void onIndexChanged(int index);
     void showChosenRowWhole();
     bool m_quiet = false;
-    bool m_focusRing = false;
 };
 
 // A whole fill in one go, after whatever rows the menu holds; selects nothing.

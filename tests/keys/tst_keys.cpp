@@ -2,9 +2,11 @@
 // Shift+Tab never move a list's selection (and so never start a device exchange),
 // that no key reaches a page once another is shown and the preset page's keys reach
 // its list, that every list moves with the keys as a plain list does and finds its
-// rows by what they read, that a held key stops with the list when it is let go,
-// that Shift+F10 opens what the Menu key opens, that every control with the focus
-// shows it, and that a full-length title stays whole while it is edited.
+// rows by what they read, that a held key keeps the pace of the slower of the key
+// and the unit and stops with the list when it is let go, that Shift+F10 opens what
+// the Menu key opens, that every control with the focus shows it (round the box of
+// a check box or radio button, centred and clear of it), and that a full-length
+// title stays whole while it is edited.
 #include "app/Main.h"
 #include "app/WindowCopy.h"
 #include "model/DataImage.h"
@@ -20,13 +22,17 @@
 #include "support/PageRig.h"
 #include "viewer/WindowSecret.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -616,61 +622,94 @@ class TestKeys : public QObject {
 
     // ---- a key held down against a slow unit ----------------------------------------
 
-    void heldKeyStopsWhenLetGo_data() {
+    void heldKeyKeepsPaceAndStopsWhenLetGo_data() {
         QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("unit");        // ms the unit takes to answer a recall
         QTest::addColumn<int>("firstRepeat"); // ms after the press
+        QTest::addColumn<int>("every");       // ms between repeats
         QTest::addColumn<int>("letGo");       // ms after the press
-        QTest::addColumn<int>("mostRows");    // the farthest the list may move
+        QTest::addColumn<int>("wrapAt");      // ms after the press at which the clock wraps
+        const int noWrap = 1 << 30;
         // The recall of the first row waits 80 ms for the unit; the repeats that come
-        // meanwhile queue up behind it.
-        QTest::newRow("repeats while the first recall waits") << "Lbx_PstPst" << 10 << 75 << 1;
-        // Held for two seconds: at most a row for every recall the unit can answer in
-        // that time, and one more.
-        QTest::newRow("held two seconds") << "Lbx_PstPst" << 500 << 2000 << 2000 / 80 + 1;
-        QTest::newRow("held two seconds, the song list") << "Lbx_SsSng" << 500 << 2000 << 2000 / 80 + 1;
+        // meanwhile queue up behind it, and the key is let go before it ends.
+        QTest::newRow("let go while the first recall waits")
+            << "Lbx_PstPst" << 80 << 10 << 33 << 75 << noWrap;
+        // Held for two seconds, repeating from half a second on.
+        QTest::newRow("1 ms unit") << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << noWrap;
+        QTest::newRow("45 ms unit") << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << noWrap;
+        QTest::newRow("45 ms unit, repeats 40 ms apart") << "Lbx_PstPst" << 45 << 500 << 40 << 2000 << noWrap;
+        QTest::newRow("80 ms unit") << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << noWrap;
+        QTest::newRow("80 ms unit, the song list") << "Lbx_SsSng" << 80 << 500 << 33 << 2000 << noWrap;
+        // The window system's 32-bit clock wraps round between the end of a move and
+        // the repeat after it: after the press's move, a millisecond before the first
+        // repeat; with a fast unit, between two repeats, long after the move on the
+        // first of them ended.
+        QTest::newRow("1 ms unit, wrap between two repeats")
+            << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << 995 + 16;
+        QTest::newRow("45 ms unit, wrap before the first repeat")
+            << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << 499;
+        QTest::newRow("80 ms unit, wrap before the first repeat")
+            << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << 499;
     }
-    // A held key repeats every 30 ms or so while each row it reaches waits 80 ms for
-    // the unit's recall. The repeats that came while the list was busy are dropped:
-    // once the key is let go the list stops, at most one row on, and the unit's last
-    // recall is the preset the list shows, one recall for every row it moved.
-    void heldKeyStopsWhenLetGo() {
+    // A held key repeats every 30 ms or so while each row it reaches waits for the
+    // unit's recall. The list keeps the pace of the slower of the two: while the key
+    // is held it moves at least three rows of every four that the repeats, or the
+    // unit's replies, allow. Once the key is let go it stops, at most one row on and
+    // never past a row for every repeat or reply; the unit's last recall is the preset
+    // the list shows, one recall for every row it moved. The window system's events
+    // come stamped with its clock; the test posts them all at once, as they queue up
+    // behind a list that is busy, so the list reads the time a move took from its own
+    // clock.
+    void heldKeyKeepsPaceAndStopsWhenLetGo() {
         QFETCH(QString, list);
+        QFETCH(int, unit);
         QFETCH(int, firstRepeat);
+        QFETCH(int, every);
         QFETCH(int, letGo);
-        QFETCH(int, mostRows);
+        QFETCH(int, wrapAt);
         m_session = open(list == "Lbx_SsSng" ? QStringLiteral("Ctn_Ss1") : QStringLiteral("Ctn_Pst1"));
         ui::List* l = m_session.find<ui::List>(list);
         pagerig::Rig<QWidget>::clickRow(l, 0);
-        m_session.unit->setReplyDelay(std::chrono::milliseconds(80));
+        m_session.unit->setReplyDelay(std::chrono::milliseconds(unit));
         const std::size_t recalls = m_session.unit->recalls().size();
 
-        // The window system's clock, as its events carry it: 32 bits of milliseconds,
-        // here a second before they wrap round.
-        const quint32 pressed = 0xFFFFFFFFU - 1000;
+        // The window system's clock, as its events carry it: 32 bits of milliseconds.
+        const quint32 pressed = 0U - quint32(wrapAt);
         const auto stamp = [pressed](int at) { return quint64(quint32(pressed + quint32(at))); };
         postKey(l, QEvent::KeyPress, Qt::Key_Down, false, stamp(0));
         int repeats = 0;
-        for (int at = firstRepeat; at < letGo; at += 33, ++repeats) {
+        for (int at = firstRepeat; at < letGo; at += every, ++repeats) {
+            QVERIFY(stamp(at) != 0); // a stamp of 0 is none
             postKey(l, QEvent::KeyRelease, Qt::Key_Down, true, stamp(at));
             postKey(l, QEvent::KeyPress, Qt::Key_Down, true, stamp(at));
         }
-        bool letGoHeard = false;
+        int heldRows = -1; // the row the list shows when the key is let go
         struct LetGo : QObject {
-            bool& heard;
-            explicit LetGo(bool& h) : heard(h) {}
+            ui::List* list;
+            int& row;
+            LetGo(ui::List* l, int& r) : list(l), row(r) {}
             bool eventFilter(QObject*, QEvent* e) override {
                 auto* key = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
-                if (key && !key->isAutoRepeat()) heard = true;
+                if (key && !key->isAutoRepeat()) row = list->selectedRow();
                 return false;
             }
-        } watch(letGoHeard);
+        } watch(l, heldRows);
         l->installEventFilter(&watch);
         postKey(l, QEvent::KeyRelease, Qt::Key_Down, false, stamp(letGo));
-        QTRY_VERIFY_WITH_TIMEOUT(letGoHeard, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(heldRows >= 0, 20000);
+        QCoreApplication::sendPostedEvents(); // whatever the list put off till the queue was read
 
+        // The rows the repeats allow, or the replies the unit can give while they come.
+        const int allowed = std::min(repeats, (letGo - firstRepeat) / unit);
+        const int fewestRows = 1 + allowed * 3 / 4;
+        const int mostRows = 1 + std::min(repeats, letGo / unit);
         const int moved = l->selectedRow();
-        QVERIFY2(moved >= 1 && moved <= mostRows,
-                 qPrintable(QStringLiteral("moved %1 rows on %2 repeats").arg(moved).arg(repeats)));
+        const QString figures = QStringLiteral("moved %1 rows, %2 while held, on %3 repeats")
+                                    .arg(moved)
+                                    .arg(heldRows)
+                                    .arg(repeats);
+        QVERIFY2(heldRows >= fewestRows, qPrintable(figures));
+        QVERIFY2(moved <= heldRows + 1 && moved <= mostRows, qPrintable(figures));
         const std::vector<int>& sent = m_session.unit->recalls();
         QCOMPARE(int(sent.size() - recalls), moved);
         if (list == "Lbx_PstPst") QCOMPARE(sent.back(), moved);
@@ -768,7 +807,9 @@ class TestKeys : public QObject {
                                             << "Btn_SdShow" << true;
     }
     // With the focus, a ring in the focus colour shows on the control's outer edge
-    // where the layout gives one, and nothing of that colour where it gives none.
+    // where the layout gives one (round the box of a check box or radio button without
+    // a caption, on the way in from the edge: focusRingCentredOnTheBox), and nothing of
+    // that colour where it gives none.
     void focusRingsWhereTheLayoutsSayShown() {
         QFETCH(QString, window);
         QFETCH(QString, control);
@@ -781,11 +822,125 @@ class TestKeys : public QObject {
         QTRY_VERIFY(w->hasFocus());
         const QColor focus = w->palette().color(QPalette::Active, QPalette::Highlight);
         const QImage image = w->grab().toImage();
-        // The middle of each edge, away from the scroll bar and the rounded corners.
-        const QList<QPoint> edges{
-            {image.width() / 3, 0}, {image.width() / 3, image.height() - 1}, {0, image.height() / 2}};
-        for (const QPoint& at : edges)
-            QCOMPARE(QColor(image.pixel(at)) == focus, ring);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const bool box =
+            (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) && button->text().isEmpty();
+        // The middle of each edge, away from the scroll bar and the rounded corners, and
+        // for a box the way in from there to the middle of the control.
+        const int x = image.width() / 3;
+        const int y = image.height() / 2;
+        const QList<std::pair<QPoint, QPoint>> edges{
+            {{x, 0}, {0, 1}}, {{x, image.height() - 1}, {0, -1}}, {{0, y}, {1, 0}}};
+        for (const auto& [edge, inwards] : edges) {
+            bool shown = false;
+            const int steps = box ? std::min(image.width() / 2, image.height() / 2) : 1;
+            for (int i = 0; i < steps; ++i)
+                shown = shown || QColor(image.pixel(edge + i * inwards)) == focus;
+            QCOMPARE(shown, ring);
+        }
+    }
+
+    void focusRingCentredOnTheBox_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("offset"); // where the control is drawn, in its pixels
+        const QList<std::pair<const char*, const char*>> controls{{"Ctn_Pst1", "Cbx_PstKeep"},
+                                                                  {"WindowCopy", "Rb_Aud"}};
+        for (const auto& [window, control] : controls) {
+            QTest::addRow("%s at 1x", control) << window << control << 1.0 << 0;
+            QTest::addRow("%s at 1.5x", control) << window << control << 1.5 << 0;
+            // On a half pixel of the screen, as a control at an odd place is at 1.5x.
+            QTest::addRow("%s at 1.5x, half a pixel on", control) << window << control << 1.5 << 1;
+        }
+    }
+    // A check box or radio button without a caption shows its ring round its box or
+    // circle, centred on it and clear of it on every side (a pixel of the background
+    // at least between them, no more on one side than on the other but for a pixel),
+    // in the middle of the control.
+    void focusRingCentredOnTheBox() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(qreal, scale);
+        QFETCH(int, offset);
+        m_session = open(window);
+        auto* w = m_session.find<QAbstractButton>(control);
+        QVERIFY(w->text().isEmpty());
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        // As the Tab key gives it: the box then draws its outline in a focus colour too.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+
+        const QColor back = w->palette().color(QPalette::Active, QPalette::Window);
+        const QRgb focus = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        const QSize logical = w->size() + QSize(offset, offset);
+        QImage image(QSize(qCeil(logical.width() * scale), qCeil(logical.height() * scale)),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(back);
+        w->render(&image, QPoint(offset, offset), QRegion(), QWidget::DrawChildren);
+
+        // The ring: the focus colour. The box or circle: whatever else stands out from
+        // the background.
+        const auto ring = [&](int x, int y) { return image.pixel(x, y) == focus; };
+        const auto drawn = [&](int x, int y) {
+            const QRgb px = image.pixel(x, y);
+            const int off = std::abs(qRed(px) - back.red()) + std::abs(qGreen(px) - back.green()) +
+                            std::abs(qBlue(px) - back.blue());
+            return px != focus && off > 48;
+        };
+        QRect rings;
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (ring(x, y)) rings |= QRect(x, y, 1, 1);
+                if (drawn(x, y)) box |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(!rings.isEmpty());
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(rings.adjusted(1, 1, -1, -1).contains(box), "the box reaches the ring or past it");
+
+        // Nowhere does the ring touch the box.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (drawn(x, y))
+                    QVERIFY2(!ring(x - 1, y) && !ring(x + 1, y) && !ring(x, y - 1) && !ring(x, y + 1),
+                             qPrintable(QStringLiteral("the ring touches the box at %1,%2").arg(x).arg(y)));
+
+        // The clear pixels between box and ring, on the lines through the box's middle.
+        const QPoint mid = box.center();
+        const auto clear = [&](QPoint from, QPoint step) {
+            int n = 0;
+            for (QPoint at = from + step; !ring(at.x(), at.y()); at += step)
+                ++n;
+            return n;
+        };
+        const int left = clear({box.left(), mid.y()}, {-1, 0});
+        const int right = clear({box.right(), mid.y()}, {1, 0});
+        const int top = clear({mid.x(), box.top()}, {0, -1});
+        const int bottom = clear({mid.x(), box.bottom()}, {0, 1});
+        const QString gaps = QStringLiteral("clear pixels left %1, right %2, top %3, bottom %4")
+                                 .arg(left)
+                                 .arg(right)
+                                 .arg(top)
+                                 .arg(bottom);
+        QVERIFY2(std::min({left, right, top, bottom}) >= 1, qPrintable(gaps));
+        QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1, qPrintable(gaps));
+
+        // The ring, with its box, stands in the middle of the control.
+        const QRectF area(QPointF(offset, offset) * scale, QSizeF(w->size()) * scale);
+        const qreal leftOf = rings.left() - area.left();
+        const qreal rightOf = area.right() - (rings.right() + 1);
+        const qreal above = rings.top() - area.top();
+        const qreal below = area.bottom() - (rings.bottom() + 1);
+        QVERIFY2(std::abs(leftOf - rightOf) <= 1 && std::abs(above - below) <= 1,
+                 qPrintable(QStringLiteral("room round the ring: left %1, right %2, top %3, bottom %4")
+                                .arg(leftOf)
+                                .arg(rightOf)
+                                .arg(above)
+                                .arg(below)));
     }
 
     // ---- a full title while it is edited --------------------------------------------
