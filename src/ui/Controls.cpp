@@ -1,16 +1,14 @@
 #include "ui/Controls.h"
 
 #include "ui/Dialogs.h"
+#include "ui/ProxyStyle.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
@@ -406,12 +404,8 @@ QRect focusRingRect(const QWidget* w) {
 // A click inside the ring is a click on the box. (The style finds the box it draws,
 // and the one a click hits, by calls to itself that pass a proxy by: both are taken
 // over here.)
-class IndicatorStyle : public QProxyStyle {
+class IndicatorStyle : public ProxyStyle {
   public:
-    // Built on the application's style by name: left to itself, a proxy would take
-    // the desktop's style, or one a user forces on every Qt program.
-    IndicatorStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
         const QRect r = QProxyStyle::subElementRect(element, option, widget);
@@ -464,24 +458,14 @@ class IndicatorStyle : public QProxyStyle {
     }
 };
 
-// One style for every check box and radio button; it goes with the application.
-QStyle* indicatorStyle() {
-    static QPointer<IndicatorStyle> style;
-    if (!style) {
-        style = new IndicatorStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 } // namespace
 
 CheckBox::CheckBox(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(indicatorStyle());
+    setStyle(sharedStyle<IndicatorStyle>());
 }
 
 RadioButton::RadioButton(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(indicatorStyle());
+    setStyle(sharedStyle<IndicatorStyle>());
 }
 
 void paintFocusRing(QWidget* w, int width) {

@@ -2,13 +2,10 @@
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/ProxyStyle.h"
 #include "ui/Text.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace ui {
@@ -19,12 +16,8 @@ namespace {
 // two pixels between its one-pixel frame line and the text, above and below; one is
 // enough, and the tables' 18-pixel menus then show a 14-pixel entry with the tails of
 // its g, p and y.
-class MenuStyle : public QProxyStyle {
+class MenuStyle : public ProxyStyle {
   public:
-    // Built on the application's style by name: left to itself, a proxy would take the
-    // desktop's style, or one a user forces on every Qt program.
-    MenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         QRect r = QProxyStyle::subControlRect(control, option, part, widget);
@@ -34,22 +27,12 @@ class MenuStyle : public QProxyStyle {
     }
 };
 
-// One style for every menu; it goes with the application.
-QStyle* menuStyle() {
-    static QPointer<MenuStyle> style;
-    if (!style) {
-        style = new MenuStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 } // namespace
 
 PopupMenu::PopupMenu(QWidget* parent) : WithFocusRing(parent) {
     setFocusPolicy(Qt::ClickFocus); // not a tab stop
     setEditable(false);
-    setStyle(menuStyle());
+    setStyle(sharedStyle<MenuStyle>());
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::onIndexChanged);
 }
 
