@@ -91,9 +91,24 @@ class TestOneEditor : public QObject {
     }
     void cleanup() { folder.reset(); }
 
-    void secondStartBringsTheFirstForward() {
+    // A second start ends at once with 0, opens no device and shows no window. It
+    // brings the first forward or, with the first's server gone, says in a box that
+    // the editor is running; the first runs on either way.
+    void secondStartLeavesTheUnitAlone_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("first reached") << true << QStringList();
+        QTest::newRow("first unreachable")
+            << false
+            << QStringList{QStringLiteral("box 48 ZQK-35M Editor is already running.|"
+                                          "Only one editor at a time can talk to the ZQK-35M.")};
+    }
+    void secondStartLeavesTheUnitAlone() {
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, boxes);
         Start first(path());
         QVERIFY(isTheEditor(first));
+        if (!reachable) QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
 
         Start second(path());
         QVERIFY(second.ends());
@@ -101,35 +116,17 @@ class TestOneEditor : public QObject {
         QCOMPARE(second.count(QStringLiteral("opens")), 0);
         QCOMPARE(second.count(QStringLiteral("reports")), 0);
         QVERIFY(!second.hasSaid(QStringLiteral("window")));
-        QCOMPARE(second.boxes(), QStringList());
+        QCOMPARE(second.boxes(), boxes);
 
-        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        if (reachable)
+            QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        else
+            QVERIFY(!first.hasSaid(QStringLiteral("forward")));
         QVERIFY(first.running());
         first.close();
         QVERIFY(first.ends());
         QVERIFY(first.endedWell());
         QVERIFY(first.count(QStringLiteral("reports")) > 0);
-    }
-
-    // The first editor holds the guard but its server is gone: the second says so in
-    // a box, and still leaves the unit alone.
-    void unreachableEditorIsNamedInABox() {
-        Start first(path());
-        QVERIFY(isTheEditor(first));
-        QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
-
-        Start second(path());
-        QVERIFY(second.ends());
-        QVERIFY(second.endedWell());
-        QCOMPARE(second.count(QStringLiteral("opens")), 0);
-        QCOMPARE(second.count(QStringLiteral("reports")), 0);
-        QVERIFY(!second.hasSaid(QStringLiteral("window")));
-        QCOMPARE(second.boxes(),
-                 QStringList{QStringLiteral("box 48 ZQK-35M Editor is already running.|"
-                                            "Only one editor at a time can talk to the ZQK-35M.")});
-        QVERIFY(!first.hasSaid(QStringLiteral("forward")));
-        first.close();
-        QVERIFY(first.ends());
     }
 
     // Another user's or another login's editor has a runtime folder of its own.

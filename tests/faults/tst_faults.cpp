@@ -2,11 +2,12 @@
 // reply, or sends one so late that it is taken for a later request's, the latter
 // from a unit that answers in 1 ms, from one that answers 80 ms late, and from one
 // whose hold, area or release replies come just inside their waits, answering in
-// the order it was asked or each reply at its own time. Whatever goes wrong, the unit ends up holding for
-// each entry either its old bytes or the editor's, never a mix with stray requests; a failed read leaves the
-// editor's image as it was and no read that took a stale reply reports success; the probe afterwards meets a
-// unit that answers its identify normally, the same exchange then goes through, and the status line and the
-// box say what really happened.
+// the order it was asked or each reply at its own time. Whatever goes wrong, the
+// unit ends up holding for each entry either its old bytes or the editor's, never a
+// mix with stray requests; a failed read leaves the editor's image as it was and no
+// read that took a stale reply reports success; the probe afterwards meets a unit
+// that answers its identify normally, the same exchange then goes through, and the
+// status line and the box say what really happened.
 #include "app/Fixture.h"
 #include "app/Main.h"
 #include "link/DeviceLink.h"
