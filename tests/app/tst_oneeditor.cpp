@@ -3,13 +3,12 @@
 // fresh runtime folder. A second start must end without a word to the unit and
 // bring the first forward; once the first has ended, however, a start is the
 // editor again.
+#include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -18,31 +17,18 @@ namespace {
 // start that is shows its window at once and probes the unit after 2 s.
 constexpr int EndsMs = 15000;
 
-class Start {
-  public:
-    explicit Start(const QString& folder) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(ZQK_SIM_EDITOR), {});
-    }
-    ~Start() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    Start(const Start&) = delete;
-    Start& operator=(const Start&) = delete;
+QProcessEnvironment inFolder(const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
 
-    // Everything it said so far, one line each.
-    QStringList said() {
-        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
-        return m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    bool hasSaid(const QString& line) { return said().contains(line); }
+class Start : public ChildProcess {
+  public:
+    explicit Start(const QString& folder)
+        : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), {}, inFolder(folder)) {}
+
     // The value of a "name N" line at the end.
     int count(const QString& name) {
         for (const QString& line : said())
@@ -52,17 +38,9 @@ class Start {
     QStringList boxes() { return said().filter(QRegularExpression(QStringLiteral("^box "))); }
 
     // The user closes the window.
-    void close() { m_process.closeWriteChannel(); }
-    void kill() { ::kill(pid_t(m_process.processId()), SIGKILL); }
-    bool ends() { return m_process.waitForFinished(EndsMs); }
-    bool endedWell() const {
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-
-  private:
-    QProcess m_process;
-    QString m_out;
+    void close() { closeInput(); }
+    void kill() { killHard(); }
+    bool ends() { return waitForEnd(EndsMs); }
 };
 
 } // namespace

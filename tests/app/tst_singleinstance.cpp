@@ -4,16 +4,15 @@
 //                   "forward" when a later start brings that window forward
 //   --ask FOLDER    says "taken" if it gets the guard, else "forward" or
 //                   "unreachable" as the holder answered
+#include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -60,34 +59,14 @@ int ask(const QString& folder) {
 }
 
 // Another start of this program in one of its modes.
-class Other {
+class Other : public ChildProcess {
   public:
-    Other(const char* mode, const QString& folder) {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), folder});
-    }
-    ~Other() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    Other(const Other&) = delete;
-    Other& operator=(const Other&) = delete;
-
-    bool hasSaid(const QString& line) {
-        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
-        return m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).contains(line);
-    }
-    bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
+    Other(const char* mode, const QString& folder)
+        : ChildProcess(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), folder}) {}
     void killHard() {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
-        QVERIFY(m_process.waitForFinished(WaitMs));
+        ChildProcess::killHard();
+        QVERIFY(waitForEnd(WaitMs));
     }
-
-  private:
-    QProcess m_process;
-    QString m_out;
 };
 
 // Another start asks whoever holds `folder`'s guard; the event loop runs meanwhile,
