@@ -13,12 +13,15 @@ int runEditor(int& argc, char** argv) {
     // Settled before the main window exists: its probe timer starts with it. A start
     // that is not the session's editor opens no device and sends nothing.
     SingleInstance guard;
-    if (!guard.take()) {
-        if (!guard.askToComeForward()) {
-            ui::msgBox(QStringLiteral("ZQK-35M Editor is already running.\n"
-                                      "Only one editor at a time can talk to the ZQK-35M."),
-                       ui::MsgWarning);
-        }
+    switch (guard.claim()) {
+    case SingleInstance::Start::Editor:
+        break;
+    case SingleInstance::Start::BroughtForward:
+        return 0;
+    case SingleInstance::Start::AlreadyRunning:
+        ui::msgBox(QStringLiteral("ZQK-35M Editor is already running.\n"
+                                  "Only one editor at a time can talk to the ZQK-35M."),
+                   ui::MsgWarning);
         return 0;
     }
     guard.setWindow(Main::instance());

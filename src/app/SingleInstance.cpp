@@ -1,10 +1,24 @@
 #include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace {
 
@@ -15,61 +29,203 @@ namespace {
 constexpr int ConnectMs = 1000;
 constexpr unsigned long RetryMs = 50;
 constexpr int AnswerMs = 5000;
-constexpr char Forward = 'F';
+// An editor that ends drops its connections a moment before its lock: the system
+// lets go of its files one by one.
+constexpr int LetGoMs = 1000;
+
+// A start asks in one line, "forward DISPLAY", and is answered in one byte. The
+// editor reads no more than a short line, and waits for it no longer than a start
+// takes to send it, so a client that sends garbage or nothing holds up nobody.
+constexpr char Request[] = "forward ";
+constexpr qint64 MaxRequest = 512;
+constexpr int RequestMs = 2000;
+constexpr char CameForward = 'F';
+constexpr char StayedPut = 'N';
+
+const QString LockName = QStringLiteral("/zqk35m-editor.lock");
+const QString ServerName = QStringLiteral("/zqk35m-editor.socket");
+
+void drop(QLocalSocket* socket) {
+    socket->abort();
+    socket->deleteLater();
+}
+
+// The fallback folder, made if missing; fit for the guard only while it is the
+// user's own and closed to everyone else.
+bool madePrivate(const QString& folder) {
+    constexpr QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!QDir().mkpath(QFileInfo(folder).path())) return false;
+    QDir().mkdir(folder, Private);
+    const QFileInfo info(folder);
+    if (info.isSymLink() || !info.isDir()) return false;
+#ifdef Q_OS_UNIX
+    if (info.ownerId() != ::geteuid()) return false;
+#endif
+    return QFile::setPermissions(folder, Private);
+}
 
 } // namespace
+
+// A lock the operating system keeps while this process has the file open, and lets
+// go of however the process ends, a crash or a KILL included. What the file holds
+// never counts: a crash while it was written, or a power cut, leaves it anyhow.
+class SingleInstance::Lock {
+  public:
+    enum class Result { Taken, Held, Unusable };
+
+    explicit Lock(const QString& path)
+#ifndef Q_OS_UNIX
+        : m_file(path)
+#endif
+    {
+#ifdef Q_OS_UNIX
+        m_path = QFile::encodeName(path);
+#else
+        m_file.setStaleLockTime(0);
+#endif
+    }
+    ~Lock() {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    Result take() {
+#ifdef Q_OS_UNIX
+        // The file is never removed: removed while another start has it open, that
+        // start and a later one could each lock a file of their own. Closed on exec,
+        // so that a program the editor starts does not hold the lock after it.
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return Result::Unusable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return held ? Result::Held : Result::Unusable;
+        }
+        m_fd = fd;
+        return Result::Taken;
+#else
+        // Elsewhere the holder keeps the file open and unshared, so a file that can be
+        // removed has no holder.
+        if (m_file.tryLock(0)) return Result::Taken;
+        if (m_file.error() != QLockFile::LockFailedError) return Result::Unusable;
+        if (m_file.removeStaleLockFile() && m_file.tryLock(0)) return Result::Taken;
+        return m_file.error() == QLockFile::LockFailedError ? Result::Held : Result::Unusable;
+#endif
+    }
+
+  private:
+#ifdef Q_OS_UNIX
+    QByteArray m_path;
+    int m_fd = -1;
+#else
+    QLockFile m_file;
+#endif
+};
 
 QString SingleInstance::sessionFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-SingleInstance::SingleInstance(const QString& folder) : m_folder(folder), m_lock(lockPath()) {
-    // An editor runs for hours, so the lock's age says nothing: it is stale only once
-    // its process is gone (Qt compares the PID and the process name; a live holder's
-    // file lock keeps it besides).
-    m_lock.setStaleLockTime(0);
+QString SingleInstance::ownFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return {};
+    return cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
+}
+
+QString SingleInstance::thisDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return platform + QLatin1Char(' ') + qEnvironmentVariable("DISPLAY");
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("wayland ") +
+               qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    }
+    return platform;
+}
+
+SingleInstance::SingleInstance(const QString& folder, const QString& fallback, const QString& display)
+    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(display) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 
 SingleInstance::~SingleInstance() {
     m_server.close();
-    m_lock.unlock();
+    m_lock.reset();
 }
 
 QString SingleInstance::lockPath() const {
-    return m_folder + QStringLiteral("/zqk35m-editor.lock");
+    return m_folder + LockName;
 }
 
 QString SingleInstance::serverPath() const {
-    return m_folder + QStringLiteral("/zqk35m-editor.socket");
+    return m_folder + ServerName;
 }
 
 bool SingleInstance::take() {
-    if (m_folder.isEmpty()) return true;
-    if (!m_lock.tryLock(0)) return m_lock.error() != QLockFile::LockFailedError;
-    // Holding the lock, a server file still there was left by an editor that was
-    // killed; nobody answers behind it.
-    QLocalServer::removeServer(serverPath());
-    m_server.listen(serverPath());
+    if (m_lock) return true;
+    for (const QString& folder : {m_runtime, m_fallback}) {
+        if (folder.isEmpty() || (folder == m_fallback && !madePrivate(folder))) continue;
+        auto lock = std::make_unique<Lock>(folder + LockName);
+        const Lock::Result result = lock->take();
+        if (result == Lock::Result::Unusable) continue;
+        m_folder = folder;
+        if (result == Lock::Result::Held) return false;
+        m_lock = std::move(lock);
+        // Holding the lock, a server file still there was left by an editor that was
+        // killed, and nobody answers behind it. Qt documents that listening fails on
+        // such a file; that it may bind elsewhere and rename over it is not promised.
+        QLocalServer::removeServer(serverPath());
+        m_server.listen(serverPath());
+        return true;
+    }
+    m_folder = m_runtime;
+    qWarning("No folder can hold the lock that keeps a second editor from starting: "
+             "this editor runs unguarded.");
     return true;
 }
 
-bool SingleInstance::askToComeForward() {
+SingleInstance::Answer SingleInstance::askToComeForward() {
     QLocalSocket socket;
     const QDeadlineTimer connecting(ConnectMs);
     for (;;) {
         socket.connectToServer(serverPath());
         if (socket.waitForConnected(int(connecting.remainingTime()))) break;
-        if (connecting.hasExpired()) return false;
+        if (connecting.hasExpired()) return Answer::None;
         QThread::msleep(RetryMs);
     }
+    socket.write(Request + m_display.toUtf8() + '\n');
+    socket.flush();
     const QDeadlineTimer answering(AnswerMs);
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(int(answering.remainingTime()))) return false;
+        if (!socket.waitForReadyRead(int(answering.remainingTime()))) return Answer::None;
     }
     char reply = 0;
-    return socket.read(&reply, 1) == 1 && reply == Forward;
+    if (socket.read(&reply, 1) != 1) return Answer::None;
+    return reply == CameForward ? Answer::CameForward : Answer::StayedPut;
+}
+
+SingleInstance::Start SingleInstance::claim() {
+    if (take()) return Start::Editor;
+    switch (askToComeForward()) {
+    case Answer::CameForward:
+        return Start::BroughtForward;
+    case Answer::StayedPut:
+        return Start::AlreadyRunning;
+    case Answer::None:
+        break;
+    }
+    // The editor that held the guard may have ended since: then this start is the
+    // editor, and the box would say what is no longer so.
+    const QDeadlineTimer lettingGo(LetGoMs);
+    while (!take()) {
+        if (lettingGo.hasExpired()) return Start::AlreadyRunning;
+        QThread::msleep(RetryMs);
+    }
+    return Start::Editor;
 }
 
 void SingleInstance::setWindow(QWidget& window) {
@@ -79,15 +235,37 @@ void SingleInstance::setWindow(QWidget& window) {
 void SingleInstance::answer() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A window that was closed is on its way out and must not show again; the
-        // start that asked then says the editor is running.
-        if (m_window && m_window->isVisible()) {
-            m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-            m_window->raise();
-            m_window->activateWindow();
-            socket->write(&Forward, 1);
-            socket->flush();
-        }
-        socket->disconnectFromServer();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(*socket); });
+        QTimer::singleShot(RequestMs, socket, [socket] { drop(socket); });
+        readRequest(*socket);
     }
+}
+
+void SingleInstance::readRequest(QLocalSocket& socket) {
+    if (!socket.canReadLine()) {
+        if (socket.bytesAvailable() > MaxRequest) drop(&socket);
+        return;
+    }
+    const QByteArray line = socket.readLine(MaxRequest);
+    if (!line.startsWith(Request) || !line.endsWith('\n')) {
+        drop(&socket);
+        return;
+    }
+    disconnect(&socket, &QLocalSocket::readyRead, this, nullptr);
+    // Only a start on this display can see the window come forward; one on another
+    // display says in its own box that the editor runs.
+    const QString display = QString::fromUtf8(line.mid(qsizetype(sizeof Request) - 1).chopped(1));
+    const char reply = display == m_display && comeForward() ? CameForward : StayedPut;
+    socket.write(&reply, 1);
+    socket.flush();
+    socket.disconnectFromServer();
+}
+
+bool SingleInstance::comeForward() {
+    // A window that was closed is on its way out and must not show again.
+    if (!m_window || !m_window->isVisible()) return false;
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->raise();
+    m_window->activateWindow();
+    return true;
 }

@@ -6,47 +6,80 @@
 // it: a start that cannot take the lock asks the running editor, through the
 // server, to bring its window to the front, and ends.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class QLocalSocket;
 class QWidget;
 
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
     // The user's runtime folder: one per user, private to that user, emptied when the
-    // user's last session ends.
+    // user's last session ends. Empty when there is none fit for use.
     static QString sessionFolder();
+    // The guard's place when the runtime folder can hold no lock: a folder of the
+    // program's own in the user's cache, for this machine alone (a home folder may be
+    // shared by several), that only the user may enter. Made when first needed.
+    static QString ownFolder();
+    // The display this start shows its windows on, as the window system names it.
+    static QString thisDisplay();
 
-    explicit SingleInstance(const QString& folder = sessionFolder());
+    explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
+                            const QString& display = thisDisplay());
     // Stops answering before the lock goes, so a start that takes the lock next never
     // has its server's file removed by this one.
     ~SingleInstance() override;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the guard and starts answering later starts. False only while another
-    // editor holds it; a lock whose process is gone is taken over. A folder that holds
-    // no lock at all keeps no editor from starting, so that answers true, unguarded.
+    // Takes the guard, in the runtime folder or else in the fallback, and starts
+    // answering later starts. False only while another editor holds it. Only the
+    // operating system's lock on the file counts, never what the file says, so a lock
+    // that no process holds is taken over however its last holder ended. Where no
+    // folder can hold a lock at all, no editor is kept from starting: true, unguarded.
     bool take();
-    // For a start that did not get the guard: asks the editor that holds it to bring
-    // its window to the front and waits a few seconds for it to say it did. False when
-    // it cannot be reached or does not answer (its window is closing or not made yet).
-    bool askToComeForward();
+    // What a start is to do.
+    enum class Start {
+        Editor,         // it holds the guard: it is the session's editor
+        BroughtForward, // the running editor came forward in its place
+        AlreadyRunning, // another editor runs, and this start cannot show it
+    };
+    // The start's whole decision: the guard; else the editor that holds it, asked to
+    // bring its window to the front; else, when it gave no answer, the guard once
+    // more, for an editor that ended meanwhile.
+    Start claim();
 
-    // The window a later start brings to the front (un-minimised, raised, activated).
+    // The window a later start on this display brings to the front (un-minimised,
+    // raised, activated).
     void setWindow(QWidget& window);
 
+    // Where the guard is: the runtime folder's, or the fallback's once take() went
+    // there.
     QString lockPath() const;
     QString serverPath() const;
 
   private:
-    void answer();
+    class Lock;
 
-    QString m_folder;
-    QLockFile m_lock;
+    // A start's question to the editor that holds the guard, and what came of it.
+    enum class Answer { CameForward, StayedPut, None };
+    // Asks the editor to bring its window to the front, and waits a few seconds for
+    // it to say whether it did: it stays put when its window is on another display,
+    // closing or not made yet. None when it cannot be reached or does not answer.
+    Answer askToComeForward();
+    void answer();
+    void readRequest(QLocalSocket& socket);
+    bool comeForward();
+
+    QString m_runtime;
+    QString m_fallback;
+    QString m_folder; // where the guard is
+    QString m_display;
+    std::unique_ptr<Lock> m_lock;
     QLocalServer m_server;
     QPointer<QWidget> m_window;
 };

@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <csignal>
-
 class ChildProcess {
   public:
     ChildProcess(const QString& program, const QStringList& arguments,
@@ -32,8 +30,9 @@ class ChildProcess {
     bool hasSaid(const QString& line) { return said().contains(line); }
 
     // Ends it as a crash would: nothing of its own runs on the way out.
-    void killHard() { ::kill(pid_t(m_process.processId()), SIGKILL); }
+    void killHard() { m_process.kill(); }
     bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }
+    qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
     bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
     bool endedWell() const {

@@ -1,8 +1,8 @@
 // The program started more than once in one user session, each start a process of
 // its own (SimEditor: the shipped start with the simulated unit), all with the same
 // fresh runtime folder. A second start must end without a word to the unit and
-// bring the first forward; once the first has ended, however, a start is the
-// editor again.
+// bring the first forward, or say that it runs where the first can't be seen; once
+// the first has ended, however, a start is the editor again.
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
@@ -10,12 +10,17 @@
 #include <QtTest>
 
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 // Generous: a start that is not the editor ends as soon as the first answers; a
 // start that is shows its window at once and probes the unit after 2 s.
 constexpr int EndsMs = 15000;
+
+const QString AlreadyRunning = QStringLiteral("box 48 ZQK-35M Editor is already running.|"
+                                              "Only one editor at a time can talk to the ZQK-35M.");
 
 QProcessEnvironment inFolder(const QString& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -24,10 +29,34 @@ QProcessEnvironment inFolder(const QString& folder) {
     return env;
 }
 
+// On an X display rather than offscreen.
+QProcessEnvironment onDisplay(const QString& folder, const QString& display) {
+    QProcessEnvironment env = inFolder(folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    return env;
+}
+
+// An X server of the test's own, as a second seat or a remote desktop of the same
+// user is.
+class XServer : public ChildProcess {
+  public:
+    XServer()
+        : ChildProcess(QStringLiteral(ZQK_XVFB),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24")}) {}
+    // ":N" once the server is ready; empty when it did not start.
+    QString name() {
+        if (!QTest::qWaitFor([this] { return !said().isEmpty() || hasEnded(); }, 15000)) return {};
+        return said().isEmpty() ? QString() : QLatin1Char(':') + said().constFirst();
+    }
+};
+
 class Start : public ChildProcess {
   public:
-    explicit Start(const QString& folder)
-        : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), {}, inFolder(folder)) {}
+    explicit Start(const QString& folder) : Start(inFolder(folder)) {}
+    explicit Start(const QProcessEnvironment& env) : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
 
     // The value of a "name N" line at the end.
     int count(const QString& name) {
@@ -70,25 +99,39 @@ class TestOneEditor : public QObject {
     void cleanup() { folder.reset(); }
 
     // A second start ends at once with 0, opens no device and shows no window. It
-    // brings the first forward or, with the first's server gone, says in a box that
-    // the editor is running; the first runs on either way.
+    // brings the first forward or, with the first's server gone or the first on
+    // another display (a second seat, a remote desktop), says in a box that the
+    // editor is running; the first runs on either way.
     void secondStartLeavesTheUnitAlone_data() {
-        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("first reached") << true << QStringList();
-        QTest::newRow("first unreachable")
-            << false
-            << QStringList{QStringLiteral("box 48 ZQK-35M Editor is already running.|"
-                                          "Only one editor at a time can talk to the ZQK-35M.")};
+        QTest::newRow("first reached") << QStringLiteral("offscreen") << QStringList();
+        QTest::newRow("first unreachable") << QStringLiteral("unreachable") << QStringList{AlreadyRunning};
+        QTest::newRow("same X display") << QStringLiteral("same display") << QStringList();
+        QTest::newRow("other X display") << QStringLiteral("other display") << QStringList{AlreadyRunning};
     }
     void secondStartLeavesTheUnitAlone() {
-        QFETCH(bool, reachable);
+        QFETCH(QString, where);
         QFETCH(QStringList, boxes);
-        Start first(path());
+        QProcessEnvironment firstEnv = inFolder(path());
+        QProcessEnvironment secondEnv = inFolder(path());
+        std::unique_ptr<XServer> one;
+        std::unique_ptr<XServer> two;
+        if (where.endsWith(QLatin1String("display"))) {
+            one = std::make_unique<XServer>();
+            two = std::make_unique<XServer>();
+            const QString first = one->name();
+            const QString other = two->name();
+            QVERIFY2(!first.isEmpty() && !other.isEmpty(), "Xvfb (Debian's xvfb) did not start");
+            firstEnv = onDisplay(path(), first);
+            secondEnv = onDisplay(path(), where == QLatin1String("same display") ? first : other);
+        }
+        Start first(firstEnv);
         QVERIFY(isTheEditor(first));
-        if (!reachable) QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
+        if (where == QLatin1String("unreachable"))
+            QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
 
-        Start second(path());
+        Start second(secondEnv);
         QVERIFY(second.ends());
         QVERIFY(second.endedWell());
         QCOMPARE(second.count(QStringLiteral("opens")), 0);
@@ -96,15 +139,60 @@ class TestOneEditor : public QObject {
         QVERIFY(!second.hasSaid(QStringLiteral("window")));
         QCOMPARE(second.boxes(), boxes);
 
-        if (reachable)
+        if (boxes.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
-        else
+        } else {
+            QTest::qWait(200);
             QVERIFY(!first.hasSaid(QStringLiteral("forward")));
+        }
         QVERIFY(first.running());
         first.close();
         QVERIFY(first.ends());
         QVERIFY(first.endedWell());
         QVERIFY(first.count(QStringLiteral("reports")) > 0);
+    }
+
+    // No runtime folder fit for use: the variable unset or naming a file, and the
+    // stand-in Qt falls back to open to all, which it refuses. Both starts keep the
+    // guard in the program's own folder in the user's cache, closed to others.
+    void runtimeFolderHoldsNoLock_data() {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("variable unset") << true;
+        QTest::newRow("variable naming a file") << false;
+    }
+    void runtimeFolderHoldsNoLock() {
+        QFETCH(bool, unset);
+        QProcessEnvironment env = inFolder(path() + QStringLiteral("/plain"));
+        QFile plain(path() + QStringLiteral("/plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        if (unset) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QString temp = path() + QStringLiteral("/tmp");
+        const QString standIn =
+            temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+        QVERIFY(QDir().mkpath(standIn));
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                   QFile::ExeOther));
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/cache"));
+
+        Start first(env);
+        QVERIFY(isTheEditor(first));
+        Start second(env);
+        QVERIFY(second.ends());
+        QCOMPARE(second.count(QStringLiteral("opens")), 0);
+        QCOMPARE(second.count(QStringLiteral("reports")), 0);
+        QCOMPARE(second.boxes(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+
+        const QFileInfoList own =
+            QDir(path() + QStringLiteral("/cache")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(own.size(), 1);
+        QVERIFY(own.first().fileName().startsWith(QLatin1String("zqk35m-editor-")));
+        QCOMPARE(own.first().permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        first.close();
+        QVERIFY(first.ends());
     }
 
     // Another user's or another login's editor has a runtime folder of its own.
@@ -123,22 +211,30 @@ class TestOneEditor : public QObject {
         QVERIFY(first.ends());
     }
 
+    // However the editor before ended, and whatever its lock file was left holding,
+    // the next start is the editor, and guards the session in turn.
     void nextStartAfterTheFirstEnds_data() {
-        QTest::addColumn<bool>("killed");
-        QTest::newRow("closed") << false;
-        QTest::newRow("killed") << true;
+        QTest::addColumn<QString>("end");
+        QTest::newRow("closed") << QStringLiteral("closed");
+        QTest::newRow("killed") << QStringLiteral("killed");
+        QTest::newRow("empty lock left") << QString();
+        QTest::newRow("garbage lock left") << QStringLiteral("\x01garbage");
     }
     void nextStartAfterTheFirstEnds() {
-        QFETCH(bool, killed);
-        {
+        QFETCH(QString, end);
+        if (end == QLatin1String("closed") || end == QLatin1String("killed")) {
             Start first(path());
             QVERIFY(isTheEditor(first));
-            if (killed) {
+            if (end == QLatin1String("killed")) {
                 first.kill();
             } else {
                 first.close();
             }
             QVERIFY(first.ends());
+        } else {
+            QFile lock(SingleInstance(path()).lockPath());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(end.toLatin1());
         }
         Start next(path());
         QVERIFY(isTheEditor(next));
