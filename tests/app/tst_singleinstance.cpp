@@ -132,9 +132,12 @@ void writeFile(const QString& path, const QByteArray& content) {
     QCOMPARE(file.write(content), content.size());
 }
 
-// What a lock file records in the form the editors before this one wrote it.
+// A lock file naming a live process of this program, in the form the editors before
+// this one wrote: process id, program name, machine.
 QByteArray namingProcess(qint64 pid) {
-    return QByteArray::number(pid) + "\nzqk35m-editor\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    return QByteArray::number(pid) + '\n' +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
 } // namespace
