@@ -136,7 +136,7 @@ QString SingleInstance::ownFolder() {
 }
 
 QString SingleInstance::thisDisplay() {
-    const QString platform = QGuiApplication::platformName();
+    QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb"))
         return platform + QLatin1Char(' ') + qEnvironmentVariable("DISPLAY");
     if (platform.startsWith(QLatin1String("wayland"))) {
@@ -236,7 +236,10 @@ void SingleInstance::answer() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(*socket); });
-        QTimer::singleShot(RequestMs, socket, [socket] { drop(socket); });
+        auto* limit = new QTimer(socket);
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, socket, [socket] { drop(socket); });
+        limit->start(RequestMs);
         readRequest(*socket);
     }
 }
