@@ -2,9 +2,10 @@
 // One editor per user session. Every program that has the unit open gets its
 // reports, and the unit takes requests in whatever order they come, so a second
 // editor's probe landing inside the first's write is stored as part of a record.
-// The guard is a lock file in the user's runtime folder with a local server beside
-// it: a start that cannot take the lock asks the running editor, through the
-// server, to bring its window to the front, and ends.
+// The guard is a lock file in the user's runtime folder (or, where that holds no
+// lock, in a folder of the program's own) with a local server beside it: a start
+// that cannot take the lock asks the running editor, through the server, to bring
+// its window to the front, and ends.
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
