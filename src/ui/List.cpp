@@ -16,7 +16,6 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include <limits>
 #include <optional>
 
 namespace ui {
@@ -51,7 +50,8 @@ class ListDelegate : public QStyledItemDelegate {
     List* m_list;
 };
 
-List::List(QWidget* parent) : QTableWidget(parent) {
+List::List(QWidget* parent)
+    : QTableWidget(parent), m_heldKeys([this](QKeyEvent* e) { actOnKey(e); }, &List::movesOn) {
     setItemDelegate(new ListDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -438,95 +438,12 @@ bool List::movesOn(const QKeyEvent* e) {
     return !command && !e->text().isEmpty() && e->text().front().isPrint();
 }
 
-namespace {
-
-// Whether the window system's time `a` comes before `b`. Its clock is 32 bits of
-// milliseconds and wraps round every 49 days: the times are compared as serial
-// numbers, which holds while they lie within 24 days of each other.
-bool stampedBefore(quint32 a, quint32 b) {
-    return qint32(a - b) < 0;
-}
-
-// The event that acts on the kept repeat once the queue has been read.
-QEvent::Type keptRepeatDue() {
-    static const auto type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-} // namespace
-
 void List::keyPressEvent(QKeyEvent* e) {
-    // A key held down repeats some 30 times a second. While the list is busy with a
-    // move (the page recalling a preset from a slow unit, which processes no events),
-    // the repeats queue up; acted on one by one, they would go on moving the list,
-    // and recalling, for as long again after the key is let go. Dropped all, they
-    // would leave the list idle until the next repeat comes, and a unit a little
-    // slower than the key would be asked at half its pace. So of the repeats that
-    // queued behind a move only the newest is kept, and acted on once the queue has
-    // been read (or before the next key that did not queue); the key let go meanwhile
-    // drops it, so the list stops there.
-    QPointer<List> self(this);
-    if (!queuedBehindLastMove(e)) {
-        actOnKeptRepeat(); // it came before this key
-        if (!self) return;
-    }
-    if (queuedBehindLastMove(e)) {
-        keepRepeat(e);
-        return;
-    }
-    moveOnKey(e);
-}
-
-bool List::queuedBehindLastMove(const QKeyEvent* e) const {
-    // A repeat the window system made before the last move had been handled.
-    return e->isAutoRepeat() && e->timestamp() != 0 && m_keyHandledBy && movesOn(e) &&
-           stampedBefore(quint32(e->timestamp()), *m_keyHandledBy);
-}
-
-void List::keepRepeat(const QKeyEvent* e) {
-    m_keptRepeat.reset(e->clone());
-    if (!m_keptRepeatDue) {
-        // Posted behind the events the window system has queued, so it runs when
-        // they have been read, with the newest repeat kept.
-        m_keptRepeatDue = true;
-        QCoreApplication::postEvent(this, new QEvent(keptRepeatDue()));
-    }
-}
-
-void List::actOnKeptRepeat() {
-    if (!m_keptRepeat) return;
-    const std::unique_ptr<QKeyEvent> repeat = std::move(m_keptRepeat);
-    moveOnKey(repeat.get());
-}
-
-void List::moveOnKey(QKeyEvent* e) {
-    if (e->timestamp() == 0 || !movesOn(e)) {
-        actOnKey(e);
-        return;
-    }
-    // The window system's clock is not ours: the time a move took is added to the
-    // time the move began, read on its clock. That is the key's stamp, or later when
-    // the list was still busy as the key came: the end of the last move and the time
-    // since, on our clock.
-    auto began = quint32(e->timestamp());
-    if (m_keyHandledBy) {
-        const qint64 since = m_keyHandledSince.elapsed();
-        const quint32 busyUntil = *m_keyHandledBy + quint32(since);
-        if (since <= std::numeric_limits<qint32>::max() && stampedBefore(began, busyUntil)) began = busyUntil;
-    }
-    QElapsedTimer handling;
-    handling.start();
-    QPointer<List> self(this);
-    actOnKey(e);
-    if (!self) return;
-    m_keyHandledBy = began + quint32(handling.elapsed());
-    m_keyHandledSince.start();
+    m_heldKeys.keyPressed(e);
 }
 
 void List::keyReleaseEvent(QKeyEvent* e) {
-    // The key let go: a repeat of it kept from a move's queue goes, so the list stops
-    // where it stands.
-    if (!e->isAutoRepeat() && m_keptRepeat && m_keptRepeat->key() == e->key()) m_keptRepeat.reset();
+    m_heldKeys.keyReleased(e);
     QTableWidget::keyReleaseEvent(e);
 }
 
@@ -631,11 +548,6 @@ void List::setFocusRing(bool on) {
 }
 
 bool List::event(QEvent* e) {
-    if (e->type() == keptRepeatDue()) {
-        m_keptRepeatDue = false;
-        actOnKeptRepeat();
-        return true;
-    }
     const bool handled = QTableWidget::event(e);
     // The frame is painted here (the rows in the viewport's own paint), so the ring
     // goes on top of the frame, where no row covers it.
@@ -650,7 +562,7 @@ void List::focusInEvent(QFocusEvent* e) {
 }
 
 void List::focusOutEvent(QFocusEvent* e) {
-    m_keptRepeat.reset(); // the keys go elsewhere now
+    m_heldKeys.dropKept(); // the keys go elsewhere now
     QTableWidget::focusOutEvent(e);
     if (m_focusRing) update();
 }

@@ -26,10 +26,11 @@
 //    Of a held key's repeats that queued up while the list was busy with the key's
 //    last move (a page waiting for a slow unit) only the newest is acted on, so the
 //    list keeps the pace of the slower of the key and the page, and stops when the
-//    key is let go. Tab and Shift+Tab move the focus out of the list (or, with a cell
-//    editor open, to the next editable cell of the same row), never the selection;
-//    Shift+F10 asks for the context menu, as the Menu key does;
+//    key is let go (HeldKeyPacing). Tab and Shift+Tab move the focus out of the list
+//    (or, with a cell editor open, to the next editable cell of the same row), never
+//    the selection; Shift+F10 asks for the context menu, as the Menu key does;
 //  - a focus ring, drawn only where the form asks for one (setFocusRing).
+#include "ui/HeldKeyPacing.h"
 #include "ui/Look.h"
 
 #include <QElapsedTimer>
@@ -39,7 +40,6 @@
 #include <QTableWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QDrag;
@@ -192,16 +192,8 @@ class List : public QTableWidget {
     int rowAfter(CursorAction action) const;
     // Selects `row` for a key as a click on its first cell would.
     void chooseRowByKey(int row);
-    // What a key press does to the list; keyPressEvent adds the rule on held keys.
+    // What a key press does to the list; m_heldKeys paces it while a key is held.
     void actOnKey(QKeyEvent* e);
-    // actOnKey, noting when the window system's clock had reached the move's end.
-    void moveOnKey(QKeyEvent* e);
-    // Whether a key is a repeat that queued up behind the last move.
-    bool queuedBehindLastMove(const QKeyEvent* e) const;
-    // Keeps a queued repeat, in place of any kept before it, to act on once the
-    // queue has been read.
-    void keepRepeat(const QKeyEvent* e);
-    void actOnKeptRepeat();
     // The movement a key asks for, if it is a movement key.
     static std::optional<CursorAction> movementOf(int key);
     // Whether the list moves on the key: a movement key or a typed character.
@@ -235,15 +227,7 @@ class List : public QTableWidget {
     QPoint m_lastDragPos;
     QString m_typed; // the letters of the search being typed, and when the last came
     QElapsedTimer m_typedAt;
-    // The window system's time (its events' timestamps, in ms) by which the last key
-    // the list moved on had been handled, and our clock since: a repeat stamped
-    // earlier queued up behind it.
-    std::optional<quint32> m_keyHandledBy;
-    QElapsedTimer m_keyHandledSince;
-    // The newest repeat that queued behind the last move, not yet acted on, and
-    // whether the event that acts on it once the queue has been read is posted.
-    std::unique_ptr<QKeyEvent> m_keptRepeat;
-    bool m_keptRepeatDue = false;
+    HeldKeyPacing m_heldKeys;
 };
 
 } // namespace ui
