@@ -13,7 +13,9 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace ui {
 
@@ -378,59 +380,45 @@ namespace {
 // The ring round a caption-less box or circle: a clear pixel, then the ring's.
 constexpr int RingClearance = 2;
 
-// The box of a check box or the circle of a radio button, when it has no caption;
-// an empty rectangle otherwise.
-QRect captionlessIndicator(const QWidget* w) {
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
-    if (!button || !(check || qobject_cast<const QRadioButton*>(w))) return {};
-    if (!button->text().isEmpty() || !button->icon().isNull()) return {};
-    QStyleOptionButton option;
-    option.initFrom(w);
-    return w->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                      &option, w);
+// A check box or radio button without a caption (every one the layouts make) shows
+// its box alone.
+bool boxAlone(const QStyleOption* option) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return button && button->text.isEmpty() && button->icon.isNull();
 }
 
-QRect focusRingRect(const QWidget* w) {
-    const QRect indicator = captionlessIndicator(w);
-    if (indicator.isEmpty()) return w->rect();
-    return indicator.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) & w->rect();
-}
-
-// The application's style, but a check box or radio button without a caption (a
-// box alone in its control) shows its box or circle in the middle of the control,
-// and no larger than leaves room for the focus ring and a clear pixel inside it:
-// the style puts it at the left edge, where the ring round the control touches it.
-// A click inside the ring is a click on the box. (The style finds the box it draws,
-// and the one a click hits, by calls to itself that pass a proxy by: both are taken
-// over here.)
+// The application's style, but a box alone stands in the middle of its control, and
+// no larger than leaves room for the focus ring round it and a clear pixel inside the
+// ring: the style puts it at the left edge, where a ring round the control touches
+// it. The box's click rectangle is the ring: BoxButton draws the ring on it, so a
+// click counts on the box wherever the ring shows it may. (The style finds the box it
+// draws, and the one a click hits, by calls to itself that pass a proxy by: both are
+// taken over here.)
 class IndicatorStyle : public ProxyStyle {
   public:
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
-        const QRect r = QProxyStyle::subElementRect(element, option, widget);
-        if (!captionless(option)) return r;
+        if (!boxAlone(option)) return QProxyStyle::subElementRect(element, option, widget);
         switch (element) {
         case SE_CheckBoxIndicator:
         case SE_RadioButtonIndicator:
-            return centredBox(option->rect, r.size());
+            return centredBox(element, option, widget);
         case SE_CheckBoxClickRect:
         case SE_RadioButtonClickRect: {
             const SubElement box =
                 element == SE_CheckBoxClickRect ? SE_CheckBoxIndicator : SE_RadioButtonIndicator;
-            const QRect drawn =
-                centredBox(option->rect, QProxyStyle::subElementRect(box, option, widget).size());
-            return drawn.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) &
+            return centredBox(box, option, widget)
+                       .adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) &
                    option->rect;
         }
         default:
-            return r;
+            return QProxyStyle::subElementRect(element, option, widget);
         }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if ((element != CE_CheckBox && element != CE_RadioButton) || !captionless(option)) {
+        if ((element != CE_CheckBox && element != CE_RadioButton) || !boxAlone(option)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -442,15 +430,15 @@ class IndicatorStyle : public ProxyStyle {
     }
 
   private:
-    static bool captionless(const QStyleOption* option) {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        return button && button->text.isEmpty() && button->icon.isNull();
-    }
-
-    // The style's box, no larger than leaves room for the ring, in the middle of the
-    // control.
-    static QRect centredBox(const QRect& control, const QSize& styleBox) {
-        const int room = std::min(control.width(), control.height()) - 2 * RingClearance;
+    // The style's box, in the middle of the control, no larger than leaves room for the
+    // ring and a pixel outside it. Qt hands a click to the control under the click's
+    // nearest whole pixel, so at a fractional scale a click on the far half of the
+    // control's last row or column goes to the control below; a ring there could not
+    // be clicked all over.
+    QRect centredBox(SubElement indicator, const QStyleOption* option, const QWidget* widget) const {
+        const QSize styleBox = QProxyStyle::subElementRect(indicator, option, widget).size();
+        const QRect& control = option->rect;
+        const int room = std::min(control.width(), control.height()) - 2 * (RingClearance + 1);
         const int side = std::max(1, std::min({styleBox.width(), styleBox.height(), room}));
         QRect box(0, 0, side, side);
         box.moveCenter(control.center());
@@ -460,24 +448,69 @@ class IndicatorStyle : public ProxyStyle {
 
 } // namespace
 
-CheckBox::CheckBox(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(sharedStyle<IndicatorStyle>());
+template <class Button> BoxButton<Button>::BoxButton(QWidget* parent) : WithFocusRing<Button>(parent) {
+    this->setStyle(sharedStyle<IndicatorStyle>());
 }
 
-RadioButton::RadioButton(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(sharedStyle<IndicatorStyle>());
+template <class Button> QRect BoxButton<Button>::focusRingRect() const {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    if (!boxAlone(&option)) return this->rect();
+    constexpr auto click =
+        std::is_same_v<Button, QCheckBox> ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+    return this->style()->subElementRect(click, &option, this);
 }
 
-void paintFocusRing(QWidget* w, int width) {
+template <class Button> bool BoxButton<Button>::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        // Qt hands a button a click already rounded to the nearest whole pixel of the
+        // control, and tests the hit there. At a fractional scale a pixel of the
+        // control covers one and a half of the screen's, or more, and the window system
+        // puts a click at the corner of the screen pixel it lands on: rounded, the
+        // second screen pixel of the ring's right column counts as the pixel past the
+        // ring, and the screen pixel above the ring as its top row. Where the click
+        // lies in the window is kept exact: the click belongs to the control's pixel
+        // it lies in, as the ring's pixels are drawn. (An event made by code may carry
+        // the control's own position as the window's; its own is then taken.)
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        const QPointF given = mouse->position();
+        const QPointF exact = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
+        const bool rounded = std::abs(exact.x() - given.x()) <= 0.5 && std::abs(exact.y() - given.y()) <= 0.5;
+        const QPointF at = rounded ? exact : given;
+        QMouseEvent whole(mouse->type(), QPointF(std::floor(at.x()), std::floor(at.y())),
+                          mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers(), mouse->pointingDevice());
+        whole.setTimestamp(mouse->timestamp());
+        whole.setAccepted(mouse->isAccepted());
+        const bool handled = Button::event(&whole);
+        mouse->setAccepted(whole.isAccepted());
+        return handled;
+    }
+    default:
+        return Button::event(e);
+    }
+}
+
+template class BoxButton<QCheckBox>;
+template class BoxButton<QRadioButton>;
+
+void paintFocusRing(QWidget* w, const QRect& ring, int width) {
     // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
     // fall outside the widget and vanish.
     QPainter p(w);
-    const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect r = focusRingRect(w);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
-    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
-    p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);
-    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), ring);
+    const QColor colour = w->palette().color(QPalette::Active, QPalette::Highlight);
+    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), colour);
+    p.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), colour);
+    p.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), colour);
+    p.fillRect(QRect(ring.right() - width + 1, ring.top(), width, ring.height()), colour);
+}
+
+void paintFocusRing(QWidget* w, int width) {
+    paintFocusRing(w, w->rect(), width);
 }
 
 void setTextColor(QWidget* w, const QColor& c) {

@@ -224,9 +224,8 @@ class PagePanel : public QWidget {
 };
 
 // Paints the focus ring in the palette's focus colour: `width` pixels round the inside
-// of the widget's edge; round a check box's box or a radio button's circle without a
-// caption, which stands in the middle of its control, a pixel clear of it on every
-// side. Call from the widget's own paint event.
+// of `ring`, or of the widget's edge. Call from the widget's own paint event.
+void paintFocusRing(QWidget* w, const QRect& ring, int width = 1);
 void paintFocusRing(QWidget* w, int width = 1);
 
 // One of Qt's own controls (a button, a pop-up's combo box) that draws the focus ring
@@ -242,28 +241,44 @@ template <class Button> class WithFocusRing : public Button {
     }
 
   protected:
+    // Where the ring runs: round the inside of the control's edge.
+    virtual QRect focusRingRect() const { return this->rect(); }
+
     void paintEvent(QPaintEvent* e) override {
         Button::paintEvent(e);
-        if (m_focusRing && this->hasFocus()) paintFocusRing(this);
+        if (m_focusRing && this->hasFocus()) paintFocusRing(this, focusRingRect());
     }
 
   private:
     bool m_focusRing = false;
 };
 
-// Qt's check box, radio button and push button, with the ring. Radio buttons on one
-// frame (one Qt parent) form one group. A check box or radio button without a caption
-// shows its box or circle in the middle of the control, small enough to leave room
-// for the ring round it.
-class CheckBox : public WithFocusRing<QCheckBox> {
-    Q_OBJECT
+// Qt's check box or radio button with the ring. Without a caption it shows its box or
+// circle in the middle of the control, small enough to leave a clear pixel, the ring
+// round it and a pixel outside the ring, and a click counts on the box on the ring or
+// inside it and nowhere else, at any place the click lands on a screen pixel.
+template <class Button> class BoxButton : public WithFocusRing<Button> {
   public:
-    explicit CheckBox(QWidget* parent = nullptr);
+    explicit BoxButton(QWidget* parent = nullptr);
+
+  protected:
+    QRect focusRingRect() const override;
+    bool event(QEvent* e) override;
 };
-class RadioButton : public WithFocusRing<QRadioButton> {
+extern template class BoxButton<QCheckBox>;
+extern template class BoxButton<QRadioButton>;
+
+// Qt's check box, radio button and push button, with the ring. Radio buttons on one
+// frame (one Qt parent) form one group.
+class CheckBox : public BoxButton<QCheckBox> {
     Q_OBJECT
   public:
-    explicit RadioButton(QWidget* parent = nullptr);
+    using BoxButton::BoxButton;
+};
+class RadioButton : public BoxButton<QRadioButton> {
+    Q_OBJECT
+  public:
+    using BoxButton::BoxButton;
 };
 class PushButton : public WithFocusRing<QPushButton> {
     Q_OBJECT
