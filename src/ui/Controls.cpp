@@ -452,7 +452,7 @@ template <class Button> BoxButton<Button>::BoxButton(QWidget* parent) : WithFocu
     this->setStyle(sharedStyle<IndicatorStyle>());
 }
 
-template <class Button> QRect BoxButton<Button>::focusRingRect() const {
+template <class Button> QRect BoxButton<Button>::clickRect() const {
     QStyleOptionButton option;
     this->initStyleOption(&option);
     if (!boxAlone(&option)) return this->rect();
@@ -461,26 +461,50 @@ template <class Button> QRect BoxButton<Button>::focusRingRect() const {
     return this->style()->subElementRect(click, &option, this);
 }
 
+namespace {
+
+// `r` as the screen pixels whose corner lies inside it: the window system puts a
+// click at the corner of the pixel it lands on, so these are the pixels a click in
+// `r` comes from. (The painter would fill the pixels whose middle lies inside, which
+// at a fractional scale is another set by a pixel.)
+QRectF onScreenPixels(const QPainter& p, const QRectF& r) {
+    const QTransform toScreen = p.deviceTransform();
+    const QRectF screen = toScreen.mapRect(r);
+    // Within rounding of a whole pixel is that pixel.
+    const auto up = [](qreal v) { return std::ceil(v - 1e-6); };
+    const QRectF whole(QPointF(up(screen.left()), up(screen.top())),
+                       QPointF(up(screen.right()), up(screen.bottom())));
+    return toScreen.inverted().mapRect(whole);
+}
+
+} // namespace
+
+template <class Button> void BoxButton<Button>::drawFocusRing() {
+    QPainter p(this);
+    const QRectF outer = onScreenPixels(p, QRectF(clickRect()));
+    const QRectF inner = onScreenPixels(p, QRectF(clickRect().adjusted(1, 1, -1, -1)));
+    const QColor colour = this->palette().color(QPalette::Active, QPalette::Highlight);
+    p.fillRect(QRectF(outer.topLeft(), QPointF(outer.right(), inner.top())), colour);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.bottom()), outer.bottomRight()), colour);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.top()), inner.bottomLeft()), colour);
+    p.fillRect(QRectF(inner.topRight(), QPointF(outer.right(), inner.bottom())), colour);
+}
+
 template <class Button> bool BoxButton<Button>::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
-        // Qt hands a button a click already rounded to the nearest whole pixel of the
-        // control, and tests the hit there. At a fractional scale a pixel of the
-        // control covers one and a half of the screen's, or more, and the window system
-        // puts a click at the corner of the screen pixel it lands on: rounded, the
-        // second screen pixel of the ring's right column counts as the pixel past the
-        // ring, and the screen pixel above the ring as its top row. Where the click
-        // lies in the window is kept exact: the click belongs to the control's pixel
-        // it lies in, as the ring's pixels are drawn. (An event made by code may carry
-        // the control's own position as the window's; its own is then taken.)
+        // Qt hands a button a click from the window system rounded to the nearest
+        // whole pixel of the control and tests the hit there: at a fractional scale
+        // that moves it by up to half a pixel from where it landed, onto or off the
+        // ring. Where it lies in the window is kept exact; the click belongs to the
+        // control's pixel it lies in, as the ring is drawn. An event made by code
+        // carries its place in the control only.
         auto* mouse = static_cast<QMouseEvent*>(e);
-        const QPointF given = mouse->position();
-        const QPointF exact = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
-        const bool rounded = std::abs(exact.x() - given.x()) <= 0.5 && std::abs(exact.y() - given.y()) <= 0.5;
-        const QPointF at = rounded ? exact : given;
+        if (!mouse->spontaneous()) return Button::event(e);
+        const QPointF at = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
         QMouseEvent whole(mouse->type(), QPointF(std::floor(at.x()), std::floor(at.y())),
                           mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
                           mouse->modifiers(), mouse->pointingDevice());
@@ -498,19 +522,16 @@ template <class Button> bool BoxButton<Button>::event(QEvent* e) {
 template class BoxButton<QCheckBox>;
 template class BoxButton<QRadioButton>;
 
-void paintFocusRing(QWidget* w, const QRect& ring, int width) {
+void paintFocusRing(QWidget* w, int width) {
     // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
     // fall outside the widget and vanish.
     QPainter p(w);
-    const QColor colour = w->palette().color(QPalette::Active, QPalette::Highlight);
-    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), colour);
-    p.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), colour);
-    p.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), colour);
-    p.fillRect(QRect(ring.right() - width + 1, ring.top(), width, ring.height()), colour);
-}
-
-void paintFocusRing(QWidget* w, int width) {
-    paintFocusRing(w, w->rect(), width);
+    const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = w->rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), ring);
 }
 
 void setTextColor(QWidget* w, const QColor& c) {

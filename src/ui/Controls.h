@@ -224,8 +224,7 @@ class PagePanel : public QWidget {
 };
 
 // Paints the focus ring in the palette's focus colour: `width` pixels round the inside
-// of `ring`, or of the widget's edge. Call from the widget's own paint event.
-void paintFocusRing(QWidget* w, const QRect& ring, int width = 1);
+// of the widget's edge. Call from the widget's own paint event.
 void paintFocusRing(QWidget* w, int width = 1);
 
 // One of Qt's own controls (a button, a pop-up's combo box) that draws the focus ring
@@ -241,12 +240,12 @@ template <class Button> class WithFocusRing : public Button {
     }
 
   protected:
-    // Where the ring runs: round the inside of the control's edge.
-    virtual QRect focusRingRect() const { return this->rect(); }
+    // Draws the ring, round the inside of the control's edge.
+    virtual void drawFocusRing() { paintFocusRing(this); }
 
     void paintEvent(QPaintEvent* e) override {
         Button::paintEvent(e);
-        if (m_focusRing && this->hasFocus()) paintFocusRing(this, focusRingRect());
+        if (m_focusRing && this->hasFocus()) drawFocusRing();
     }
 
   private:
@@ -256,14 +255,18 @@ template <class Button> class WithFocusRing : public Button {
 // Qt's check box or radio button with the ring. Without a caption it shows its box or
 // circle in the middle of the control, small enough to leave a clear pixel, the ring
 // round it and a pixel outside the ring, and a click counts on the box on the ring or
-// inside it and nowhere else, at any place the click lands on a screen pixel.
+// inside it and nowhere else, at every scale and wherever the control stands.
 template <class Button> class BoxButton : public WithFocusRing<Button> {
   public:
     explicit BoxButton(QWidget* parent = nullptr);
 
   protected:
-    QRect focusRingRect() const override;
+    // The ring on the rectangle a click counts in, on the screen's whole pixels.
+    void drawFocusRing() override;
     bool event(QEvent* e) override;
+
+  private:
+    QRect clickRect() const;
 };
 extern template class BoxButton<QCheckBox>;
 extern template class BoxButton<QRadioButton>;

@@ -987,7 +987,8 @@ class TestKeys : public QObject {
         const QList<std::pair<const char*, const char*>> controls{{"Ctn_Pst1", "Cbx_PstKeep"},
                                                                   {"WindowCopy", "Rb_Aud"}};
         const QList<std::tuple<const char*, qreal, int>> scales{
-            {"1x", 1.0, 0}, {"1.5x", 1.5, 0}, {"1.5x, half a pixel on", 1.5, 1}};
+            {"1x", 1.0, 0},     {"1.5x", 1.5, 0},   {"1.5x, half a pixel on", 1.5, 1},
+            {"1.25x", 1.25, 0}, {"1.75x", 1.75, 0}, {"1.75x, a pixel on", 1.75, 1}};
         const QList<std::pair<const char*, QPoint>> sides{
             {"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, -1}}, {"bottom", {0, 1}}};
         for (const auto& [window, control] : controls)
