@@ -13,7 +13,9 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace ui {
 
@@ -378,59 +380,45 @@ namespace {
 // The ring round a caption-less box or circle: a clear pixel, then the ring's.
 constexpr int RingClearance = 2;
 
-// The box of a check box or the circle of a radio button, when it has no caption;
-// an empty rectangle otherwise.
-QRect captionlessIndicator(const QWidget* w) {
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
-    if (!button || !(check || qobject_cast<const QRadioButton*>(w))) return {};
-    if (!button->text().isEmpty() || !button->icon().isNull()) return {};
-    QStyleOptionButton option;
-    option.initFrom(w);
-    return w->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                      &option, w);
+// A check box or radio button without a caption (every one the layouts make) shows
+// its box alone.
+bool boxAlone(const QStyleOption* option) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return button && button->text.isEmpty() && button->icon.isNull();
 }
 
-QRect focusRingRect(const QWidget* w) {
-    const QRect indicator = captionlessIndicator(w);
-    if (indicator.isEmpty()) return w->rect();
-    return indicator.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) & w->rect();
-}
-
-// The application's style, but a check box or radio button without a caption (a
-// box alone in its control) shows its box or circle in the middle of the control,
-// and no larger than leaves room for the focus ring and a clear pixel inside it:
-// the style puts it at the left edge, where the ring round the control touches it.
-// A click inside the ring is a click on the box. (The style finds the box it draws,
-// and the one a click hits, by calls to itself that pass a proxy by: both are taken
-// over here.)
+// The application's style, but a box alone stands in the middle of its control, and
+// no larger than leaves room for the focus ring round it and a clear pixel inside the
+// ring: the style puts it at the left edge, where a ring round the control touches
+// it. The box's click rectangle is the ring: BoxButton draws the ring on it, so a
+// click counts on the box wherever the ring shows it may. (The style finds the box it
+// draws, and the one a click hits, by calls to itself that pass a proxy by: both are
+// taken over here.)
 class IndicatorStyle : public ProxyStyle {
   public:
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
-        const QRect r = QProxyStyle::subElementRect(element, option, widget);
-        if (!captionless(option)) return r;
+        if (!boxAlone(option)) return QProxyStyle::subElementRect(element, option, widget);
         switch (element) {
         case SE_CheckBoxIndicator:
         case SE_RadioButtonIndicator:
-            return centredBox(option->rect, r.size());
+            return centredBox(element, option, widget);
         case SE_CheckBoxClickRect:
         case SE_RadioButtonClickRect: {
             const SubElement box =
                 element == SE_CheckBoxClickRect ? SE_CheckBoxIndicator : SE_RadioButtonIndicator;
-            const QRect drawn =
-                centredBox(option->rect, QProxyStyle::subElementRect(box, option, widget).size());
-            return drawn.adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) &
+            return centredBox(box, option, widget)
+                       .adjusted(-RingClearance, -RingClearance, RingClearance, RingClearance) &
                    option->rect;
         }
         default:
-            return r;
+            return QProxyStyle::subElementRect(element, option, widget);
         }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if ((element != CE_CheckBox && element != CE_RadioButton) || !captionless(option)) {
+        if ((element != CE_CheckBox && element != CE_RadioButton) || !boxAlone(option)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -442,15 +430,15 @@ class IndicatorStyle : public ProxyStyle {
     }
 
   private:
-    static bool captionless(const QStyleOption* option) {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        return button && button->text.isEmpty() && button->icon.isNull();
-    }
-
-    // The style's box, no larger than leaves room for the ring, in the middle of the
-    // control.
-    static QRect centredBox(const QRect& control, const QSize& styleBox) {
-        const int room = std::min(control.width(), control.height()) - 2 * RingClearance;
+    // The style's box, in the middle of the control, no larger than leaves room for the
+    // ring and a pixel outside it. Qt hands a click to the control under the click's
+    // nearest whole pixel, so at a fractional scale a click on the far half of the
+    // control's last row or column goes to the control below; a ring there could not
+    // be clicked all over.
+    QRect centredBox(SubElement indicator, const QStyleOption* option, const QWidget* widget) const {
+        const QSize styleBox = QProxyStyle::subElementRect(indicator, option, widget).size();
+        const QRect& control = option->rect;
+        const int room = std::min(control.width(), control.height()) - 2 * (RingClearance + 1);
         const int side = std::max(1, std::min({styleBox.width(), styleBox.height(), room}));
         QRect box(0, 0, side, side);
         box.moveCenter(control.center());
@@ -460,20 +448,86 @@ class IndicatorStyle : public ProxyStyle {
 
 } // namespace
 
-CheckBox::CheckBox(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(sharedStyle<IndicatorStyle>());
+template <class Button> BoxButton<Button>::BoxButton(QWidget* parent) : WithFocusRing<Button>(parent) {
+    this->setStyle(sharedStyle<IndicatorStyle>());
 }
 
-RadioButton::RadioButton(QWidget* parent) : WithFocusRing(parent) {
-    setStyle(sharedStyle<IndicatorStyle>());
+template <class Button> QRect BoxButton<Button>::clickRect() const {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    if (!boxAlone(&option)) return this->rect();
+    constexpr auto click =
+        std::is_same_v<Button, QCheckBox> ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+    return this->style()->subElementRect(click, &option, this);
 }
+
+namespace {
+
+// `r` as the screen pixels whose corner lies inside it: the window system puts a
+// click at the corner of the pixel it lands on, so these are the pixels a click in
+// `r` comes from. (The painter would fill the pixels whose middle lies inside, which
+// at a fractional scale is another set by a pixel.)
+QRectF onScreenPixels(const QPainter& p, const QRectF& r) {
+    const QTransform toScreen = p.deviceTransform();
+    const QRectF screen = toScreen.mapRect(r);
+    // Within rounding of a whole pixel is that pixel.
+    const auto up = [](qreal v) { return std::ceil(v - 1e-6); };
+    const QRectF whole(QPointF(up(screen.left()), up(screen.top())),
+                       QPointF(up(screen.right()), up(screen.bottom())));
+    return toScreen.inverted().mapRect(whole);
+}
+
+} // namespace
+
+template <class Button> void BoxButton<Button>::drawFocusRing() {
+    QPainter p(this);
+    const QRectF outer = onScreenPixels(p, QRectF(clickRect()));
+    const QRectF inner = onScreenPixels(p, QRectF(clickRect().adjusted(1, 1, -1, -1)));
+    const QColor colour = this->palette().color(QPalette::Active, QPalette::Highlight);
+    p.fillRect(QRectF(outer.topLeft(), QPointF(outer.right(), inner.top())), colour);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.bottom()), outer.bottomRight()), colour);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.top()), inner.bottomLeft()), colour);
+    p.fillRect(QRectF(inner.topRight(), QPointF(outer.right(), inner.bottom())), colour);
+}
+
+template <class Button> bool BoxButton<Button>::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        // Qt hands a button a click from the window system rounded to the nearest
+        // whole pixel of the control and tests the hit there: at a fractional scale
+        // that moves it by up to half a pixel from where it landed, onto or off the
+        // ring. Where it lies in the window is kept exact; the click belongs to the
+        // control's pixel it lies in, as the ring is drawn. An event made by code
+        // carries its place in the control only.
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        if (!mouse->spontaneous()) return Button::event(e);
+        const QPointF at = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
+        QMouseEvent whole(mouse->type(), QPointF(std::floor(at.x()), std::floor(at.y())),
+                          mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers(), mouse->pointingDevice());
+        whole.setTimestamp(mouse->timestamp());
+        whole.setAccepted(mouse->isAccepted());
+        const bool handled = Button::event(&whole);
+        mouse->setAccepted(whole.isAccepted());
+        return handled;
+    }
+    default:
+        return Button::event(e);
+    }
+}
+
+template class BoxButton<QCheckBox>;
+template class BoxButton<QRadioButton>;
 
 void paintFocusRing(QWidget* w, int width) {
     // Filled bands, not a pen: at a fractional scale a one-pixel pen on the edge may
     // fall outside the widget and vanish.
     QPainter p(w);
     const QColor ring = w->palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect r = focusRingRect(w);
+    const QRect r = w->rect();
     p.fillRect(QRect(r.left(), r.top(), r.width(), width), ring);
     p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ring);
     p.fillRect(QRect(r.left(), r.top(), width, r.height()), ring);

@@ -224,9 +224,7 @@ class PagePanel : public QWidget {
 };
 
 // Paints the focus ring in the palette's focus colour: `width` pixels round the inside
-// of the widget's edge; round a check box's box or a radio button's circle without a
-// caption, which stands in the middle of its control, a pixel clear of it on every
-// side. Call from the widget's own paint event.
+// of the widget's edge. Call from the widget's own paint event.
 void paintFocusRing(QWidget* w, int width = 1);
 
 // One of Qt's own controls (a button, a pop-up's combo box) that draws the focus ring
@@ -242,28 +240,48 @@ template <class Button> class WithFocusRing : public Button {
     }
 
   protected:
+    // Draws the ring, round the inside of the control's edge.
+    virtual void drawFocusRing() { paintFocusRing(this); }
+
     void paintEvent(QPaintEvent* e) override {
         Button::paintEvent(e);
-        if (m_focusRing && this->hasFocus()) paintFocusRing(this);
+        if (m_focusRing && this->hasFocus()) drawFocusRing();
     }
 
   private:
     bool m_focusRing = false;
 };
 
-// Qt's check box, radio button and push button, with the ring. Radio buttons on one
-// frame (one Qt parent) form one group. A check box or radio button without a caption
-// shows its box or circle in the middle of the control, small enough to leave room
-// for the ring round it.
-class CheckBox : public WithFocusRing<QCheckBox> {
-    Q_OBJECT
+// Qt's check box or radio button with the ring. Without a caption it shows its box or
+// circle in the middle of the control, small enough to leave a clear pixel, the ring
+// round it and a pixel outside the ring, and a click counts on the box on the ring or
+// inside it and nowhere else, at every scale and wherever the control stands.
+template <class Button> class BoxButton : public WithFocusRing<Button> {
   public:
-    explicit CheckBox(QWidget* parent = nullptr);
+    explicit BoxButton(QWidget* parent = nullptr);
+
+  protected:
+    // The ring on the rectangle a click counts in, on the screen's whole pixels.
+    void drawFocusRing() override;
+    bool event(QEvent* e) override;
+
+  private:
+    QRect clickRect() const;
 };
-class RadioButton : public WithFocusRing<QRadioButton> {
+extern template class BoxButton<QCheckBox>;
+extern template class BoxButton<QRadioButton>;
+
+// Qt's check box, radio button and push button, with the ring. Radio buttons on one
+// frame (one Qt parent) form one group.
+class CheckBox : public BoxButton<QCheckBox> {
     Q_OBJECT
   public:
-    explicit RadioButton(QWidget* parent = nullptr);
+    using BoxButton::BoxButton;
+};
+class RadioButton : public BoxButton<QRadioButton> {
+    Q_OBJECT
+  public:
+    using BoxButton::BoxButton;
 };
 class PushButton : public WithFocusRing<QPushButton> {
     Q_OBJECT

@@ -5,8 +5,8 @@
 // rows by what they read, that a held key keeps the pace of the slower of the key
 // and the unit and stops with the list when it is let go, that Shift+F10 opens what
 // the Menu key opens, that every control with the focus shows it (round the box of
-// a check box or radio button, centred and clear of it), and that a full-length
-// title stays whole while it is edited.
+// a check box or radio button, centred and clear of it, and a click counts on the box
+// inside that ring only), and that a full-length title stays whole while it is edited.
 #include "app/Main.h"
 #include "app/WindowCopy.h"
 #include "model/DataImage.h"
@@ -208,6 +208,53 @@ QPair<int, int> inkColumns(const QImage& image, const QRect& area, const QColor&
             }
         }
     return {first, last};
+}
+
+// Gives a control the focus as the Tab key does: a box then draws its outline in a
+// focus colour too.
+bool focusByTab(QWidget* w) {
+    w->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(w->window())) return false;
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([w] { return w->hasFocus(); });
+}
+
+// The control as a screen at `scale` draws it, `offset` logical pixels from the
+// image's corner (at 1.5x an odd offset puts it on a half pixel of the screen), on
+// its window's background; one image pixel is one pixel of that screen.
+QImage renderScaled(QWidget* w, qreal scale, int offset) {
+    const QSize logical = w->size() + QSize(offset, offset);
+    QImage image(QSize(qCeil(logical.width() * scale), qCeil(logical.height() * scale)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(w->palette().color(QPalette::Active, QPalette::Window));
+    w->render(&image, QPoint(offset, offset), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The smallest rectangle of image pixels that holds every pixel of the ring's colour.
+QRect ringPixels(const QImage& image, QRgb focus) {
+    QRect rings;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == focus) rings |= QRect(x, y, 1, 1);
+    return rings;
+}
+
+// A left click as the window system reports one, through the control's window: at
+// `at`, in the control's own coordinates, which at a fractional scale need not be a
+// whole pixel. Each click comes long after the last, so none makes a double-click.
+void clickAt(QWidget* w, QPointF at) {
+    static int stamp = 0;
+    QWindow* window = w->window()->windowHandle();
+    const QPointF local = w->mapTo(w->window(), at);
+    const QPointF global = w->mapToGlobal(at);
+    stamp += 10000;
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, stamp);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, stamp + 50);
 }
 
 // Counts the key presses and context menus that reach a control.
@@ -866,21 +913,11 @@ class TestKeys : public QObject {
         m_session = open(window);
         auto* w = m_session.find<QAbstractButton>(control);
         QVERIFY(w->text().isEmpty());
-        w->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->window()));
-        // As the Tab key gives it: the box then draws its outline in a focus colour too.
-        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        w->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(w->hasFocus());
+        QVERIFY(focusByTab(w));
 
         const QColor back = w->palette().color(QPalette::Active, QPalette::Window);
         const QRgb focus = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
-        const QSize logical = w->size() + QSize(offset, offset);
-        QImage image(QSize(qCeil(logical.width() * scale), qCeil(logical.height() * scale)),
-                     QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        image.fill(back);
-        w->render(&image, QPoint(offset, offset), QRegion(), QWidget::DrawChildren);
+        const QImage image = renderScaled(w, scale, offset);
 
         // The ring: the focus colour. The box or circle: whatever else stands out from
         // the background.
@@ -891,13 +928,11 @@ class TestKeys : public QObject {
                             std::abs(qBlue(px) - back.blue());
             return px != focus && off > 48;
         };
-        QRect rings;
+        const QRect rings = ringPixels(image, focus);
         QRect box;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                if (ring(x, y)) rings |= QRect(x, y, 1, 1);
+            for (int x = 0; x < image.width(); ++x)
                 if (drawn(x, y)) box |= QRect(x, y, 1, 1);
-            }
         QVERIFY(!rings.isEmpty());
         QVERIFY(!box.isEmpty());
         QVERIFY2(rings.adjusted(1, 1, -1, -1).contains(box), "the box reaches the ring or past it");
@@ -941,6 +976,77 @@ class TestKeys : public QObject {
                                 .arg(rightOf)
                                 .arg(above)
                                 .arg(below)));
+    }
+
+    void clickInsideTheRingOnly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("offset"); // where the control is drawn, in its pixels
+        QTest::addColumn<QPoint>("outwards");
+        const QList<std::pair<const char*, const char*>> controls{{"Ctn_Pst1", "Cbx_PstKeep"},
+                                                                  {"WindowCopy", "Rb_Aud"}};
+        const QList<std::tuple<const char*, qreal, int>> scales{
+            {"1x", 1.0, 0},     {"1.5x", 1.5, 0},   {"1.5x, half a pixel on", 1.5, 1},
+            {"1.25x", 1.25, 0}, {"1.75x", 1.75, 0}, {"1.75x, a pixel on", 1.75, 1}};
+        const QList<std::pair<const char*, QPoint>> sides{
+            {"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, -1}}, {"bottom", {0, 1}}};
+        for (const auto& [window, control] : controls)
+            for (const auto& [at, scale, offset] : scales)
+                for (const auto& [side, outwards] : sides)
+                    QTest::addRow("%s at %s, %s side", control, at, side)
+                        << window << control << scale << offset << outwards;
+    }
+    // On one side of a caption-less box's ring, at the middle of that side, a click on
+    // every screen pixel across the ring and on the clear pixel inside it is a click
+    // on the box; a click on the pixel just outside the ring is not. The click lands
+    // where the window system reports it, at the pixel's corner: at 1.5x a logical
+    // pixel covers a pixel and a half of the screen, so it need not be a whole one.
+    void clickInsideTheRingOnly() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(qreal, scale);
+        QFETCH(int, offset);
+        QFETCH(QPoint, outwards);
+        m_session = open(window);
+        auto* w = m_session.find<QAbstractButton>(control);
+        QVERIFY(w->text().isEmpty());
+        QVERIFY(focusByTab(w));
+        const QRgb focus = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        const QImage image = renderScaled(w, scale, offset);
+        const QRect rings = ringPixels(image, focus);
+        QVERIFY(!rings.isEmpty());
+
+        // From the pixel just outside the ring, inwards across it, to the first pixel
+        // past it.
+        const auto edge = [](int outward, int low, int high, int middle) {
+            if (outward == 0) return middle;
+            return outward < 0 ? low : high;
+        };
+        const QPoint middle = rings.center();
+        QPoint at(edge(outwards.x(), rings.left(), rings.right(), middle.x()),
+                  edge(outwards.y(), rings.top(), rings.bottom(), middle.y()));
+        at += outwards;
+        QList<std::pair<QPoint, bool>> clicks{{at, false}};
+        for (at -= outwards; image.pixel(at) == focus; at -= outwards)
+            clicks.append({at, true});
+        QVERIFY(clicks.size() > 1);
+        clicks.append({at, true});
+
+        QSignalSpy clicked(w, &QAbstractButton::clicked);
+        for (const auto& [pixel, onBox] : clicks) {
+            clicked.clear();
+            const QPointF logical = QPointF(pixel) / scale - QPointF(offset, offset);
+            clickAt(w, logical);
+            const QString where = QStringLiteral("screen pixel %1,%2 (%3), at %4,%5")
+                                      .arg(pixel.x())
+                                      .arg(pixel.y())
+                                      .arg(onBox ? QStringLiteral("on the ring or inside it")
+                                                 : QStringLiteral("outside the ring"))
+                                      .arg(logical.x())
+                                      .arg(logical.y());
+            QVERIFY2(clicked.size() == (onBox ? 1 : 0), qPrintable(where));
+        }
     }
 
     // ---- a full title while it is edited --------------------------------------------
