@@ -500,12 +500,12 @@ template <class Button> bool BoxButton<Button>::event(QEvent* e) {
         // whole pixel of the control and tests the hit there: at a fractional scale
         // that moves it by up to half a pixel from where it landed, onto or off the
         // ring. Where it lies in the window is kept exact; the click belongs to the
-        // control's pixel it lies in, as the ring is drawn. An event made by code
-        // carries its place in the control only.
+        // control's pixel it lies in, as the ring is drawn. An event whose place is
+        // not the window's rounded was made another way, and keeps its own.
         auto* mouse = static_cast<QMouseEvent*>(e);
-        if (!mouse->spontaneous()) return Button::event(e);
-        const QPointF at = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
-        QMouseEvent whole(mouse->type(), QPointF(std::floor(at.x()), std::floor(at.y())),
+        const QPointF exact = mouse->scenePosition() - this->mapTo(this->window(), QPointF(0, 0));
+        if (exact.toPoint() != mouse->position().toPoint()) return Button::event(e);
+        QMouseEvent whole(mouse->type(), QPointF(std::floor(exact.x()), std::floor(exact.y())),
                           mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
                           mouse->modifiers(), mouse->pointingDevice());
         whole.setTimestamp(mouse->timestamp());
