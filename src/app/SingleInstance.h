@@ -43,6 +43,7 @@ class SingleInstance : public QObject {
     // that no process holds is taken over however its last holder ended. Where no
     // folder can hold a lock at all, no editor is kept from starting: true, unguarded.
     bool take();
+
     // What a start is to do.
     enum class Start {
         Editor,         // it holds the guard: it is the session's editor
