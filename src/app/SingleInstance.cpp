@@ -69,31 +69,19 @@ bool madePrivate(const QString& folder) {
 // A lock the operating system keeps while this process has the file open, and lets
 // go of however the process ends, a crash or a KILL included. What the file holds
 // never counts: a crash while it was written, or a power cut, leaves it anyhow.
+#ifdef Q_OS_UNIX
 class SingleInstance::Lock {
   public:
     enum class Result { Taken, Held, Unusable };
 
-    explicit Lock(const QString& path)
-#ifndef Q_OS_UNIX
-        : m_file(path)
-#endif
-    {
-#ifdef Q_OS_UNIX
-        m_path = QFile::encodeName(path);
-#else
-        m_file.setStaleLockTime(0);
-#endif
-    }
+    explicit Lock(const QString& path) : m_path(QFile::encodeName(path)) {}
     ~Lock() {
-#ifdef Q_OS_UNIX
         if (m_fd >= 0) ::close(m_fd);
-#endif
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
     Result take() {
-#ifdef Q_OS_UNIX
         // The file is never removed: removed while another start has it open, that
         // start and a later one could each lock a file of their own. Closed on exec,
         // so that a program the editor starts does not hold the lock after it.
@@ -106,24 +94,32 @@ class SingleInstance::Lock {
         }
         m_fd = fd;
         return Result::Taken;
+    }
+
+  private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
 #else
-        // Elsewhere the holder keeps the file open and unshared, so a file that can be
-        // removed has no holder.
+// Elsewhere the holder keeps the file open and unshared, so a file that can be
+// removed has no holder.
+class SingleInstance::Lock {
+  public:
+    enum class Result { Taken, Held, Unusable };
+
+    explicit Lock(const QString& path) : m_file(path) { m_file.setStaleLockTime(0); }
+
+    Result take() {
         if (m_file.tryLock(0)) return Result::Taken;
         if (m_file.error() != QLockFile::LockFailedError) return Result::Unusable;
         if (m_file.removeStaleLockFile() && m_file.tryLock(0)) return Result::Taken;
         return m_file.error() == QLockFile::LockFailedError ? Result::Held : Result::Unusable;
-#endif
     }
 
   private:
-#ifdef Q_OS_UNIX
-    QByteArray m_path;
-    int m_fd = -1;
-#else
     QLockFile m_file;
-#endif
 };
+#endif
 
 QString SingleInstance::sessionFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
