@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -64,6 +66,46 @@ bool madePrivate(const QString& folder) {
     return QFile::setPermissions(folder, Private);
 }
 
+// Qt names few of the reasons a server cannot listen ("Unknown error 21" for a folder
+// in its way): the two a user can mend are said plainly.
+QString whyNotListening(const QString& path, const QLocalServer& server) {
+    const QFileInfo place(path);
+    if (place.exists() || place.isSymLink()) return QStringLiteral("something else is at its place");
+#ifdef Q_OS_UNIX
+    if (size_t(QFile::encodeName(path).size()) >= sizeof(sockaddr_un::sun_path))
+        return QStringLiteral("the path is too long for a local socket");
+#endif
+    return server.errorString();
+}
+
+// An X display as the server it reaches, "[protocol/][host]:number[.screen]" written
+// ":number" for this machine's server (no host, the "unix" host or the local host over
+// TCP) and "host:number" for another's. The screen is left out: it is a screen of
+// that same server, and Qt shows windows on every screen of its server.
+QString xServer(const QString& name) {
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0) return name;
+    QString host = name.left(colon).toLower();
+    host = host.mid(host.indexOf(QLatin1Char('/')) + 1);
+    bool isNumber = false;
+    const uint number = name.mid(colon + 1).section(QLatin1Char('.'), 0, 0).toUInt(&isNumber);
+    if (!isNumber || host.endsWith(QLatin1Char(':'))) return name; // not a name we read, or DECnet
+    static const QStringList thisMachine{QString(),
+                                         QStringLiteral("unix"),
+                                         QStringLiteral("localhost"),
+                                         QStringLiteral("127.0.0.1"),
+                                         QStringLiteral("::1"),
+                                         QStringLiteral("[::1]")};
+    return (thisMachine.contains(host) ? QString() : host) + QLatin1Char(':') + QString::number(number);
+}
+
+// The display as a start names it, with an X display as the server it reaches, so that
+// one display written two ways is one display.
+QString canonicalDisplay(const QString& display) {
+    const QString xcb = QStringLiteral("xcb ");
+    return display.startsWith(xcb) ? xcb + xServer(display.mid(xcb.size())) : display;
+}
+
 } // namespace
 
 // A lock the operating system keeps while this process has the file open, and lets
@@ -72,7 +114,7 @@ bool madePrivate(const QString& folder) {
 #ifdef Q_OS_UNIX
 class SingleInstance::Lock {
   public:
-    enum class Result { Taken, Held, Unusable };
+    enum class Result { Taken, Held, Unusable, NotOwn };
 
     explicit Lock(const QString& path) : m_path(QFile::encodeName(path)) {}
     ~Lock() {
@@ -86,7 +128,18 @@ class SingleInstance::Lock {
         // start and a later one could each lock a file of their own. Closed on exec,
         // so that a program the editor starts does not hold the lock after it.
         const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) return Result::Unusable;
+        // A folder once open to all may hold another user's file, which they can keep
+        // locked for as long as they like: obeyed, it would keep this user's editor
+        // from ever starting. A link could lead the lock anywhere.
+        struct stat file {};
+        if (fd < 0) {
+            const bool somethingElse = ::lstat(m_path.constData(), &file) == 0 && !ownPlainFile(file);
+            return somethingElse ? Result::NotOwn : Result::Unusable;
+        }
+        if (::fstat(fd, &file) != 0 || !ownPlainFile(file)) {
+            ::close(fd);
+            return Result::NotOwn;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool held = errno == EWOULDBLOCK;
             ::close(fd);
@@ -97,6 +150,10 @@ class SingleInstance::Lock {
     }
 
   private:
+    static bool ownPlainFile(const struct stat& file) {
+        return S_ISREG(file.st_mode) && file.st_uid == ::geteuid();
+    }
+
     QByteArray m_path;
     int m_fd = -1;
 };
@@ -105,7 +162,7 @@ class SingleInstance::Lock {
 // removed has no holder.
 class SingleInstance::Lock {
   public:
-    enum class Result { Taken, Held, Unusable };
+    enum class Result { Taken, Held, Unusable, NotOwn };
 
     explicit Lock(const QString& path) : m_file(path) { m_file.setStaleLockTime(0); }
 
@@ -143,7 +200,7 @@ QString SingleInstance::thisDisplay() {
 }
 
 SingleInstance::SingleInstance(const QString& folder, const QString& fallback, const QString& display)
-    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(display) {
+    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(canonicalDisplay(display)) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
@@ -167,7 +224,11 @@ bool SingleInstance::take() {
         if (folder.isEmpty() || (folder == m_fallback && !madePrivate(folder))) continue;
         auto lock = std::make_unique<Lock>(folder + LockName);
         const Lock::Result result = lock->take();
-        if (result == Lock::Result::Unusable) continue;
+        if (result == Lock::Result::NotOwn) {
+            qWarning("%s is not a plain file of this user's own: the guard passes it over.",
+                     qUtf8Printable(folder + LockName));
+        }
+        if (result == Lock::Result::Unusable || result == Lock::Result::NotOwn) continue;
         m_folder = folder;
         if (result == Lock::Result::Held) return false;
         m_lock = std::move(lock);
@@ -175,7 +236,11 @@ bool SingleInstance::take() {
         // killed, and nobody answers behind it. Qt documents that listening fails on
         // such a file; that it may bind elsewhere and rename over it is not promised.
         QLocalServer::removeServer(serverPath());
-        m_server.listen(serverPath());
+        if (!m_server.listen(serverPath())) {
+            qWarning("A later start cannot reach this editor at %s: %s. It will say that the editor "
+                     "runs rather than bring this window forward.",
+                     qUtf8Printable(serverPath()), qUtf8Printable(whyNotListening(serverPath(), m_server)));
+        }
         return true;
     }
     m_folder = m_runtime;
@@ -254,7 +319,7 @@ void SingleInstance::readRequest(QLocalSocket& socket) {
     // Only a start on this display can see the window come forward; one on another
     // display says in its own box that the editor runs.
     const QString display = QString::fromUtf8(line.mid(qsizetype(sizeof Request) - 1).chopped(1));
-    const char reply = display == m_display && comeForward() ? CameForward : StayedPut;
+    const char reply = canonicalDisplay(display) == m_display && comeForward() ? CameForward : StayedPut;
     socket.write(&reply, 1);
     socket.flush();
     socket.disconnectFromServer();

@@ -26,7 +26,8 @@ class SingleInstance : public QObject {
     // program's own in the user's cache, for this machine alone (a home folder may be
     // shared by several), that only the user may enter. Made when first needed.
     static QString ownFolder();
-    // The display this start shows its windows on, as the window system names it.
+    // The display this start shows its windows on, as the window system names it. The
+    // guard takes one X display written several ways (":0", ":0.0", "unix:0") as one.
     static QString thisDisplay();
 
     explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
@@ -40,8 +41,11 @@ class SingleInstance : public QObject {
     // Takes the guard, in the runtime folder or else in the fallback, and starts
     // answering later starts. False only while another editor holds it. Only the
     // operating system's lock on the file counts, never what the file says, so a lock
-    // that no process holds is taken over however its last holder ended. Where no
-    // folder can hold a lock at all, no editor is kept from starting: true, unguarded.
+    // that no process holds is taken over however its last holder ended; and only on
+    // a plain file of the user's own: a folder's lock file that is not one is passed
+    // over, with a warning. Where no folder can hold a lock at all, no editor is kept
+    // from starting: true, unguarded. A server that cannot listen is reported, and
+    // the editor holds the guard all the same.
     bool take();
 
     // What a start is to do.

@@ -1,7 +1,8 @@
 #pragma once
 // Another program a suite starts, as a user starts a second editor: what it says on
 // its standard output, line by line, and its end. One still running when the suite
-// is done with it is killed, so no test leaves an editor behind.
+// is done with it is asked to end and, if it does not, killed, so no test leaves an
+// editor behind, nor an X server's socket.
 #include <QProcess>
 #include <QStringList>
 
@@ -13,12 +14,7 @@ class ChildProcess {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, arguments);
     }
-    ~ChildProcess() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
+    ~ChildProcess() { end(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
@@ -29,8 +25,22 @@ class ChildProcess {
     }
     bool hasSaid(const QString& line) { return said().contains(line); }
 
-    // Ends it as a crash would: nothing of its own runs on the way out.
-    void killHard() { m_process.kill(); }
+    // Asks it to end, as the system does at shut-down, so that a program that cleans
+    // up after itself (an X server removes its socket) does so; killed when it has not
+    // ended in time. True when it ended on being asked, or had ended before.
+    bool end() {
+        if (hasEnded()) return true;
+        m_process.terminate();
+        if (m_process.waitForFinished(EndMs)) return true;
+        killHard();
+        return false;
+    }
+    // Ends it as a crash would: nothing of its own runs on the way out. True once it
+    // has ended.
+    bool killHard() {
+        m_process.kill();
+        return m_process.waitForFinished(EndMs);
+    }
     bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }
     qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
@@ -41,6 +51,7 @@ class ChildProcess {
     void closeInput() { m_process.closeWriteChannel(); }
 
   private:
+    static constexpr int EndMs = 15000;
     QProcess m_process;
     QString m_out;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,10 +47,15 @@ class XServer : public ChildProcess {
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1024x768x24")}) {}
-    // ":N" once the server is ready; empty when it did not start.
-    QString name() {
+    // Its number once the server is ready; empty when it did not start.
+    QString number() {
         if (!QTest::qWaitFor([this] { return !said().isEmpty() || hasEnded(); }, 15000)) return {};
-        return said().isEmpty() ? QString() : QLatin1Char(':') + said().constFirst();
+        return said().isEmpty() ? QString() : said().constFirst();
+    }
+    // What it makes in the system's folders while it runs.
+    QStringList files() {
+        return {QStringLiteral("/tmp/.X11-unix/X") + number(),
+                QStringLiteral("/tmp/.X%1-lock").arg(number())};
     }
 };
 
@@ -68,7 +74,6 @@ class Start : public ChildProcess {
 
     // The user closes the window.
     void close() { closeInput(); }
-    void kill() { killHard(); }
     bool ends() { return waitForEnd(EndsMs); }
 };
 
@@ -78,8 +83,16 @@ class TestOneEditor : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
+    std::vector<std::unique_ptr<XServer>> servers;
 
     QString path() const { return folder->path(); }
+
+    // A display of an X server of the row's own, ":N"; empty when it did not start.
+    QString newDisplay() {
+        servers.push_back(std::make_unique<XServer>());
+        const QString number = servers.back()->number();
+        return number.isEmpty() ? QString() : QLatin1Char(':') + number;
+    }
 
     // The session's editor: its window open and minimised, the unit probed.
     static bool isTheEditor(Start& start) {
@@ -96,36 +109,57 @@ class TestOneEditor : public QObject {
         QVERIFY(folder->isValid());
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    void cleanup() { folder.reset(); }
+    // Every X server ends as asked, and so removes its socket and its lock: the
+    // suite leaves nothing in the system's X folders.
+    void cleanup() {
+        const std::vector<std::unique_ptr<XServer>> ended = std::move(servers);
+        folder.reset();
+        for (const auto& server : ended) {
+            QVERIFY(server->end());
+            for (const QString& file : server->files())
+                QVERIFY2(!QFileInfo::exists(file), qPrintable(file + QStringLiteral(" left behind")));
+        }
+    }
 
     // A second start ends at once with 0, opens no device and shows no window. It
-    // brings the first forward or, with the first's server gone or the first on
+    // brings the first forward, on the first's X display however its DISPLAY names
+    // it, or, with the first's server gone or unable to listen, or the first on
     // another display (a second seat, a remote desktop), says in a box that the
     // editor is running; the first runs on either way.
     void secondStartLeavesTheUnitAlone_data() {
         QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("display"); // the second start's DISPLAY, N for the first's number
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("first reached") << QStringLiteral("offscreen") << QStringList();
-        QTest::newRow("first unreachable") << QStringLiteral("unreachable") << QStringList{AlreadyRunning};
-        QTest::newRow("same X display") << QStringLiteral("same display") << QStringList();
-        QTest::newRow("other X display") << QStringLiteral("other display") << QStringList{AlreadyRunning};
+        QTest::newRow("first reached") << QStringLiteral("offscreen") << QString() << QStringList();
+        QTest::newRow("first unreachable")
+            << QStringLiteral("unreachable") << QString() << QStringList{AlreadyRunning};
+        QTest::newRow("first cannot listen")
+            << QStringLiteral("cannot listen") << QString() << QStringList{AlreadyRunning};
+        QTest::newRow("same X display") << QStringLiteral("X") << QStringLiteral(":N") << QStringList();
+        QTest::newRow("same X display, screen written")
+            << QStringLiteral("X") << QStringLiteral(":N.0") << QStringList();
+        QTest::newRow("same X display, unix host")
+            << QStringLiteral("X") << QStringLiteral("unix:N") << QStringList();
+        QTest::newRow("other X display")
+            << QStringLiteral("X") << QStringLiteral("other") << QStringList{AlreadyRunning};
     }
     void secondStartLeavesTheUnitAlone() {
         QFETCH(QString, where);
+        QFETCH(QString, display);
         QFETCH(QStringList, boxes);
         QProcessEnvironment firstEnv = inFolder(path());
         QProcessEnvironment secondEnv = inFolder(path());
-        std::unique_ptr<XServer> one;
-        std::unique_ptr<XServer> two;
-        if (where.endsWith(QLatin1String("display"))) {
-            one = std::make_unique<XServer>();
-            two = std::make_unique<XServer>();
-            const QString first = one->name();
-            const QString other = two->name();
-            QVERIFY2(!first.isEmpty() && !other.isEmpty(), "Xvfb (Debian's xvfb) did not start");
+        if (where == QLatin1String("X")) {
+            const QString first = newDisplay();
+            const QString secondDisplay = display == QLatin1String("other")
+                                              ? newDisplay()
+                                              : QString(display).replace(QLatin1String(":N"), first);
+            QVERIFY2(!first.isEmpty() && !secondDisplay.isEmpty(), "Xvfb (Debian's xvfb) did not start");
             firstEnv = onDisplay(path(), first);
-            secondEnv = onDisplay(path(), where == QLatin1String("same display") ? first : other);
+            secondEnv = onDisplay(path(), secondDisplay);
         }
+        if (where == QLatin1String("cannot listen"))
+            QVERIFY(QDir().mkdir(SingleInstance(path()).serverPath()));
         Start first(firstEnv);
         QVERIFY(isTheEditor(first));
         if (where == QLatin1String("unreachable"))
@@ -226,11 +260,11 @@ class TestOneEditor : public QObject {
             Start first(path());
             QVERIFY(isTheEditor(first));
             if (end == QLatin1String("killed")) {
-                first.kill();
+                QVERIFY(first.killHard());
             } else {
                 first.close();
+                QVERIFY(first.ends());
             }
-            QVERIFY(first.ends());
         } else {
             QFile lock(SingleInstance(path()).lockPath());
             QVERIFY(lock.open(QIODevice::WriteOnly));

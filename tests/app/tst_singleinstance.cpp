@@ -6,6 +6,9 @@
 //   --stall ...  as --hold, but once asked to come forward says "asked" and hangs
 //                before it answers
 //   --ask ...    settles its start and says "taken", "forward" or "running"
+// and another user's program is played, where the suite runs as root, by
+//   --other-user PATH   makes PATH a lock file of the user "nobody" and, as that
+//                       user, holds it and says "held"
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
@@ -18,13 +21,20 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
 #include <memory>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int WaitMs = 15000;
-const QString Here = QStringLiteral(":1");
-const QString Elsewhere = QStringLiteral(":2");
+const QString Here = QStringLiteral("xcb :1");
+const QString Elsewhere = QStringLiteral("xcb :2");
+const char* const OtherUser = "nobody";
 
 void say(const char* line) {
     std::puts(line);
@@ -79,6 +89,20 @@ int ask(SingleInstance& guard) {
     return 0;
 }
 
+// Made as root, so that the file is another user's however the folder is closed to
+// them; held once this process has become that user. Hangs until it is ended.
+int holdAsOtherUser(const char* path) {
+    const passwd* other = ::getpwnam(OtherUser);
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (!other || fd < 0 || ::fchown(fd, other->pw_uid, other->pw_gid) != 0 || ::fchmod(fd, 0666) != 0 ||
+        ::setgroups(0, nullptr) != 0 || ::setgid(other->pw_gid) != 0 || ::setuid(other->pw_uid) != 0 ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return 1;
+    say("held");
+    for (;;)
+        ::pause();
+}
+
 // Another start of this program in one of its modes.
 class Other : public ChildProcess {
   public:
@@ -86,10 +110,9 @@ class Other : public ChildProcess {
           const QString& display = Here)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, fallback, display}) {}
-    void killHard() {
-        ChildProcess::killHard();
-        QVERIFY(waitForEnd(WaitMs));
-    }
+    explicit Other(const QString& otherUsersLock)
+        : ChildProcess(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--other-user"), otherUsersLock}) {}
     bool holds() {
         return QTest::qWaitFor([this] { return hasSaid(QStringLiteral("held")); }, WaitMs);
     }
@@ -119,6 +142,29 @@ QString askFromOutside(const QString& folder, const QString& fallback = {}, cons
 }
 
 constexpr QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions OpenToAll =
+    Private | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+const QString LockFile = QStringLiteral("/zqk35m-editor.lock");
+
+// Files of another user need root to make; elsewhere a row that needs them says so.
+bool canMakeOtherUsersFiles() {
+    return ::geteuid() == 0 && ::getpwnam(OtherUser);
+}
+const char* const NeedsRoot = "another user's files need the suite to run as root";
+
+// The warnings of a guard that passes a lock file over, and of one that runs unguarded.
+void expectPassedOver(const QString& lock) {
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(lock + QStringLiteral(" is not a plain file of this "
+                                                          "user's own: the guard passes it over.")));
+}
+void expectUnguarded() {
+    QTest::ignoreMessage(QtWarningMsg,
+                         "No folder can hold the lock that keeps a second editor from starting: "
+                         "this editor runs unguarded.");
+}
 
 QTemporaryDir* newFolder() {
     auto* dir = new QTemporaryDir;
@@ -178,7 +224,7 @@ class TestSingleInstance : public QObject {
             QVERIFY(!refused.take());
             QCOMPARE(askFromOutside(path()), QStringLiteral("forward"));
             QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
-            holder.killHard();
+            QVERIFY(holder.killHard());
         }
         SingleInstance next(path(), {}, Here);
         QVERIFY(QFile::exists(next.lockPath()));
@@ -191,12 +237,18 @@ class TestSingleInstance : public QObject {
     }
 
     // The editor comes forward only for a start on its own display, where the user
-    // can see it; a start on another display is told it stayed put, and says so.
+    // can see it, however the start's DISPLAY names it; a start on another display is
+    // told it stayed put, and says so.
     void comesForwardOnItsOwnDisplayOnly_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("answer");
         QTest::newRow("same display") << Here << QStringLiteral("forward");
+        QTest::newRow("screen written") << QStringLiteral("xcb :1.0") << QStringLiteral("forward");
+        QTest::newRow("unix host") << QStringLiteral("xcb unix:1") << QStringLiteral("forward");
+        QTest::newRow("local host over TCP")
+            << QStringLiteral("xcb localhost:1") << QStringLiteral("forward");
         QTest::newRow("other display") << Elsewhere << QStringLiteral("running");
+        QTest::newRow("another machine's") << QStringLiteral("xcb remote:1") << QStringLiteral("running");
     }
     void comesForwardOnItsOwnDisplayOnly() {
         QFETCH(QString, display);
@@ -233,7 +285,7 @@ class TestSingleInstance : public QObject {
         Other asker("--ask", path());
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("asked")), WaitMs);
         QVERIFY(asker.running());
-        holder.killHard();
+        QVERIFY(holder.killHard());
         QCOMPARE(settled(asker), QStringLiteral("taken"));
     }
 
@@ -261,8 +313,7 @@ class TestSingleInstance : public QObject {
         if (!runtime.isEmpty()) runtime.prepend(path());
         if (openToAll) {
             QVERIFY(QDir().mkpath(fallback()));
-            QVERIFY(QFile::setPermissions(fallback(), Private | QFile::ReadGroup | QFile::ExeGroup |
-                                                          QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(fallback(), OpenToAll));
         }
         SingleInstance first(runtime, fallback(), Here);
         QVERIFY(first.take());
@@ -278,12 +329,138 @@ class TestSingleInstance : public QObject {
         QVERIFY(!second.take());
     }
 
-    // Only where no folder at all can hold a lock does the editor start unguarded.
+    // A fallback that is not the user's own folder is no place for the guard: one
+    // reached through a link, or one another user owns, is left as it is.
+    void fallbackNotTheUsersOwnIsRefused_data() {
+        QTest::addColumn<bool>("link"); // a link to a folder of the user's own; else another user's folder
+        QTest::newRow("a link") << true;
+        QTest::newRow("another user's") << false;
+    }
+    void fallbackNotTheUsersOwnIsRefused() {
+        QFETCH(bool, link);
+        if (!link && !canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
+        const QString folder = link ? path() + QStringLiteral("/elsewhere") : fallback();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, OpenToAll));
+        if (link) {
+            QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
+            QVERIFY(QFile::link(folder, fallback()));
+        } else {
+            const passwd* other = ::getpwnam(OtherUser);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
+        }
+        const uint owner = QFileInfo(folder).ownerId();
+        expectUnguarded();
+        SingleInstance guard(noFolder(), fallback(), Here);
+        QVERIFY(guard.take());
+        QCOMPARE(QFileInfo(folder).permissions() & Others, OpenToAll & Others);
+        QCOMPARE(QFileInfo(folder).ownerId(), owner);
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+
+    // Only a plain file of the user's own at the lock's place counts: another user's
+    // file that they hold, a link, a pipe or a folder decides nothing. The guard
+    // passes it over, with a warning, for the fallback, or runs unguarded; and a later
+    // start of this user's is answered by this user's editor alone.
+    void onlyTheUsersOwnLockCounts_data() {
+        QTest::addColumn<QString>("where"); // whose folder has it: the runtime's or the fallback's
+        QTest::addColumn<QString>("what");
+        for (const char* what :
+             {"another user's, held", "a link to the user's own file", "a pipe", "a folder"})
+            QTest::addRow("runtime: %s", what) << QStringLiteral("runtime") << QString::fromLatin1(what);
+        QTest::newRow("fallback: another user's, held")
+            << QStringLiteral("fallback") << QStringLiteral("another user's, held");
+    }
+    void onlyTheUsersOwnLockCounts() {
+        QFETCH(QString, where);
+        QFETCH(QString, what);
+        const bool inRuntime = where == QLatin1String("runtime");
+        const QString runtime = inRuntime ? path() : noFolder();
+        const QString lock = (inRuntime ? path() : fallback()) + LockFile;
+        QVERIFY(QDir().mkpath(fallback()));
+        std::unique_ptr<Other> otherUser;
+        if (what == QLatin1String("another user's, held")) {
+            if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
+            otherUser = std::make_unique<Other>(lock);
+            QVERIFY(otherUser->holds());
+            QVERIFY(QFileInfo(lock).ownerId() != ::geteuid());
+        } else if (what.startsWith(QLatin1String("a link"))) {
+            writeFile(path() + QStringLiteral("/own"), {});
+            QVERIFY(QFile::link(path() + QStringLiteral("/own"), lock));
+        } else if (what == QLatin1String("a pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(lock));
+        }
+
+        expectPassedOver(lock);
+        if (!inRuntime) expectUnguarded();
+        SingleInstance guard(runtime, fallback(), Here);
+        QVERIFY(guard.take());
+        QCOMPARE(guard.lockPath(), inRuntime ? fallback() + LockFile : runtime + LockFile);
+        QWidget window;
+        window.show();
+        guard.setWindow(window);
+        // Guarded in the fallback, a later start reaches this editor; unguarded, it is
+        // an editor too. Never does it take the other user's for its own.
+        QCOMPARE(askFromOutside(runtime, fallback()),
+                 inRuntime ? QStringLiteral("forward") : QStringLiteral("taken"));
+    }
+
+    // The guard is the editor's alone: its files are closed to other users, and a
+    // program the editor starts, still running once the editor has ended, holds
+    // nothing of it.
+    void guardIsTheEditorsAlone() {
+        auto guard = std::make_unique<SingleInstance>(path());
+        QVERIFY(guard->take());
+        QCOMPARE(QFileInfo(guard->lockPath()).permissions() & Others, QFile::Permissions());
+        QCOMPARE(QFileInfo(guard->serverPath()).permissions() & Others, QFile::Permissions());
+        ChildProcess started(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QTRY_VERIFY_WITH_TIMEOUT(started.running(), WaitMs);
+        guard.reset();
+        SingleInstance next(path());
+        QVERIFY(next.take());
+    }
+
+    // Only where no folder at all can hold a lock does the editor start unguarded,
+    // and it says so.
     void noFolderHoldsALock() {
+        expectUnguarded();
         SingleInstance guard(noFolder(), noFolder() + QStringLiteral("/cache"), Here);
         QVERIFY(guard.take());
+        expectUnguarded();
         SingleInstance second(noFolder(), noFolder() + QStringLiteral("/cache"), Here);
         QVERIFY(second.take());
+    }
+
+    // A server that cannot listen, for a folder at its place or a path too long for
+    // a local socket, says so with its path. The editor holds the guard all the
+    // same; a later start, which cannot reach it, says that the editor runs.
+    void serverThatCannotListenSaysSo_data() {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder at its place")
+            << QString() << QStringLiteral("something else is at its place");
+        QTest::newRow("path too long") << QStringLiteral("/%1").arg(QString(100, QLatin1Char('r')))
+                                       << QStringLiteral("the path is too long for a local socket");
+    }
+    void serverThatCannotListenSaysSo() {
+        QFETCH(QString, runtime);
+        QFETCH(QString, why);
+        runtime.prepend(path());
+        QVERIFY(QDir().mkpath(runtime));
+        SingleInstance guard(runtime, {}, Here);
+        if (runtime == path()) QVERIFY(QDir().mkdir(guard.serverPath()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("A later start cannot reach this editor at %1: %2. "
+                                                       "It will say that the editor runs rather than "
+                                                       "bring this window forward.")
+                                            .arg(guard.serverPath(), why)));
+        QVERIFY(guard.take());
+        QWidget window;
+        window.show();
+        guard.setWindow(window);
+        QCOMPARE(askFromOutside(runtime), QStringLiteral("running"));
     }
 
     // A lock file that no process holds is taken over, whatever it says: one a crash
@@ -330,16 +507,20 @@ class TestSingleInstance : public QObject {
     }
 
     // A client that says nothing, or garbage, holds up nobody: the next start is
-    // answered while it is still connected, and it is let go.
+    // answered while it is still connected, and it is let go: at once when what it
+    // sent can be no request, a line of garbage or one longer than a request can be,
+    // else at the time limit.
     void strayClientHoldsUpNobody_data() {
         QTest::addColumn<QByteArray>("sends");
-        QTest::newRow("nothing") << QByteArray();
-        QTest::newRow("garbage line") << QByteArray("garbage\n");
-        QTest::newRow("request cut short") << QByteArray("forward :1");
-        QTest::newRow("endless line") << QByteArray(4096, 'x');
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("garbage line") << QByteArray("garbage\n") << true;
+        QTest::newRow("request cut short") << QByteArray("forward xcb :1") << false;
+        QTest::newRow("endless line") << QByteArray(4096, 'x') << true;
     }
     void strayClientHoldsUpNobody() {
         QFETCH(QByteArray, sends);
+        QFETCH(bool, atOnce);
         SingleInstance guard(path(), {}, Here);
         QVERIFY(guard.take());
         QWidget window;
@@ -351,6 +532,8 @@ class TestSingleInstance : public QObject {
         QVERIFY(stray.waitForConnected(WaitMs));
         stray.write(sends);
         stray.flush();
+        // Half the time limit: let go by then, it was let go for what it sent.
+        if (atOnce) QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QLocalSocket::UnconnectedState, 1000);
         QCOMPARE(askFromOutside(path()), QStringLiteral("forward"));
         QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QLocalSocket::UnconnectedState, WaitMs);
         QCOMPARE(stray.bytesAvailable(), 0);
@@ -358,6 +541,7 @@ class TestSingleInstance : public QObject {
 };
 
 int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--other-user") == 0) return holdAsOtherUser(argv[2]);
     QApplication app(argc, argv);
     if (argc == 5) {
         const QString mode = QString::fromLocal8Bit(argv[1]);
