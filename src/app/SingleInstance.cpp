@@ -100,7 +100,8 @@ QString xServer(const QString& name) {
 }
 
 // The display as a start names it, with an X display as the server it reaches, so that
-// one display written two ways is one display.
+// one display written two ways is one display. A start sends it in this form, and
+// the editor compares it with its own.
 QString canonicalDisplay(const QString& display) {
     const QString xcb = QStringLiteral("xcb ");
     return display.startsWith(xcb) ? xcb + xServer(display.mid(xcb.size())) : display;
@@ -319,7 +320,7 @@ void SingleInstance::readRequest(QLocalSocket& socket) {
     // Only a start on this display can see the window come forward; one on another
     // display says in its own box that the editor runs.
     const QString display = QString::fromUtf8(line.mid(qsizetype(sizeof Request) - 1).chopped(1));
-    const char reply = canonicalDisplay(display) == m_display && comeForward() ? CameForward : StayedPut;
+    const char reply = display == m_display && comeForward() ? CameForward : StayedPut;
     socket.write(&reply, 1);
     socket.flush();
     socket.disconnectFromServer();
