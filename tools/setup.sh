@@ -16,7 +16,7 @@ cd "$top"
 # The font packages include those of packaging/linux/Faces.cmake, the faces the editor
 # names (the Debian package check fails on one missing here).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libhidapi-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core fonts-liberation2 fonts-inconsolata
+          libgl-dev libx11-dev fonts-dejavu-core fonts-liberation2 fonts-inconsolata
           binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils)
 missing=()
 packages+=(clang-format clang-tidy) # the format and clang-tidy gates of .ci/run

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -66,45 +68,37 @@ bool madePrivate(const QString& folder) {
     return QFile::setPermissions(folder, Private);
 }
 
+#ifdef Q_OS_UNIX
+// Qt keeps room in a local socket's address for the zero that ends the path and, where
+// the system has an abstract namespace for local sockets, for the zero that would
+// begin one: it refuses a path a byte shorter than the system would.
+#ifdef Q_OS_LINUX
+constexpr size_t AddressZeros = 2;
+#else
+constexpr size_t AddressZeros = 1;
+#endif
+#endif
+
 // Qt names few of the reasons a server cannot listen ("Unknown error 21" for a folder
-// in its way): the two a user can mend are said plainly.
+// in its way, "Name error" for a path too long): the two a user can mend are said
+// plainly.
 QString whyNotListening(const QString& path, const QLocalServer& server) {
     const QFileInfo place(path);
     if (place.exists() || place.isSymLink()) return QStringLiteral("something else is at its place");
 #ifdef Q_OS_UNIX
-    if (size_t(QFile::encodeName(path).size()) >= sizeof(sockaddr_un::sun_path))
+    if (size_t(QFile::encodeName(path).size()) + AddressZeros > sizeof(sockaddr_un::sun_path))
         return QStringLiteral("the path is too long for a local socket");
 #endif
     return server.errorString();
 }
 
-// An X display as the server it reaches, "[protocol/][host]:number[.screen]" written
-// ":number" for this machine's server (no host, the "unix" host or the local host over
-// TCP) and "host:number" for another's. The screen is left out: it is a screen of
-// that same server, and Qt shows windows on every screen of its server.
-QString xServer(const QString& name) {
-    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0) return name;
-    QString host = name.left(colon).toLower();
-    host = host.mid(host.indexOf(QLatin1Char('/')) + 1);
-    bool isNumber = false;
-    const uint number = name.mid(colon + 1).section(QLatin1Char('.'), 0, 0).toUInt(&isNumber);
-    if (!isNumber || host.endsWith(QLatin1Char(':'))) return name; // not a name we read, or DECnet
-    static const QStringList thisMachine{QString(),
-                                         QStringLiteral("unix"),
-                                         QStringLiteral("localhost"),
-                                         QStringLiteral("127.0.0.1"),
-                                         QStringLiteral("::1"),
-                                         QStringLiteral("[::1]")};
-    return (thisMachine.contains(host) ? QString() : host) + QLatin1Char(':') + QString::number(number);
-}
-
-// The display as a start names it, with an X display as the server it reaches, so that
-// one display written two ways is one display. A start sends it in this form, and
-// the editor compares it with its own.
+// The display as a start names it, with an X display in the one form that makes two
+// names equal only where they surely reach the same server. A start sends it in this
+// form, and the editor compares it with its own.
 QString canonicalDisplay(const QString& display) {
     const QString xcb = QStringLiteral("xcb ");
-    return display.startsWith(xcb) ? xcb + xServer(display.mid(xcb.size())) : display;
+    return display.startsWith(xcb) ? xcb + SingleInstance::canonicalXDisplay(display.mid(xcb.size()))
+                                   : display;
 }
 
 } // namespace
@@ -150,6 +144,25 @@ class SingleInstance::Lock {
         return Result::Taken;
     }
 
+    // Whether another process holds the lock whose file is at path, in a folder this
+    // start only looks at: nothing is made there, and as here only a plain file of the
+    // user's own counts. This lock's own file, however reached, is no other.
+    bool heldElsewhere(const QString& path) const {
+        // Not held up by a pipe at that place.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return false;
+        struct stat file {};
+        struct stat own {};
+        const bool another = ::fstat(fd, &file) == 0 && ownPlainFile(file) && ::fstat(m_fd, &own) == 0 &&
+                             (file.st_dev != own.st_dev || file.st_ino != own.st_ino);
+        // A shared lock only looks: refused while a holder has the file locked, and let
+        // go with the file otherwise.
+        const bool held = another && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    }
+
   private:
     static bool ownPlainFile(const struct stat& file) {
         return S_ISREG(file.st_mode) && file.st_uid == ::geteuid();
@@ -165,7 +178,7 @@ class SingleInstance::Lock {
   public:
     enum class Result { Taken, Held, Unusable, NotOwn };
 
-    explicit Lock(const QString& path) : m_file(path) { m_file.setStaleLockTime(0); }
+    explicit Lock(const QString& path) : m_path(path), m_file(path) { m_file.setStaleLockTime(0); }
 
     Result take() {
         if (m_file.tryLock(0)) return Result::Taken;
@@ -174,7 +187,17 @@ class SingleInstance::Lock {
         return m_file.error() == QLockFile::LockFailedError ? Result::Held : Result::Unusable;
     }
 
+    // A held file is open and shared only for reading: it cannot be opened to write.
+    // Looking makes nothing.
+    bool heldElsewhere(const QString& path) const {
+        QFile file(path);
+        if (!file.exists() || QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath())
+            return false;
+        return !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    }
+
   private:
+    QString m_path;
     QLockFile m_file;
 };
 #endif
@@ -191,13 +214,42 @@ QString SingleInstance::ownFolder() {
 
 QString SingleInstance::thisDisplay() {
     QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return platform + QLatin1Char(' ') + qEnvironmentVariable("DISPLAY");
+    if (platform == QLatin1String("xcb")) return platform + QLatin1Char(' ') + connectedXDisplay();
     if (platform.startsWith(QLatin1String("wayland"))) {
         return QStringLiteral("wayland ") +
                qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     }
     return platform;
+}
+
+QString SingleInstance::canonicalXDisplay(const QString& name) {
+    // Read as the X library reads it: "[protocol/][host]:number[.screen]", the
+    // protocol up to the last "/" and the host up to the last ":".
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString protocol = slash < 0 ? QString() : name.left(slash);
+    const QString rest = name.mid(slash + 1);
+    const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0) return name;
+    const QString host = rest.left(colon);
+    const QString numbers = rest.mid(colon + 1);
+    const qsizetype dot = numbers.indexOf(QLatin1Char('.'));
+    const auto digits = [](const QString& text) {
+        return !text.isEmpty() &&
+               std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    bool isNumber = false;
+    const QString numberText = numbers.left(dot);
+    const uint number = digits(numberText) ? numberText.toUInt(&isNumber) : 0;
+    if (!isNumber || (dot >= 0 && !digits(numbers.mid(dot + 1)))) return name;
+    // DECnet, "node::number": its host keeps the one colon at its end.
+    const qsizetype hostColon = host.indexOf(QLatin1Char(':'));
+    if (hostColon >= 0 && hostColon == host.size() - 1) return name;
+
+    const bool localSocket =
+        slash < 0 ? host.isEmpty() || host == QLatin1String("unix") : protocol == QLatin1String("unix");
+    if (localSocket) return QLatin1Char(':') + QString::number(number);
+    return (slash < 0 ? QString() : protocol + QLatin1Char('/')) + host.toLower() + QLatin1Char(':') +
+           QString::number(number);
 }
 
 SingleInstance::SingleInstance(const QString& folder, const QString& fallback, const QString& display)
@@ -221,6 +273,7 @@ QString SingleInstance::serverPath() const {
 
 bool SingleInstance::take() {
     if (m_lock) return true;
+    bool placeTaken = false; // a folder that holds locks has something else at the lock's place
     for (const QString& folder : {m_runtime, m_fallback}) {
         if (folder.isEmpty() || (folder == m_fallback && !madePrivate(folder))) continue;
         auto lock = std::make_unique<Lock>(folder + LockName);
@@ -228,10 +281,18 @@ bool SingleInstance::take() {
         if (result == Lock::Result::NotOwn) {
             qWarning("%s is not a plain file of this user's own: the guard passes it over.",
                      qUtf8Printable(folder + LockName));
+            placeTaken = true;
         }
         if (result == Lock::Result::Unusable || result == Lock::Result::NotOwn) continue;
         m_folder = folder;
         if (result == Lock::Result::Held) return false;
+        // An editor started while this folder could hold no lock holds it in the
+        // other, and is asked there.
+        const QString other = folder == m_runtime ? m_fallback : m_runtime;
+        if (!other.isEmpty() && lock->heldElsewhere(other + LockName)) {
+            m_folder = other;
+            return false;
+        }
         m_lock = std::move(lock);
         // Holding the lock, a server file still there was left by an editor that was
         // killed, and nobody answers behind it. Qt documents that listening fails on
@@ -245,8 +306,13 @@ bool SingleInstance::take() {
         return true;
     }
     m_folder = m_runtime;
-    qWarning("No folder can hold the lock that keeps a second editor from starting: "
-             "this editor runs unguarded.");
+    if (placeTaken) {
+        qWarning("The lock that keeps a second editor from starting has something not of this user's "
+                 "own at its place, and no other folder can hold it: this editor runs unguarded.");
+    } else {
+        qWarning("No folder can hold the lock that keeps a second editor from starting: "
+                 "this editor runs unguarded.");
+    }
     return true;
 }
 

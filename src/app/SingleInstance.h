@@ -26,9 +26,17 @@ class SingleInstance : public QObject {
     // program's own in the user's cache, for this machine alone (a home folder may be
     // shared by several), that only the user may enter. Made when first needed.
     static QString ownFolder();
-    // The display this start shows its windows on, as the window system names it. The
-    // guard takes one X display written several ways (":0", ":0.0", "unix:0") as one.
+    // The display this start shows its windows on, as the window system names it: for
+    // X, the display its connection was opened to (Qt's "-display" option where given,
+    // else DISPLAY).
     static QString thisDisplay();
+    // An X display name in the one form under which two names are equal only where
+    // they surely reach the same server: through this machine's local socket (no
+    // host, the host "unix" or the protocol "unix"), ":number" whatever the screen;
+    // over TCP, which can reach any server (a forward to another machine's among
+    // them), the name itself with its host in lower case; a name the X library cannot
+    // read, as written.
+    static QString canonicalXDisplay(const QString& name);
 
     explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
                             const QString& display = thisDisplay());
@@ -43,9 +51,11 @@ class SingleInstance : public QObject {
     // operating system's lock on the file counts, never what the file says, so a lock
     // that no process holds is taken over however its last holder ended; and only on
     // a plain file of the user's own: a folder's lock file that is not one is passed
-    // over, with a warning. Where no folder can hold a lock at all, no editor is kept
-    // from starting: true, unguarded. A server that cannot listen is reported, and
-    // the editor holds the guard all the same.
+    // over, with a warning. Where no folder can hold a lock of the user's own, no
+    // editor is kept from starting: true, unguarded, with a warning saying why. An
+    // editor that holds the guard in the other folder (it started while this one
+    // could hold no lock) counts as holding it here too. A server that cannot listen
+    // is reported, and the editor holds the guard all the same.
     bool take();
 
     // What a start is to do.
@@ -70,6 +80,10 @@ class SingleInstance : public QObject {
 
   private:
     class Lock;
+
+    // The X display name the application's connection was opened with; DISPLAY where
+    // there is no such connection to ask.
+    static QString connectedXDisplay();
 
     // A start's question to the editor that holds the guard, and what came of it.
     enum class Answer { CameForward, StayedPut, None };

@@ -3,12 +3,21 @@
 // fresh runtime folder. A second start must end without a word to the unit and
 // bring the first forward, or say that it runs where the first can't be seen; once
 // the first has ended, however, a start is the editor again.
+//
+// The suite also plays, started again as
+//   --relay PORT SOCKET   an ssh display forward: each connection to the local host's
+//                         TCP port PORT relayed to the X server's local socket SOCKET;
+//                         it says "relaying" once it listens
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
+#include <QLocalSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <pwd.h>
 #include <unistd.h>
@@ -50,19 +59,76 @@ class XServer : public ChildProcess {
     // Its number once the server is ready; empty when it did not start.
     QString number() {
         if (!QTest::qWaitFor([this] { return !said().isEmpty() || hasEnded(); }, 15000)) return {};
-        return said().isEmpty() ? QString() : said().constFirst();
+        if (said().isEmpty()) return {};
+        if (m_pid == 0) m_pid = pid();
+        return said().constFirst();
     }
-    // What it makes in the system's folders while it runs.
-    QStringList files() {
-        return {QStringLiteral("/tmp/.X11-unix/X") + number(),
-                QStringLiteral("/tmp/.X%1-lock").arg(number())};
+    QString socket() { return QStringLiteral("/tmp/.X11-unix/X") + number(); }
+    // What it made in the system's folders and left there once ended. A server
+    // started since on the same number, whose lock file names that server, has made
+    // its own: those are not this one's.
+    QStringList leftBehind() {
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number());
+        QFile file(lock);
+        if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toLongLong() != m_pid) return {};
+        QStringList left;
+        for (const QString& made : {socket(), lock})
+            if (QFileInfo::exists(made)) left << made;
+        return left;
     }
+
+  private:
+    qint64 m_pid = 0;
+};
+
+// Says a line on standard output, at once.
+void say(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+int relay(quint16 port, const QString& socket) {
+    QTcpServer server;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, socket] {
+        while (QTcpSocket* tcp = server.nextPendingConnection()) {
+            auto* local = new QLocalSocket(tcp);
+            const auto pass = [](QIODevice* from, QIODevice* to) { to->write(from->readAll()); };
+            QObject::connect(tcp, &QTcpSocket::readyRead, local, [=] {
+                if (local->state() == QLocalSocket::ConnectedState) pass(tcp, local);
+            });
+            QObject::connect(local, &QLocalSocket::connected, tcp, [=] { pass(tcp, local); });
+            QObject::connect(local, &QLocalSocket::readyRead, tcp, [=] { pass(local, tcp); });
+            QObject::connect(local, &QLocalSocket::disconnected, tcp, &QTcpSocket::disconnectFromHost);
+            QObject::connect(tcp, &QTcpSocket::disconnected, tcp, &QObject::deleteLater);
+            local->connectToServer(socket);
+        }
+    });
+    if (!server.listen(QHostAddress::LocalHost, port)) return 1;
+    say("relaying");
+    return QCoreApplication::exec();
+}
+
+// The forward a remote user's ssh makes: "localhost:N" reaches the server behind
+// the socket, whatever this machine's own ":N" is.
+class Relay : public ChildProcess {
+  public:
+    Relay(int displayNumber, const QString& socket)
+        : ChildProcess(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--relay"), QString::number(XTcpPort + displayNumber), socket}) {}
+    bool relays() {
+        return QTest::qWaitFor([this] { return hasSaid(QStringLiteral("relaying")) || hasEnded(); }, 15000) &&
+               running();
+    }
+
+  private:
+    static constexpr int XTcpPort = 6000;
 };
 
 class Start : public ChildProcess {
   public:
     explicit Start(const QString& folder) : Start(inFolder(folder)) {}
-    explicit Start(const QProcessEnvironment& env) : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
+    explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {})
+        : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env) {}
 
     // The value of a "name N" line at the end.
     int count(const QString& name) {
@@ -71,6 +137,11 @@ class Start : public ChildProcess {
         return -1;
     }
     QStringList boxes() { return said().filter(QRegularExpression(QStringLiteral("^box "))); }
+    // Once ended: it opened no device, sent nothing and showed no window.
+    bool leftTheUnitAlone() {
+        return count(QStringLiteral("opens")) == 0 && count(QStringLiteral("reports")) == 0 &&
+               !hasSaid(QStringLiteral("window"));
+    }
 
     // The user closes the window.
     void close() { closeInput(); }
@@ -116,45 +187,74 @@ class TestOneEditor : public QObject {
         folder.reset();
         for (const auto& server : ended) {
             QVERIFY(server->end());
-            for (const QString& file : server->files())
-                QVERIFY2(!QFileInfo::exists(file), qPrintable(file + QStringLiteral(" left behind")));
+            const QStringList left = server->leftBehind();
+            QVERIFY2(left.isEmpty(),
+                     qPrintable(left.join(QStringLiteral(", ")) + QStringLiteral(" left behind")));
         }
     }
 
     // A second start ends at once with 0, opens no device and shows no window. It
-    // brings the first forward, on the first's X display however its DISPLAY names
-    // it, or, with the first's server gone or unable to listen, or the first on
-    // another display (a second seat, a remote desktop), says in a box that the
-    // editor is running; the first runs on either way.
+    // brings the first forward, on the first's X display however it names it through
+    // the local socket, with DISPLAY or Qt's -display, which counts over it; or, with
+    // the first's server gone or unable to listen, the first on another display (a
+    // second seat, a remote desktop), or the start on a display over TCP, which can be
+    // a forward to another server, it says in a box that the editor is running; the
+    // first runs on either way.
     void secondStartLeavesTheUnitAlone_data() {
         QTest::addColumn<QString>("where");
-        QTest::addColumn<QString>("display"); // the second start's DISPLAY, N for the first's number
+        // The second start's DISPLAY and arguments: ":N" the first's display, "other"
+        // another server's.
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("first reached") << QStringLiteral("offscreen") << QString() << QStringList();
-        QTest::newRow("first unreachable")
-            << QStringLiteral("unreachable") << QString() << QStringList{AlreadyRunning};
-        QTest::newRow("first cannot listen")
-            << QStringLiteral("cannot listen") << QString() << QStringList{AlreadyRunning};
-        QTest::newRow("same X display") << QStringLiteral("X") << QStringLiteral(":N") << QStringList();
-        QTest::newRow("same X display, screen written")
-            << QStringLiteral("X") << QStringLiteral(":N.0") << QStringList();
-        QTest::newRow("same X display, unix host")
-            << QStringLiteral("X") << QStringLiteral("unix:N") << QStringList();
-        QTest::newRow("other X display")
-            << QStringLiteral("X") << QStringLiteral("other") << QStringList{AlreadyRunning};
+        const QStringList none;
+        const QStringList box{AlreadyRunning};
+        const QString x = QStringLiteral("X");
+        QTest::newRow("first reached") << QStringLiteral("offscreen") << QString() << none << none;
+        QTest::newRow("first unreachable") << QStringLiteral("unreachable") << QString() << none << box;
+        QTest::newRow("first cannot listen") << QStringLiteral("cannot listen") << QString() << none << box;
+        QTest::newRow("same X display") << x << QStringLiteral(":N") << none << none;
+        QTest::newRow("same X display, screen written") << x << QStringLiteral(":N.0") << none << none;
+        QTest::newRow("same X display, unix host") << x << QStringLiteral("unix:N") << none << none;
+        QTest::newRow("same X display, unix protocol") << x << QStringLiteral("unix/:N") << none << none;
+        QTest::newRow("other X display") << x << QStringLiteral("other") << none << box;
+        QTest::newRow("same X display by -display, DISPLAY another")
+            << x << QStringLiteral("other") << QStringList{QStringLiteral("-display"), QStringLiteral(":N")}
+            << none;
+        QTest::newRow("other X display by -display, DISPLAY the same")
+            << x << QStringLiteral(":N") << QStringList{QStringLiteral("-display"), QStringLiteral("other")}
+            << box;
+        QTest::newRow("local host over TCP, forwarded to another server")
+            << QStringLiteral("forward") << QStringLiteral("localhost:N") << none << box;
     }
     void secondStartLeavesTheUnitAlone() {
         QFETCH(QString, where);
         QFETCH(QString, display);
+        QFETCH(QStringList, arguments);
         QFETCH(QStringList, boxes);
         QProcessEnvironment firstEnv = inFolder(path());
         QProcessEnvironment secondEnv = inFolder(path());
-        if (where == QLatin1String("X")) {
+        std::unique_ptr<Relay> forward;
+        if (where == QLatin1String("X") || where == QLatin1String("forward")) {
             const QString first = newDisplay();
-            const QString secondDisplay = display == QLatin1String("other")
-                                              ? newDisplay()
-                                              : QString(display).replace(QLatin1String(":N"), first);
-            QVERIFY2(!first.isEmpty() && !secondDisplay.isEmpty(), "Xvfb (Debian's xvfb) did not start");
+            QString other;
+            const auto named = [&](QString name) {
+                if (name == QLatin1String("other")) {
+                    if (other.isEmpty()) other = newDisplay();
+                    return other;
+                }
+                return name.replace(QLatin1String(":N"), first);
+            };
+            const QString secondDisplay = named(display);
+            for (QString& argument : arguments)
+                argument = named(argument);
+            if (where == QLatin1String("forward")) {
+                named(QStringLiteral("other"));
+                forward = std::make_unique<Relay>(first.mid(1).toInt(), servers.back()->socket());
+                QVERIFY2(forward->relays(), "the local host's TCP port for the first's display is taken");
+            }
+            QVERIFY2(!first.isEmpty() && !secondDisplay.isEmpty() && !arguments.contains(QString()),
+                     "Xvfb (Debian's xvfb) did not start");
             firstEnv = onDisplay(path(), first);
             secondEnv = onDisplay(path(), secondDisplay);
         }
@@ -165,12 +265,10 @@ class TestOneEditor : public QObject {
         if (where == QLatin1String("unreachable"))
             QVERIFY(QFile::remove(SingleInstance(path()).serverPath()));
 
-        Start second(secondEnv);
+        Start second(secondEnv, arguments);
         QVERIFY(second.ends());
         QVERIFY(second.endedWell());
-        QCOMPARE(second.count(QStringLiteral("opens")), 0);
-        QCOMPARE(second.count(QStringLiteral("reports")), 0);
-        QVERIFY(!second.hasSaid(QStringLiteral("window")));
+        QVERIFY(second.leftTheUnitAlone());
         QCOMPARE(second.boxes(), boxes);
 
         if (boxes.isEmpty()) {
@@ -184,6 +282,52 @@ class TestOneEditor : public QObject {
         QVERIFY(first.ends());
         QVERIFY(first.endedWell());
         QVERIFY(first.count(QStringLiteral("reports")) > 0);
+    }
+
+    // The first editor keeps the guard in the program's own folder, the runtime
+    // folder having held no lock when it started; by the second start the runtime
+    // folder holds one. The second start takes the lock there, finds the first in
+    // the other folder, and brings it forward.
+    void editorInTheOtherFolderIsFound_data() {
+        QTest::addColumn<bool>("standIn"); // Qt's stand-in for the runtime folder; else the variable's
+        QTest::newRow("a folder of the user's own at the lock's place, removed") << false;
+        QTest::newRow("Qt's stand-in another user's folder, removed") << true;
+    }
+    void editorInTheOtherFolderIsFound() {
+        QFETCH(bool, standIn);
+        if (standIn && (::geteuid() != 0 || !getpwnam("nobody")))
+            QSKIP("another user's folder needs the suite to run as root");
+        QProcessEnvironment env = inFolder(path() + QStringLiteral("/run"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/cache"));
+        const QString temp = path() + QStringLiteral("/tmp");
+        const QString runtime = standIn ? temp + QStringLiteral("/runtime-") +
+                                              QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)
+                                        : path() + QStringLiteral("/run");
+        const QString inTheWay = standIn ? runtime : SingleInstance(runtime).lockPath();
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (standIn) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("TMPDIR"), temp);
+            const passwd* other = getpwnam("nobody");
+            QCOMPARE(::chown(QFile::encodeName(runtime).constData(), other->pw_uid, other->pw_gid), 0);
+        } else {
+            QVERIFY(QDir().mkdir(inTheWay));
+        }
+
+        Start first(env);
+        QVERIFY(isTheEditor(first));
+        QVERIFY(!QFileInfo::exists(SingleInstance(runtime).serverPath()));
+        QVERIFY(QDir().rmdir(inTheWay));
+        Start second(env);
+        QVERIFY(second.ends());
+        QVERIFY(second.endedWell());
+        QVERIFY(second.leftTheUnitAlone());
+        QCOMPARE(second.boxes(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        QVERIFY(QFileInfo::exists(SingleInstance(runtime).lockPath()));
+        first.close();
+        QVERIFY(first.ends());
     }
 
     // No runtime folder fit for use: the variable unset or naming a file, and the
@@ -282,5 +426,11 @@ class TestOneEditor : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestOneEditor)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--relay") == 0)
+        return relay(quint16(QByteArray(argv[2]).toUInt()), QString::fromLocal8Bit(argv[3]));
+    TestOneEditor suite;
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_oneeditor.moc"

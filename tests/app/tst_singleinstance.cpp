@@ -9,6 +9,8 @@
 // and another user's program is played, where the suite runs as root, by
 //   --other-user PATH   makes PATH a lock file of the user "nobody" and, as that
 //                       user, holds it and says "held"
+// A start may run in a mount namespace of its own, with its runtime folder mounted
+// read-only there alone (as root, where the namespace can be made).
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 
@@ -110,6 +112,15 @@ class Other : public ChildProcess {
           const QString& display = Here)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, fallback, display}) {}
+    // One whose runtime folder is read-only to it alone: the mount is its own, and
+    // goes with it.
+    struct ReadOnly {};
+    Other(ReadOnly /*unused*/, const char* mode, const QString& folder, const QString& fallback)
+        : ChildProcess(QStringLiteral("unshare"),
+                       {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""), folder,
+                        QCoreApplication::applicationFilePath(), QString::fromLatin1(mode), folder, fallback,
+                        Here}) {}
     explicit Other(const QString& otherUsersLock)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--other-user"), otherUsersLock}) {}
@@ -148,11 +159,13 @@ constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFi
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 const QString LockFile = QStringLiteral("/zqk35m-editor.lock");
 
-// Files of another user need root to make; elsewhere a row that needs them says so.
+// Files of another user, and mounts, need root to make; elsewhere a row that needs
+// them says so.
 bool canMakeOtherUsersFiles() {
     return ::geteuid() == 0 && ::getpwnam(OtherUser);
 }
 const char* const NeedsRoot = "another user's files need the suite to run as root";
+const char* const MountNeedsRoot = "a read-only mount of the suite's own needs the suite to run as root";
 
 // The warnings of a guard that passes a lock file over, and of one that runs unguarded.
 void expectPassedOver(const QString& lock) {
@@ -160,10 +173,15 @@ void expectPassedOver(const QString& lock) {
                          qPrintable(lock + QStringLiteral(" is not a plain file of this "
                                                           "user's own: the guard passes it over.")));
 }
-void expectUnguarded() {
+enum class Unguarded { NoFolderCan, PlaceTaken };
+void expectUnguarded(Unguarded why = Unguarded::NoFolderCan) {
     QTest::ignoreMessage(QtWarningMsg,
-                         "No folder can hold the lock that keeps a second editor from starting: "
-                         "this editor runs unguarded.");
+                         why == Unguarded::NoFolderCan
+                             ? "No folder can hold the lock that keeps a second editor from starting: "
+                               "this editor runs unguarded."
+                             : "The lock that keeps a second editor from starting has something not of "
+                               "this user's own at its place, and no other folder can hold it: this "
+                               "editor runs unguarded.");
 }
 
 QTemporaryDir* newFolder() {
@@ -237,16 +255,18 @@ class TestSingleInstance : public QObject {
     }
 
     // The editor comes forward only for a start on its own display, where the user
-    // can see it, however the start's DISPLAY names it; a start on another display is
-    // told it stayed put, and says so.
+    // can see it, however the start names it through the local socket; a start on
+    // another display, or one over TCP that may reach any server, is told it stayed
+    // put, and says so.
     void comesForwardOnItsOwnDisplayOnly_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("answer");
         QTest::newRow("same display") << Here << QStringLiteral("forward");
         QTest::newRow("screen written") << QStringLiteral("xcb :1.0") << QStringLiteral("forward");
         QTest::newRow("unix host") << QStringLiteral("xcb unix:1") << QStringLiteral("forward");
+        QTest::newRow("unix protocol") << QStringLiteral("xcb unix/:1") << QStringLiteral("forward");
         QTest::newRow("local host over TCP")
-            << QStringLiteral("xcb localhost:1") << QStringLiteral("forward");
+            << QStringLiteral("xcb localhost:1") << QStringLiteral("running");
         QTest::newRow("other display") << Elsewhere << QStringLiteral("running");
         QTest::newRow("another machine's") << QStringLiteral("xcb remote:1") << QStringLiteral("running");
     }
@@ -261,6 +281,46 @@ class TestSingleInstance : public QObject {
         QTest::qWait(200);
         QCOMPARE(holder.hasSaid(QStringLiteral("forward")), forward);
         QVERIFY(holder.running());
+    }
+
+    // Two X display names are one display only where the X library surely reaches
+    // one server with both: through this machine's local socket. A name over TCP can
+    // reach any server, and stays its own; one the library cannot read, as written.
+    void canonicalXDisplay_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("canonical");
+        const auto row = [](const char* tag, const char* name, const char* canonical) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << QString::fromLatin1(canonical);
+        };
+        row("no host", ":1", ":1");
+        row("screen written", ":1.0", ":1");
+        row("another screen", ":1.2", ":1");
+        row("number with a leading zero", ":01", ":1");
+        row("unix host", "unix:1", ":1");
+        row("unix host, screen written", "unix:1.0", ":1");
+        row("unix protocol", "unix/:1", ":1");
+        row("unix protocol, any host", "unix/anyname:1.0", ":1");
+        row("protocol up to the last slash", "unix/tcp/:1", "unix/tcp/:1");
+        row("tcp protocol", "tcp/localhost:1", "tcp/localhost:1");
+        row("local host over TCP", "localhost:1", "localhost:1");
+        row("local host over TCP, screen written", "localhost:1.0", "localhost:1");
+        row("loopback address", "127.0.0.1:1", "127.0.0.1:1");
+        row("IPv6 loopback in brackets", "[::1]:1", "[::1]:1");
+        row("IPv6 loopback", "::1:1", "::1:1");
+        row("upper-case host", "LocalHost:1", "localhost:1");
+        row("upper-case unix is a host", "UNIX:1", "unix:1");
+        row("another machine", "Remote.example:3.1", "remote.example:3");
+        row("DECnet", "node::1", "node::1");
+        row("no number", "localhost", "localhost");
+        row("number missing", "unix:", "unix:");
+        row("number not a number", ":x", ":x");
+        row("screen not a number", ":1.x", ":1.x");
+        row("screen missing", ":1.", ":1.");
+    }
+    void canonicalXDisplay() {
+        QFETCH(QString, name);
+        QFETCH(QString, canonical);
+        QCOMPARE(SingleInstance::canonicalXDisplay(name), canonical);
     }
 
     // An editor whose window was closed is on its way out: it does not show again,
@@ -394,7 +454,7 @@ class TestSingleInstance : public QObject {
         }
 
         expectPassedOver(lock);
-        if (!inRuntime) expectUnguarded();
+        if (!inRuntime) expectUnguarded(Unguarded::PlaceTaken);
         SingleInstance guard(runtime, fallback(), Here);
         QVERIFY(guard.take());
         QCOMPARE(guard.lockPath(), inRuntime ? fallback() + LockFile : runtime + LockFile);
@@ -405,6 +465,82 @@ class TestSingleInstance : public QObject {
         // an editor too. Never does it take the other user's for its own.
         QCOMPARE(askFromOutside(runtime, fallback()),
                  inRuntime ? QStringLiteral("forward") : QStringLiteral("taken"));
+    }
+
+    // The editor's lock can be in either folder: in the fallback, when it started
+    // while the runtime folder could hold no lock; in the runtime folder, when a later
+    // start finds it unusable. A later start takes the lock in the folder it can use,
+    // finds the editor in the other, and brings it forward, whatever the runtime
+    // folder became in between.
+    void editorInTheOtherFolderIsFound_data() {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("a folder of the user's own at the runtime lock's place, removed")
+            << QStringLiteral("place freed");
+        QTest::newRow("no runtime folder, then one") << QStringLiteral("runtime made");
+        QTest::newRow("runtime folder read-only to the later start") << QStringLiteral("read-only");
+    }
+    void editorInTheOtherFolderIsFound() {
+        QFETCH(QString, between);
+        const QString runtime = path() + QStringLiteral("/run");
+        const QString lock = runtime + LockFile;
+        QVERIFY(QDir().mkpath(runtime));
+        if (between == QLatin1String("read-only") && ::geteuid() != 0) QSKIP(MountNeedsRoot);
+        if (between == QLatin1String("place freed")) QVERIFY(QDir().mkdir(lock));
+
+        Other holder("--hold", between == QLatin1String("runtime made") ? QString() : runtime, fallback());
+        QVERIFY(holder.holds());
+        const bool inFallback = between != QLatin1String("read-only");
+        QCOMPARE(QFileInfo::exists(fallback() + LockFile), inFallback);
+        if (between == QLatin1String("place freed")) QVERIFY(QDir().rmdir(lock));
+
+        std::unique_ptr<Other> asker =
+            between == QLatin1String("read-only")
+                ? std::make_unique<Other>(Other::ReadOnly{}, "--ask", runtime, fallback())
+                : std::make_unique<Other>("--ask", runtime, fallback());
+        QCOMPARE(settled(*asker), QStringLiteral("forward"));
+        QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
+        // The start let go of the lock it took: the next start finds the editor too.
+        QCOMPARE(askFromOutside(runtime, fallback()), QStringLiteral("forward"));
+    }
+
+    // In the other folder a start only looks: it makes nothing there, is not held up
+    // by a pipe at the lock's place, and counts only a lock file of the user's own;
+    // its own lock reached through the other folder is not another editor's.
+    void otherFolderIsOnlyLookedAt_data() {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("without a lock file") << QStringLiteral("empty");
+        QTest::newRow("a pipe at the lock's place") << QStringLiteral("pipe");
+        QTest::newRow("another user's lock, held") << QStringLiteral("another user's");
+        QTest::newRow("this folder through a link") << QStringLiteral("link");
+    }
+    void otherFolderIsOnlyLookedAt() {
+        QFETCH(QString, other);
+        std::unique_ptr<Other> otherUser;
+        if (other == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
+            QVERIFY(QFile::link(path(), fallback()));
+        } else if (other != QLatin1String("missing")) {
+            QVERIFY(QDir().mkpath(fallback()));
+            QVERIFY(QFile::setPermissions(fallback(), OpenToAll | QFile::WriteOther));
+        }
+        if (other == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(fallback() + LockFile).constData(), 0600), 0);
+        if (other == QLatin1String("another user's")) {
+            if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
+            otherUser = std::make_unique<Other>(fallback() + LockFile);
+            QVERIFY(otherUser->holds());
+        }
+        const QStringList before = QDir(fallback()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QFile::Permissions mode = QFileInfo(fallback()).permissions();
+
+        SingleInstance guard(path(), fallback(), Here);
+        QVERIFY(guard.take());
+        QCOMPARE(guard.lockPath(), path() + LockFile);
+        QCOMPARE(QFileInfo::exists(fallback()), other != QLatin1String("missing"));
+        QCOMPARE(QFileInfo(fallback()).permissions(), mode);
+        if (other != QLatin1String("link"))
+            QCOMPARE(QDir(fallback()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     }
 
     // The guard is the editor's alone: its files are closed to other users, and a
@@ -422,8 +558,8 @@ class TestSingleInstance : public QObject {
         QVERIFY(next.take());
     }
 
-    // Only where no folder at all can hold a lock does the editor start unguarded,
-    // and it says so.
+    // Where no folder at all can hold a lock, the editor starts unguarded, and says
+    // so.
     void noFolderHoldsALock() {
         expectUnguarded();
         SingleInstance guard(noFolder(), noFolder() + QStringLiteral("/cache"), Here);
@@ -433,34 +569,46 @@ class TestSingleInstance : public QObject {
         QVERIFY(second.take());
     }
 
-    // A server that cannot listen, for a folder at its place or a path too long for
-    // a local socket, says so with its path. The editor holds the guard all the
-    // same; a later start, which cannot reach it, says that the editor runs.
+    // A server that cannot listen, for a folder at its place or a path as long as Qt
+    // refuses for a local socket, says so with its path. The editor holds the guard
+    // all the same; a later start, which cannot reach it, says that the editor runs.
+    // A path a byte shorter listens.
     void serverThatCannotListenSaysSo_data() {
-        QTest::addColumn<QString>("runtime");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("a folder at its place")
-            << QString() << QStringLiteral("something else is at its place");
-        QTest::newRow("path too long") << QStringLiteral("/%1").arg(QString(100, QLatin1Char('r')))
-                                       << QStringLiteral("the path is too long for a local socket");
+        QTest::addColumn<int>("length");  // of the server's path; 0 for the folder's own path
+        QTest::addColumn<QString>("why"); // empty where it listens
+        QTest::newRow("a folder at its place") << 0 << QStringLiteral("something else is at its place");
+        QTest::newRow("path as long as Qt refuses")
+            << 107 << QStringLiteral("the path is too long for a local socket");
+        QTest::newRow("path longer still")
+            << 140 << QStringLiteral("the path is too long for a local socket");
+        QTest::newRow("path a byte shorter") << 106 << QString();
     }
     void serverThatCannotListenSaysSo() {
-        QFETCH(QString, runtime);
+        QFETCH(int, length);
         QFETCH(QString, why);
-        runtime.prepend(path());
-        QVERIFY(QDir().mkpath(runtime));
+        QString runtime = path();
+        if (length > 0) {
+            const qsizetype pad = length - QFile::encodeName(SingleInstance(path()).serverPath()).size() - 1;
+            if (pad < 1) QSKIP("the temporary folder's path is too long for this row");
+            runtime += u'/' + QString(pad, u'r');
+            QVERIFY(QDir().mkpath(runtime));
+        }
         SingleInstance guard(runtime, {}, Here);
-        if (runtime == path()) QVERIFY(QDir().mkdir(guard.serverPath()));
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("A later start cannot reach this editor at %1: %2. "
-                                                       "It will say that the editor runs rather than "
-                                                       "bring this window forward.")
-                                            .arg(guard.serverPath(), why)));
+        if (length > 0) QCOMPARE(QFile::encodeName(guard.serverPath()).size(), length);
+        if (length == 0) QVERIFY(QDir().mkdir(guard.serverPath()));
+        if (!why.isEmpty()) {
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("A later start cannot reach this editor at %1: %2. "
+                                                        "It will say that the editor runs rather than "
+                                                        "bring this window forward.")
+                                             .arg(guard.serverPath(), why)));
+        }
         QVERIFY(guard.take());
         QWidget window;
         window.show();
         guard.setWindow(window);
-        QCOMPARE(askFromOutside(runtime), QStringLiteral("running"));
+        QCOMPARE(askFromOutside(runtime),
+                 why.isEmpty() ? QStringLiteral("forward") : QStringLiteral("running"));
     }
 
     // A lock file that no process holds is taken over, whatever it says: one a crash
