@@ -241,13 +241,13 @@ QString SingleInstance::canonicalXDisplay(const QString& name) {
     const QString numberText = numbers.left(dot);
     const uint number = digits(numberText) ? numberText.toUInt(&isNumber) : 0;
     if (!isNumber || (dot >= 0 && !digits(numbers.mid(dot + 1)))) return name;
-    // DECnet, "node::number": its host keeps the one colon at its end.
-    const qsizetype hostColon = host.indexOf(QLatin1Char(':'));
-    if (hostColon >= 0 && hostColon == host.size() - 1) return name;
-
+    // Through this machine's local socket: no host or the host "unix", or the protocol
+    // "unix" whatever the host.
     const bool localSocket =
         slash < 0 ? host.isEmpty() || host == QLatin1String("unix") : protocol == QLatin1String("unix");
     if (localSocket) return QLatin1Char(':') + QString::number(number);
+    // Any other host, a DECnet node ("node::number", the host "node:") among them, is
+    // reached by the network, which can lead anywhere.
     return (slash < 0 ? QString() : protocol + QLatin1Char('/')) + host.toLower() + QLatin1Char(':') +
            QString::number(number);
 }

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -60,25 +61,38 @@ class XServer : public ChildProcess {
     QString number() {
         if (!QTest::qWaitFor([this] { return !said().isEmpty() || hasEnded(); }, 15000)) return {};
         if (said().isEmpty()) return {};
-        if (m_pid == 0) m_pid = pid();
+        if (m_pid == 0) {
+            m_pid = pid();
+            m_socket = identity(socket());
+        }
         return said().constFirst();
     }
     QString socket() { return QStringLiteral("/tmp/.X11-unix/X") + number(); }
     // What it made in the system's folders and left there once ended. A server
-    // started since on the same number, whose lock file names that server, has made
-    // its own: those are not this one's.
+    // started since on the same number has made its own: a socket of another inode or
+    // time, a lock file naming another process.
     QStringList leftBehind() {
-        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number());
-        QFile file(lock);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toLongLong() != m_pid) return {};
         QStringList left;
-        for (const QString& made : {socket(), lock})
-            if (QFileInfo::exists(made)) left << made;
+        if (identity(socket()) == m_socket) left << socket();
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number()));
+        if (lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == m_pid)
+            left << lock.fileName();
         return left;
     }
 
   private:
+    // A file's inode and change time; empty when there is none.
+    static QByteArray identity(const QString& path) {
+        struct stat file {};
+        if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+        return QByteArray::number(qulonglong(file.st_dev)) + '/' +
+               QByteArray::number(qulonglong(file.st_ino)) + '/' +
+               QByteArray::number(qlonglong(file.st_ctim.tv_sec)) + '.' +
+               QByteArray::number(qlonglong(file.st_ctim.tv_nsec));
+    }
+
     qint64 m_pid = 0;
+    QByteArray m_socket;
 };
 
 // Says a line on standard output, at once.

@@ -504,19 +504,22 @@ class TestSingleInstance : public QObject {
     }
 
     // In the other folder a start only looks: it makes nothing there, is not held up
-    // by a pipe at the lock's place, and counts only a lock file of the user's own;
-    // its own lock reached through the other folder is not another editor's.
+    // by a pipe at the lock's place, and counts only a plain lock file of the user's
+    // own, never a link, though it lead to a held lock; its own lock reached through
+    // the other folder is not another editor's.
     void otherFolderIsOnlyLookedAt_data() {
         QTest::addColumn<QString>("other");
         QTest::newRow("missing") << QStringLiteral("missing");
         QTest::newRow("without a lock file") << QStringLiteral("empty");
         QTest::newRow("a pipe at the lock's place") << QStringLiteral("pipe");
         QTest::newRow("another user's lock, held") << QStringLiteral("another user's");
+        QTest::newRow("a link to another session's lock, held") << QStringLiteral("link to a lock");
         QTest::newRow("this folder through a link") << QStringLiteral("link");
     }
     void otherFolderIsOnlyLookedAt() {
         QFETCH(QString, other);
-        std::unique_ptr<Other> otherUser;
+        std::unique_ptr<Other> holder;
+        const std::unique_ptr<QTemporaryDir> otherSession(newFolder());
         if (other == QLatin1String("link")) {
             QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
             QVERIFY(QFile::link(path(), fallback()));
@@ -528,8 +531,13 @@ class TestSingleInstance : public QObject {
             QCOMPARE(::mkfifo(QFile::encodeName(fallback() + LockFile).constData(), 0600), 0);
         if (other == QLatin1String("another user's")) {
             if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
-            otherUser = std::make_unique<Other>(fallback() + LockFile);
-            QVERIFY(otherUser->holds());
+            holder = std::make_unique<Other>(fallback() + LockFile);
+            QVERIFY(holder->holds());
+        }
+        if (other == QLatin1String("link to a lock")) {
+            holder = std::make_unique<Other>("--hold", otherSession->path());
+            QVERIFY(holder->holds());
+            QVERIFY(QFile::link(otherSession->path() + LockFile, fallback() + LockFile));
         }
         const QStringList before = QDir(fallback()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         const QFile::Permissions mode = QFileInfo(fallback()).permissions();
