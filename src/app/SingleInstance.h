@@ -34,8 +34,8 @@ class SingleInstance : public QObject {
     // they surely reach the same server: through this machine's local socket (no
     // host, the host "unix" or the protocol "unix"), ":number" whatever the screen;
     // over TCP, which can reach any server (a forward to another machine's among
-    // them), the name itself with its host in lower case; a name the X library cannot
-    // read, as written.
+    // them), "[protocol/]host:number" with the host in lower case; a name the X
+    // library cannot read, as written.
     static QString canonicalXDisplay(const QString& name);
 
     explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
