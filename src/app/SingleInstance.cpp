@@ -5,13 +5,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -224,31 +223,24 @@ QString SingleInstance::thisDisplay() {
 
 QString SingleInstance::canonicalXDisplay(const QString& name) {
     // Read as the X library reads it: "[protocol/][host]:number[.screen]", the
-    // protocol up to the last "/" and the host up to the last ":".
-    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-    const QString protocol = slash < 0 ? QString() : name.left(slash);
-    const QString rest = name.mid(slash + 1);
-    const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0) return name;
-    const QString host = rest.left(colon);
-    const QString numbers = rest.mid(colon + 1);
-    const qsizetype dot = numbers.indexOf(QLatin1Char('.'));
-    const auto digits = [](const QString& text) {
-        return !text.isEmpty() &&
-               std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
+    // protocol up to the last "/" and the host up to the last ":". A name that does
+    // not read so reaches no server, and stays as written.
+    static const QRegularExpression xName(QStringLiteral("^(?:(.*)/)?([^/]*):([0-9]+)(?:\\.[0-9]+)?$"));
+    const QRegularExpressionMatch read = xName.match(name);
     bool isNumber = false;
-    const QString numberText = numbers.left(dot);
-    const uint number = digits(numberText) ? numberText.toUInt(&isNumber) : 0;
-    if (!isNumber || (dot >= 0 && !digits(numbers.mid(dot + 1)))) return name;
+    const uint number = read.captured(3).toUInt(&isNumber);
+    if (!isNumber) return name;
+    const bool hasProtocol = read.capturedStart(1) >= 0;
+    const QString protocol = read.captured(1);
+    const QString host = read.captured(2);
     // Through this machine's local socket: no host or the host "unix", or the protocol
     // "unix" whatever the host.
     const bool localSocket =
-        slash < 0 ? host.isEmpty() || host == QLatin1String("unix") : protocol == QLatin1String("unix");
+        hasProtocol ? protocol == QLatin1String("unix") : host.isEmpty() || host == QLatin1String("unix");
     if (localSocket) return QLatin1Char(':') + QString::number(number);
     // Any other host, a DECnet node ("node::number", the host "node:") among them, is
     // reached by the network, which can lead anywhere.
-    return (slash < 0 ? QString() : protocol + QLatin1Char('/')) + host.toLower() + QLatin1Char(':') +
+    return (hasProtocol ? protocol + QLatin1Char('/') : QString()) + host.toLower() + QLatin1Char(':') +
            QString::number(number);
 }
 
