@@ -37,4 +37,18 @@ cmake --build "$build" --parallel "$(nproc)"
 if [ "$mode" = run ]; then
   exec "$build/src/app/zqk35m-editor"
 fi
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+# The suites run with a temporary folder of their own, and no runtime folder from the
+# session (where there is none, Qt makes its stand-in in the temporary folder): what
+# they leave there, they failed to clean up.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+env -u XDG_RUNTIME_DIR TMPDIR="$tmp" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$?
+left=$(find "$tmp" -mindepth 1 -maxdepth 1)
+if [ -n "$left" ]; then
+  echo "The test suites left behind in their temporary folder:" >&2
+  echo "$left" >&2
+  status=1
+fi
+exit "$status"

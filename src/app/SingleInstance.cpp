@@ -1,26 +1,17 @@
 #include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
-#else
-#include <QLockFile>
 #endif
 
 namespace {
@@ -53,20 +44,6 @@ void drop(QLocalSocket* socket) {
     socket->deleteLater();
 }
 
-// The fallback folder, made if missing; fit for the guard only while it is the
-// user's own and closed to everyone else.
-bool madePrivate(const QString& folder) {
-    constexpr QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (!QDir().mkpath(QFileInfo(folder).path())) return false;
-    QDir().mkdir(folder, Private);
-    const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir()) return false;
-#ifdef Q_OS_UNIX
-    if (info.ownerId() != ::geteuid()) return false;
-#endif
-    return QFile::setPermissions(folder, Private);
-}
-
 #ifdef Q_OS_UNIX
 // Qt keeps room in a local socket's address for the zero that ends the path and, where
 // the system has an abstract namespace for local sockets, for the zero that would
@@ -91,115 +68,7 @@ QString whyNotListening(const QString& path, const QLocalServer& server) {
     return server.errorString();
 }
 
-// The display as a start names it, with an X display in the one form that makes two
-// names equal only where they surely reach the same server. A start sends it in this
-// form, and the editor compares it with its own.
-QString canonicalDisplay(const QString& display) {
-    const QString xcb = QStringLiteral("xcb ");
-    return display.startsWith(xcb) ? xcb + SingleInstance::canonicalXDisplay(display.mid(xcb.size()))
-                                   : display;
-}
-
 } // namespace
-
-// A lock the operating system keeps while this process has the file open, and lets
-// go of however the process ends, a crash or a KILL included. What the file holds
-// never counts: a crash while it was written, or a power cut, leaves it anyhow.
-#ifdef Q_OS_UNIX
-class SingleInstance::Lock {
-  public:
-    enum class Result { Taken, Held, Unusable, NotOwn };
-
-    explicit Lock(const QString& path) : m_path(QFile::encodeName(path)) {}
-    ~Lock() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-    Result take() {
-        // The file is never removed: removed while another start has it open, that
-        // start and a later one could each lock a file of their own. Closed on exec,
-        // so that a program the editor starts does not hold the lock after it.
-        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        // A folder once open to all may hold another user's file, which they can keep
-        // locked for as long as they like: obeyed, it would keep this user's editor
-        // from ever starting. A link could lead the lock anywhere.
-        struct stat file {};
-        if (fd < 0) {
-            const bool somethingElse = ::lstat(m_path.constData(), &file) == 0 && !ownPlainFile(file);
-            return somethingElse ? Result::NotOwn : Result::Unusable;
-        }
-        if (::fstat(fd, &file) != 0 || !ownPlainFile(file)) {
-            ::close(fd);
-            return Result::NotOwn;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(fd);
-            return held ? Result::Held : Result::Unusable;
-        }
-        m_fd = fd;
-        return Result::Taken;
-    }
-
-    // Whether another process holds the lock whose file is at path, in a folder this
-    // start only looks at: nothing is made there, and as here only a plain file of the
-    // user's own counts. This lock's own file, however reached, is no other.
-    bool heldElsewhere(const QString& path) const {
-        // Not held up by a pipe at that place.
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) return false;
-        struct stat file {};
-        struct stat own {};
-        const bool another = ::fstat(fd, &file) == 0 && ownPlainFile(file) && ::fstat(m_fd, &own) == 0 &&
-                             (file.st_dev != own.st_dev || file.st_ino != own.st_ino);
-        // A shared lock only looks: refused while a holder has the file locked, and let
-        // go with the file otherwise.
-        const bool held = another && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        ::close(fd);
-        return held;
-    }
-
-  private:
-    static bool ownPlainFile(const struct stat& file) {
-        return S_ISREG(file.st_mode) && file.st_uid == ::geteuid();
-    }
-
-    QByteArray m_path;
-    int m_fd = -1;
-};
-#else
-// Elsewhere the holder keeps the file open and unshared, so a file that can be
-// removed has no holder.
-class SingleInstance::Lock {
-  public:
-    enum class Result { Taken, Held, Unusable, NotOwn };
-
-    explicit Lock(const QString& path) : m_path(path), m_file(path) { m_file.setStaleLockTime(0); }
-
-    Result take() {
-        if (m_file.tryLock(0)) return Result::Taken;
-        if (m_file.error() != QLockFile::LockFailedError) return Result::Unusable;
-        if (m_file.removeStaleLockFile() && m_file.tryLock(0)) return Result::Taken;
-        return m_file.error() == QLockFile::LockFailedError ? Result::Held : Result::Unusable;
-    }
-
-    // A held file is open and shared only for reading: it cannot be opened to write.
-    // Looking makes nothing.
-    bool heldElsewhere(const QString& path) const {
-        QFile file(path);
-        if (!file.exists() || QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath())
-            return false;
-        return !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-    }
-
-  private:
-    QString m_path;
-    QLockFile m_file;
-};
-#endif
 
 QString SingleInstance::sessionFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -211,48 +80,13 @@ QString SingleInstance::ownFolder() {
     return cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
 }
 
-QString SingleInstance::thisDisplay() {
-    QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) return platform + QLatin1Char(' ') + connectedXDisplay();
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        return QStringLiteral("wayland ") +
-               qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    }
-    return platform;
-}
-
-QString SingleInstance::canonicalXDisplay(const QString& name) {
-    // Read as the X library reads it: "[protocol/][host]:number[.screen]", the
-    // protocol up to the last "/" and the host up to the last ":". A name that does
-    // not read so reaches no server, and stays as written.
-    static const QRegularExpression xName(QStringLiteral("^(?:(.*)/)?([^/]*):([0-9]+)(?:\\.[0-9]+)?$"));
-    const QRegularExpressionMatch read = xName.match(name);
-    bool isNumber = false;
-    const uint number = read.captured(3).toUInt(&isNumber);
-    if (!isNumber) return name;
-    const bool hasProtocol = read.capturedStart(1) >= 0;
-    const QString protocol = read.captured(1);
-    const QString host = read.captured(2);
-    // Through this machine's local socket: no host or the host "unix", or the protocol
-    // "unix" whatever the host.
-    const bool localSocket =
-        hasProtocol ? protocol == QLatin1String("unix") : host.isEmpty() || host == QLatin1String("unix");
-    if (localSocket) return QLatin1Char(':') + QString::number(number);
-    // Any other host, a DECnet node ("node::number", the host "node:") among them, is
-    // reached by the network, which can lead anywhere.
-    return (hasProtocol ? protocol + QLatin1Char('/') : QString()) + host.toLower() + QLatin1Char(':') +
-           QString::number(number);
-}
-
 SingleInstance::SingleInstance(const QString& folder, const QString& fallback, const QString& display)
-    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(canonicalDisplay(display)) {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(startdisplay::canonical(display)) {
 }
 
 SingleInstance::~SingleInstance() {
-    m_server.close();
-    m_lock.reset();
+    m_servers.clear();
+    m_locks.release();
 }
 
 QString SingleInstance::lockPath() const {
@@ -264,48 +98,70 @@ QString SingleInstance::serverPath() const {
 }
 
 bool SingleInstance::take() {
-    if (m_lock) return true;
+    if (m_locks.holdsAny()) return true;
+    QStringList held;
     bool placeTaken = false; // a folder that holds locks has something else at the lock's place
-    for (const QString& folder : {m_runtime, m_fallback}) {
-        if (folder.isEmpty() || (folder == m_fallback && !madePrivate(folder))) continue;
-        auto lock = std::make_unique<Lock>(folder + LockName);
-        const Lock::Result result = lock->take();
-        if (result == Lock::Result::NotOwn) {
+    // The runtime folder is the system's; the fallback is the program's own to make.
+    const std::pair<QString, bool> folders[] = {{m_runtime, false}, {m_fallback, true}};
+    for (const auto& [folder, ownToMake] : folders) {
+        if (folder.isEmpty()) continue;
+        const QString lock = folder + LockName;
+        using Result = SingleInstanceLocks::Result;
+        Result result = ownToMake && !madePrivate(folder) ? Result::Unusable : m_locks.take(lock);
+        if (result == Result::NotOwn) {
             qWarning("%s is not a plain file of this user's own: the guard passes it over.",
-                     qUtf8Printable(folder + LockName));
+                     qUtf8Printable(lock));
             placeTaken = true;
         }
-        if (result == Lock::Result::Unusable || result == Lock::Result::NotOwn) continue;
-        m_folder = folder;
-        if (result == Lock::Result::Held) return false;
-        // An editor started while this folder could hold no lock holds it in the
-        // other, and is asked there.
-        const QString other = folder == m_runtime ? m_fallback : m_runtime;
-        if (!other.isEmpty() && lock->heldElsewhere(other + LockName)) {
-            m_folder = other;
+        // An editor may hold a lock where this start can hold none: one whose
+        // environment let it make the file, or a folder read-only to this start alone.
+        if ((result == Result::Unusable || result == Result::NotOwn) && m_locks.heldByAnother(lock))
+            result = Result::Held;
+        if (result == Result::Held) {
+            // Not the editor, this start holds nothing while it asks: a lock it kept
+            // would turn a start made meanwhile away to a server that never answers,
+            // and would make this start an editor too were the editor not to answer.
+            m_locks.release();
+            m_folder = folder;
             return false;
         }
-        m_lock = std::move(lock);
-        // Holding the lock, a server file still there was left by an editor that was
-        // killed, and nobody answers behind it. Qt documents that listening fails on
-        // such a file; that it may bind elsewhere and rename over it is not promised.
-        QLocalServer::removeServer(serverPath());
-        if (!m_server.listen(serverPath())) {
-            qWarning("A later start cannot reach this editor at %s: %s. It will say that the editor "
-                     "runs rather than bring this window forward.",
-                     qUtf8Printable(serverPath()), qUtf8Printable(whyNotListening(serverPath(), m_server)));
+        // A folder that is the other through a link (Ours) has one lock, and one
+        // server: a second would remove the first's file.
+        if (result == Result::Taken) held << folder;
+    }
+    if (held.isEmpty()) {
+        m_folder = m_runtime;
+        if (placeTaken) {
+            qWarning("The lock that keeps a second editor from starting has something not of this user's "
+                     "own at its place, and no other folder can hold it: this editor runs unguarded.");
+        } else {
+            qWarning("No folder can hold the lock that keeps a second editor from starting: "
+                     "this editor runs unguarded.");
         }
         return true;
     }
-    m_folder = m_runtime;
-    if (placeTaken) {
-        qWarning("The lock that keeps a second editor from starting has something not of this user's "
-                 "own at its place, and no other folder can hold it: this editor runs unguarded.");
-    } else {
-        qWarning("No folder can hold the lock that keeps a second editor from starting: "
-                 "this editor runs unguarded.");
-    }
+    m_folder = held.constFirst();
+    for (const QString& folder : held)
+        listen(folder);
     return true;
+}
+
+void SingleInstance::listen(const QString& folder) {
+    const QString path = folder + ServerName;
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server.get(), &QLocalServer::newConnection, this,
+            [this, listening = server.get()] { answer(*listening); });
+    // Holding the lock, a server file still there was left by an editor that was
+    // killed, and nobody answers behind it. Qt documents that listening fails on such
+    // a file; that it may bind elsewhere and rename over it is not promised.
+    QLocalServer::removeServer(path);
+    if (!server->listen(path)) {
+        qWarning("A later start cannot reach this editor at %s: %s. It will say that the editor "
+                 "runs rather than bring this window forward.",
+                 qUtf8Printable(path), qUtf8Printable(whyNotListening(path, *server)));
+    }
+    m_servers.push_back(std::move(server));
 }
 
 SingleInstance::Answer SingleInstance::askToComeForward() {
@@ -352,8 +208,8 @@ void SingleInstance::setWindow(QWidget& window) {
     m_window = &window;
 }
 
-void SingleInstance::answer() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+void SingleInstance::answer(QLocalServer& server) {
+    while (QLocalSocket* socket = server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(*socket); });
         auto* limit = new QTimer(socket);

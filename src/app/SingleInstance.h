@@ -1,17 +1,22 @@
 #pragma once
-// One editor per user session. Every program that has the unit open gets its
+// One editor per user on this machine. Every program that has the unit open gets its
 // reports, and the unit takes requests in whatever order they come, so a second
 // editor's probe landing inside the first's write is stored as part of a record.
-// The guard is a lock file in the user's runtime folder (or, where that holds no
-// lock, in a folder of the program's own) with a local server beside it: a start
-// that cannot take the lock asks the running editor, through the server, to bring
-// its window to the front, and ends.
+// The guard is a lock file with a local server beside it, in each of two folders:
+// the user's runtime folder, and a folder of the program's own in the user's cache,
+// which every start of the user shares whatever its environment names as its runtime
+// folder. A start that finds the lock held asks the running editor, through the
+// server beside it, to bring its window to the front, and ends.
+#include "app/SingleInstanceDisplay.h"
+#include "app/SingleInstanceLock.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QLocalSocket;
 class QWidget;
@@ -22,45 +27,38 @@ class SingleInstance : public QObject {
     // The user's runtime folder: one per user, private to that user, emptied when the
     // user's last session ends. Empty when there is none fit for use.
     static QString sessionFolder();
-    // The guard's place when the runtime folder can hold no lock: a folder of the
-    // program's own in the user's cache, for this machine alone (a home folder may be
-    // shared by several), that only the user may enter. Made when first needed.
+    // The guard's place that every start of the user on this machine shares, whatever
+    // runtime folder its environment names (a start from su, sudo, ssh or a service
+    // may name another, or none): a folder of the program's own in the user's cache,
+    // for this machine alone (a home folder may be shared by several), that only the
+    // user may enter. Made when first needed.
     static QString ownFolder();
-    // The display this start shows its windows on, as the window system names it: for
-    // X, the display its connection was opened to (Qt's "-display" option where given,
-    // else DISPLAY).
-    static QString thisDisplay();
-    // An X display name in the one form under which two names are equal only where
-    // they surely reach the same server: through this machine's local socket (no
-    // host, the host "unix" or the protocol "unix"), ":number" whatever the screen;
-    // over TCP, which can reach any server (a forward to another machine's among
-    // them), "[protocol/]host:number" with the host in lower case; a name the X
-    // library cannot read, as written.
-    static QString canonicalXDisplay(const QString& name);
 
+    // display as startdisplay::ofThisStart() names it.
     explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
-                            const QString& display = thisDisplay());
-    // Stops answering before the lock goes, so a start that takes the lock next never
-    // has its server's file removed by this one.
+                            const QString& display = startdisplay::ofThisStart());
+    // Stops answering before the locks go, so a start that takes a lock next never has
+    // its server's file removed by this one.
     ~SingleInstance() override;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the guard, in the runtime folder or else in the fallback, and starts
-    // answering later starts. False only while another editor holds it. Only the
-    // operating system's lock on the file counts, never what the file says, so a lock
-    // that no process holds is taken over however its last holder ended; and only on
-    // a plain file of the user's own: a folder's lock file that is not one is passed
-    // over, with a warning. Where no folder can hold a lock of the user's own, no
-    // editor is kept from starting: true, unguarded, with a warning saying why. An
-    // editor that holds the guard in the other folder (it started while this one
-    // could hold no lock) counts as holding it here too. A server that cannot listen
-    // is reported, and the editor holds the guard all the same.
+    // Takes the guard in each folder that can hold a lock, and starts answering later
+    // starts beside each. False only while another editor holds it in either folder:
+    // this start then holds nothing. A folder that can hold no lock of this start's
+    // (read-only, not made, something else at the lock's place) is only looked at.
+    // Only the operating system's lock on the file counts, never what the file says,
+    // so a lock that no process holds is taken over however its last holder ended;
+    // and only on a plain file of the user's own: a folder's lock file that is not one
+    // is passed over, with a warning. Where this start holds no lock and sees none
+    // held, no editor is kept from starting: true, unguarded, with a warning saying
+    // why. A server that cannot listen is reported, and the editor holds the guard all
+    // the same.
     bool take();
 
     // What a start is to do.
     enum class Start {
-        Editor,         // it holds the guard: it is the session's editor
+        Editor,         // it holds the guard: it is the user's editor
         BroughtForward, // the running editor came forward in its place
         AlreadyRunning, // another editor runs, and this start cannot show it
     };
@@ -73,25 +71,21 @@ class SingleInstance : public QObject {
     // raised, activated).
     void setWindow(QWidget& window);
 
-    // Where the guard is: the runtime folder's, or the fallback's once take() went
-    // there.
+    // Where the guard is: the first folder this editor holds it in (the runtime
+    // folder where it holds both), or the one a start that take() refused found the
+    // editor in; the runtime folder when unguarded.
     QString lockPath() const;
     QString serverPath() const;
 
   private:
-    class Lock;
-
-    // The X display name the application's connection was opened with; DISPLAY where
-    // there is no such connection to ask.
-    static QString connectedXDisplay();
-
     // A start's question to the editor that holds the guard, and what came of it.
     enum class Answer { CameForward, StayedPut, None };
     // Asks the editor to bring its window to the front, and waits a few seconds for
     // it to say whether it did: it stays put when its window is on another display,
     // closing or not made yet. None when it cannot be reached or does not answer.
     Answer askToComeForward();
-    void answer();
+    void listen(const QString& folder);
+    void answer(QLocalServer& server);
     void readRequest(QLocalSocket& socket);
     bool comeForward();
 
@@ -99,7 +93,8 @@ class SingleInstance : public QObject {
     QString m_fallback;
     QString m_folder; // where the guard is
     QString m_display;
-    std::unique_ptr<Lock> m_lock;
-    QLocalServer m_server;
+    SingleInstanceLocks m_locks;
+    // One beside each lock held; closed before the locks go.
+    std::vector<std::unique_ptr<QLocalServer>> m_servers;
     QPointer<QWidget> m_window;
 };

@@ -14,6 +14,19 @@ class ChildProcess {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, arguments);
     }
+    // Started in a mount namespace of its own, where folder is read-only to it alone:
+    // the mount goes with it. Needs root.
+    struct ReadOnly {
+        QString folder;
+    };
+    ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+        : ChildProcess(QStringLiteral("unshare"),
+                       QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                   QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""),
+                                   readOnly.folder, program} +
+                           arguments,
+                       env) {}
     ~ChildProcess() { end(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

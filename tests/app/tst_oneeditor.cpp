@@ -33,16 +33,18 @@ constexpr int EndsMs = 15000;
 const QString AlreadyRunning = QStringLiteral("box 48 ZQK-35M Editor is already running.|"
                                               "Only one editor at a time can talk to the ZQK-35M.");
 
-QProcessEnvironment inFolder(const QString& folder) {
+// A start with its runtime folder, and the cache folder of its home (which every
+// start of the user shares), offscreen.
+QProcessEnvironment inFolders(const QString& runtime, const QString& cache) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
 }
 
 // On an X display rather than offscreen.
-QProcessEnvironment onDisplay(const QString& folder, const QString& display) {
-    QProcessEnvironment env = inFolder(folder);
+QProcessEnvironment onDisplay(QProcessEnvironment env, const QString& display) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), display);
     return env;
@@ -61,26 +63,21 @@ class XServer : public ChildProcess {
     QString number() {
         if (!QTest::qWaitFor([this] { return !said().isEmpty() || hasEnded(); }, 15000)) return {};
         if (said().isEmpty()) return {};
-        if (m_pid == 0) {
-            m_pid = pid();
-            m_socket = identity(socket());
-        }
-        return said().constFirst();
+        const QString number = said().constFirst();
+        if (m_socket.isEmpty()) m_socket = identity(socketOf(number));
+        return number;
     }
-    QString socket() { return QStringLiteral("/tmp/.X11-unix/X") + number(); }
-    // What it made in the system's folders and left there once ended. A server
-    // started since on the same number has made its own: a socket of another inode or
-    // time, a lock file naming another process.
-    QStringList leftBehind() {
-        QStringList left;
-        if (identity(socket()) == m_socket) left << socket();
-        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number()));
-        if (lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == m_pid)
-            left << lock.fileName();
-        return left;
+    QString socket() { return socketOf(number()); }
+    // Whether it left its socket behind once ended: started with -displayfd, it
+    // makes no lock file. A server started since on the same number has made a socket
+    // of its own, of another inode or time.
+    bool leftItsSocket() {
+        const QByteArray now = identity(socket());
+        return !now.isEmpty() && now == m_socket;
     }
 
   private:
+    static QString socketOf(const QString& number) { return QStringLiteral("/tmp/.X11-unix/X") + number; }
     // A file's inode and change time; empty when there is none.
     static QByteArray identity(const QString& path) {
         struct stat file {};
@@ -91,7 +88,6 @@ class XServer : public ChildProcess {
                QByteArray::number(qlonglong(file.st_ctim.tv_nsec));
     }
 
-    qint64 m_pid = 0;
     QByteArray m_socket;
 };
 
@@ -140,9 +136,11 @@ class Relay : public ChildProcess {
 
 class Start : public ChildProcess {
   public:
-    explicit Start(const QString& folder) : Start(inFolder(folder)) {}
     explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {})
         : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env) {}
+    // One to which readOnly is read-only (as root).
+    Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
+        : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
 
     // The value of a "name N" line at the end.
     int count(const QString& name) {
@@ -171,6 +169,8 @@ class TestOneEditor : public QObject {
     std::vector<std::unique_ptr<XServer>> servers;
 
     QString path() const { return folder->path(); }
+    // The cache folder of the user's home, where every start of the user meets.
+    QString cache() const { return path() + QStringLiteral("/cache"); }
 
     // A display of an X server of the row's own, ":N"; empty when it did not start.
     QString newDisplay() {
@@ -194,16 +194,14 @@ class TestOneEditor : public QObject {
         QVERIFY(folder->isValid());
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    // Every X server ends as asked, and so removes its socket and its lock: the
-    // suite leaves nothing in the system's X folders.
+    // Every X server ends as asked, and so removes its socket: the suite leaves
+    // nothing in the system's X folder.
     void cleanup() {
         const std::vector<std::unique_ptr<XServer>> ended = std::move(servers);
         folder.reset();
         for (const auto& server : ended) {
             QVERIFY(server->end());
-            const QStringList left = server->leftBehind();
-            QVERIFY2(left.isEmpty(),
-                     qPrintable(left.join(QStringLiteral(", ")) + QStringLiteral(" left behind")));
+            QVERIFY2(!server->leftItsSocket(), qPrintable(server->socket() + QStringLiteral(" left behind")));
         }
     }
 
@@ -246,8 +244,8 @@ class TestOneEditor : public QObject {
         QFETCH(QString, display);
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, boxes);
-        QProcessEnvironment firstEnv = inFolder(path());
-        QProcessEnvironment secondEnv = inFolder(path());
+        QProcessEnvironment firstEnv = inFolders(path(), cache());
+        QProcessEnvironment secondEnv = inFolders(path(), cache());
         std::unique_ptr<Relay> forward;
         if (where == QLatin1String("X") || where == QLatin1String("forward")) {
             const QString first = newDisplay();
@@ -269,8 +267,8 @@ class TestOneEditor : public QObject {
             }
             QVERIFY2(!first.isEmpty() && !secondDisplay.isEmpty() && !arguments.contains(QString()),
                      "Xvfb (Debian's xvfb) did not start");
-            firstEnv = onDisplay(path(), first);
-            secondEnv = onDisplay(path(), secondDisplay);
+            firstEnv = onDisplay(firstEnv, first);
+            secondEnv = onDisplay(secondEnv, secondDisplay);
         }
         if (where == QLatin1String("cannot listen"))
             QVERIFY(QDir().mkdir(SingleInstance(path()).serverPath()));
@@ -311,8 +309,7 @@ class TestOneEditor : public QObject {
         QFETCH(bool, standIn);
         if (standIn && (::geteuid() != 0 || !getpwnam("nobody")))
             QSKIP("another user's folder needs the suite to run as root");
-        QProcessEnvironment env = inFolder(path() + QStringLiteral("/run"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/cache"));
+        QProcessEnvironment env = inFolders(path() + QStringLiteral("/run"), cache());
         const QString temp = path() + QStringLiteral("/tmp");
         const QString runtime = standIn ? temp + QStringLiteral("/runtime-") +
                                               QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)
@@ -354,7 +351,7 @@ class TestOneEditor : public QObject {
     }
     void runtimeFolderHoldsNoLock() {
         QFETCH(bool, unset);
-        QProcessEnvironment env = inFolder(path() + QStringLiteral("/plain"));
+        QProcessEnvironment env = inFolders(path() + QStringLiteral("/plain"), cache());
         QFile plain(path() + QStringLiteral("/plain"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         if (unset) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -366,7 +363,6 @@ class TestOneEditor : public QObject {
                                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                    QFile::ExeOther));
         env.insert(QStringLiteral("TMPDIR"), temp);
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/cache"));
 
         Start first(env);
         QVERIFY(isTheEditor(first));
@@ -377,8 +373,7 @@ class TestOneEditor : public QObject {
         QCOMPARE(second.boxes(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
 
-        const QFileInfoList own =
-            QDir(path() + QStringLiteral("/cache")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QFileInfoList own = QDir(cache()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(own.size(), 1);
         QVERIFY(own.first().fileName().startsWith(QLatin1String("zqk35m-editor-")));
         QCOMPARE(own.first().permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
@@ -387,20 +382,89 @@ class TestOneEditor : public QObject {
         QVERIFY(first.ends());
     }
 
-    // Another user's or another login's editor has a runtime folder of its own.
-    void otherSessionIsNotBlocked() {
-        Start first(path());
+    // Another user's editor has a runtime folder and a home of its own: played here
+    // by a start with both named otherwise.
+    void otherUserIsNotBlocked() {
+        Start first(inFolders(path(), cache()));
         QVERIFY(isTheEditor(first));
-        QTemporaryDir otherFolder;
-        QVERIFY(QFile::setPermissions(otherFolder.path(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        Start other(otherFolder.path());
+        QTemporaryDir otherHome;
+        QVERIFY(
+            QFile::setPermissions(otherHome.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Start other(inFolders(otherHome.path(), otherHome.path() + QStringLiteral("/cache")));
         QVERIFY(isTheEditor(other));
         QVERIFY(!first.hasSaid(QStringLiteral("forward")));
         other.close();
         first.close();
         QVERIFY(other.ends());
         QVERIFY(first.ends());
+    }
+
+    // Two starts of the user whose environments name other runtime folders (a start
+    // from su, sudo, ssh or a service names none, and Qt makes its stand-in) meet in
+    // the program's own folder in the home's cache. A later start that can hold a lock
+    // in neither folder (the runtime folder read-only to it, its cache folder not to
+    // be made) finds the editor by looking. A runtime folder that is the cache folder
+    // through a link holds one lock. Each time the later start ends at once, sends
+    // nothing, shows nothing, and the editor comes forward.
+    void everyStartOfTheUserFindsTheEditor_data() {
+        QTest::addColumn<QString>("first");  // its runtime folder: "run", "none" or "link"
+        QTest::addColumn<QString>("second"); // the later start's, or "read-only"
+        const auto row = [](const char* tag, const char* first, const char* second) {
+            QTest::newRow(tag) << QString::fromLatin1(first) << QString::fromLatin1(second);
+        };
+        row("a runtime folder, then a start without one", "run", "none");
+        row("no runtime folder, then a start with one", "none", "run");
+        row("a later start that can hold a lock in neither folder", "run", "read-only");
+        row("the runtime folder the cache folder through a link", "link", "link");
+    }
+    void everyStartOfTheUserFindsTheEditor() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const bool readOnly = second == QLatin1String("read-only");
+        if (readOnly && ::geteuid() != 0)
+            QSKIP("a read-only mount of the suite's own needs the suite to run as root");
+        const QString ownName = QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
+        const QFile::Permissions closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QVERIFY(QDir().mkpath(cache() + ownName));
+        QVERIFY(QFile::setPermissions(cache() + ownName, closed));
+        // Qt takes no runtime folder that is itself a link, but one reached through a
+        // link on its path.
+        QString run = path() + QStringLiteral("/run");
+        if (first == QLatin1String("link")) {
+            QVERIFY(QFile::link(cache(), path() + QStringLiteral("/up")));
+            run = path() + QStringLiteral("/up") + ownName;
+        } else {
+            QVERIFY(QDir().mkpath(run));
+            QVERIFY(QFile::setPermissions(run, closed));
+        }
+        const auto environment = [&](const QString& kind) {
+            QProcessEnvironment env = inFolders(run, cache());
+            if (kind == QLatin1String("none")) {
+                // Qt then makes its stand-in, "<temp>/runtime-<user>".
+                env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
+            }
+            // Under the folder that is read-only to it.
+            if (kind == QLatin1String("read-only"))
+                env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/none"));
+            return env;
+        };
+        QVERIFY(QDir().mkpath(path() + QStringLiteral("/tmp")));
+
+        Start editor(environment(first));
+        QVERIFY(isTheEditor(editor));
+        Start later = readOnly ? Start(ChildProcess::ReadOnly{path()}, environment(second))
+                               : Start(environment(second));
+        QVERIFY(later.ends());
+        QVERIFY(later.endedWell());
+        QVERIFY(later.leftTheUnitAlone());
+        QCOMPARE(later.boxes(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(editor.hasSaid(QStringLiteral("forward")), EndsMs);
+        if (readOnly) QVERIFY(!QFileInfo::exists(path() + QStringLiteral("/none")));
+        editor.close();
+        QVERIFY(editor.ends());
+        QVERIFY(editor.endedWell());
+        QCOMPARE(editor.boxes(), QStringList());
     }
 
     // However the editor before ended, and whatever its lock file was left holding,
@@ -415,7 +479,7 @@ class TestOneEditor : public QObject {
     void nextStartAfterTheFirstEnds() {
         QFETCH(QString, end);
         if (end == QLatin1String("closed") || end == QLatin1String("killed")) {
-            Start first(path());
+            Start first(inFolders(path(), cache()));
             QVERIFY(isTheEditor(first));
             if (end == QLatin1String("killed")) {
                 QVERIFY(first.killHard());
@@ -428,9 +492,9 @@ class TestOneEditor : public QObject {
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write(end.toLatin1());
         }
-        Start next(path());
+        Start next(inFolders(path(), cache()));
         QVERIFY(isTheEditor(next));
-        Start another(path());
+        Start another(inFolders(path(), cache()));
         QVERIFY(another.ends());
         QCOMPARE(another.count(QStringLiteral("reports")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(next.hasSaid(QStringLiteral("forward")), EndsMs);

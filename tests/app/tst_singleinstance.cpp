@@ -13,6 +13,7 @@
 // read-only there alone (as root, where the namespace can be made).
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
+#include "app/SingleInstanceDisplay.h"
 
 #include <QApplication>
 #include <QLocalSocket>
@@ -22,6 +23,7 @@
 #include <QWindowStateChangeEvent>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
@@ -112,15 +114,10 @@ class Other : public ChildProcess {
           const QString& display = Here)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, fallback, display}) {}
-    // One whose runtime folder is read-only to it alone: the mount is its own, and
-    // goes with it.
-    struct ReadOnly {};
-    Other(ReadOnly /*unused*/, const char* mode, const QString& folder, const QString& fallback)
-        : ChildProcess(QStringLiteral("unshare"),
-                       {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""), folder,
-                        QCoreApplication::applicationFilePath(), QString::fromLatin1(mode), folder, fallback,
-                        Here}) {}
+    // One to which readOnly is read-only (as root).
+    Other(const ReadOnly& readOnly, const char* mode, const QString& folder, const QString& fallback)
+        : ChildProcess(readOnly, QCoreApplication::applicationFilePath(),
+                       {QString::fromLatin1(mode), folder, fallback, Here}) {}
     explicit Other(const QString& otherUsersLock)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--other-user"), otherUsersLock}) {}
@@ -182,6 +179,16 @@ void expectUnguarded(Unguarded why = Unguarded::NoFolderCan) {
                              : "The lock that keeps a second editor from starting has something not of "
                                "this user's own at its place, and no other folder can hold it: this "
                                "editor runs unguarded.");
+}
+
+// Whether a process holds the lock whose file is at path, asked as the guard looks:
+// a shared lock, refused while another holds it.
+bool isHeld(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 QTemporaryDir* newFolder() {
@@ -320,7 +327,7 @@ class TestSingleInstance : public QObject {
     void canonicalXDisplay() {
         QFETCH(QString, name);
         QFETCH(QString, canonical);
-        QCOMPARE(SingleInstance::canonicalXDisplay(name), canonical);
+        QCOMPARE(startdisplay::canonicalX(name), canonical);
     }
 
     // An editor whose window was closed is on its way out: it does not show again,
@@ -349,12 +356,12 @@ class TestSingleInstance : public QObject {
         QCOMPARE(settled(asker), QStringLiteral("taken"));
     }
 
-    // Another user, another login: another runtime folder, not blocked.
-    void otherFolderIsNotBlocked() {
-        Other holder("--hold", path());
+    // Another user: another runtime folder, and another home with a cache of its own.
+    void otherUserIsNotBlocked() {
+        Other holder("--hold", path(), fallback());
         QVERIFY(holder.holds());
         const std::unique_ptr<QTemporaryDir> other(newFolder());
-        SingleInstance elsewhere(other->path());
+        SingleInstance elsewhere(other->path(), other->path() + QStringLiteral("/cache/editor"));
         QVERIFY(elsewhere.take());
     }
 
@@ -467,11 +474,11 @@ class TestSingleInstance : public QObject {
                  inRuntime ? QStringLiteral("forward") : QStringLiteral("taken"));
     }
 
-    // The editor's lock can be in either folder: in the fallback, when it started
-    // while the runtime folder could hold no lock; in the runtime folder, when a later
-    // start finds it unusable. A later start takes the lock in the folder it can use,
-    // finds the editor in the other, and brings it forward, whatever the runtime
-    // folder became in between.
+    // The editor's lock can be in the fallback alone: when it started, the runtime
+    // folder could hold no lock. By a later start it can: that start takes the lock
+    // there, finds the editor in the fallback, and brings it forward. An editor that
+    // holds both is found by a start to which the runtime folder has become
+    // read-only, which only looks there.
     void editorInTheOtherFolderIsFound_data() {
         QTest::addColumn<QString>("between");
         QTest::newRow("a folder of the user's own at the runtime lock's place, removed")
@@ -484,29 +491,99 @@ class TestSingleInstance : public QObject {
         const QString runtime = path() + QStringLiteral("/run");
         const QString lock = runtime + LockFile;
         QVERIFY(QDir().mkpath(runtime));
-        if (between == QLatin1String("read-only") && ::geteuid() != 0) QSKIP(MountNeedsRoot);
+        const bool readOnly = between == QLatin1String("read-only");
+        if (readOnly && ::geteuid() != 0) QSKIP(MountNeedsRoot);
         if (between == QLatin1String("place freed")) QVERIFY(QDir().mkdir(lock));
 
         Other holder("--hold", between == QLatin1String("runtime made") ? QString() : runtime, fallback());
         QVERIFY(holder.holds());
-        const bool inFallback = between != QLatin1String("read-only");
-        QCOMPARE(QFileInfo::exists(fallback() + LockFile), inFallback);
+        QCOMPARE(isHeld(lock), readOnly);
+        QVERIFY(isHeld(fallback() + LockFile));
         if (between == QLatin1String("place freed")) QVERIFY(QDir().rmdir(lock));
 
         std::unique_ptr<Other> asker =
-            between == QLatin1String("read-only")
-                ? std::make_unique<Other>(Other::ReadOnly{}, "--ask", runtime, fallback())
-                : std::make_unique<Other>("--ask", runtime, fallback());
+            readOnly ? std::make_unique<Other>(Other::ReadOnly{runtime}, "--ask", runtime, fallback())
+                     : std::make_unique<Other>("--ask", runtime, fallback());
         QCOMPARE(settled(*asker), QStringLiteral("forward"));
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
-        // The start let go of the lock it took: the next start finds the editor too.
-        QCOMPARE(askFromOutside(runtime, fallback()), QStringLiteral("forward"));
+        QVERIFY(holder.running());
     }
 
-    // In the other folder a start only looks: it makes nothing there, is not held up
-    // by a pipe at the lock's place, and counts only a plain lock file of the user's
-    // own, never a link, though it lead to a held lock; its own lock reached through
-    // the other folder is not another editor's.
+    // Starts of one user whose environments name other runtime folders, or none, all
+    // meet in the fallback, the folder of the program's own in the user's cache: the
+    // editor holds its lock there as well as in its runtime folder, and answers
+    // beside each. A start that can hold a lock in neither folder still looks in
+    // both. A runtime folder that is the fallback through a link is one lock with one
+    // server, never a holder other than the editor itself.
+    void everyStartOfTheUserFindsTheEditor_data() {
+        QTest::addColumn<QString>("editor"); // its runtime folder: "run", or "link" (to the fallback)
+        QTest::addColumn<QString>("start");  // the later start's: "run", "other", "none" or "link"
+        QTest::addColumn<bool>("holdsNone"); // run read-only to the later start, its cache unmade
+        const auto row = [](const char* tag, const char* editor, const char* start, bool holdsNone) {
+            QTest::newRow(tag) << QString::fromLatin1(editor) << QString::fromLatin1(start) << holdsNone;
+        };
+        row("start naming another runtime folder", "run", "other", false);
+        row("start naming none", "run", "none", false);
+        row("start that can hold a lock in neither folder", "run", "run", true);
+        row("runtime folder the fallback through a link", "link", "link", false);
+        row("runtime folder the fallback through a link, start naming none", "link", "none", false);
+    }
+    void everyStartOfTheUserFindsTheEditor() {
+        QFETCH(QString, editor);
+        QFETCH(QString, start);
+        QFETCH(bool, holdsNone);
+        if (holdsNone && ::geteuid() != 0) QSKIP(MountNeedsRoot);
+        const auto runtimeOf = [this](const QString& kind) {
+            if (kind == QLatin1String("none")) return QString();
+            return path() +
+                   (kind == QLatin1String("other") ? QStringLiteral("/other") : QStringLiteral("/run"));
+        };
+        QVERIFY(QDir().mkpath(runtimeOf(QStringLiteral("other"))));
+        if (editor == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(fallback()));
+            QVERIFY(QFile::link(fallback(), runtimeOf(editor)));
+        } else {
+            QVERIFY(QDir().mkpath(runtimeOf(editor)));
+        }
+
+        Other holder("--hold", runtimeOf(editor), fallback());
+        QVERIFY(holder.holds());
+        QVERIFY(isHeld(runtimeOf(editor) + LockFile));
+        QVERIFY(isHeld(fallback() + LockFile));
+
+        // Where nothing can be made: under a plain file.
+        const QString startsFallback = holdsNone ? noFolder() + QStringLiteral("/cache") : fallback();
+        std::unique_ptr<Other> asker =
+            holdsNone ? std::make_unique<Other>(Other::ReadOnly{runtimeOf(start)}, "--ask", runtimeOf(start),
+                                                startsFallback)
+                      : std::make_unique<Other>("--ask", runtimeOf(start), startsFallback);
+        QCOMPARE(settled(*asker), QStringLiteral("forward"));
+        QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
+        QVERIFY(holder.running());
+    }
+
+    // A start that took a lock, then finds the editor in the other folder, lets go of
+    // its own before it asks: while the editor does not answer, the lock is free, and
+    // once the start has waited for it, it says the editor runs, and is not an editor
+    // itself.
+    void startHoldsNothingWhileItAsks() {
+        const QString runtime = path() + QStringLiteral("/run");
+        QVERIFY(QDir().mkpath(runtime));
+        Other holder("--stall", noFolder(), fallback());
+        QVERIFY(holder.holds());
+        Other asker("--ask", runtime, fallback());
+        QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("asked")), WaitMs);
+        QVERIFY(asker.running());
+        QVERIFY(QFile::exists(runtime + LockFile));
+        QVERIFY(!isHeld(runtime + LockFile));
+        QCOMPARE(settled(asker), QStringLiteral("running"));
+    }
+
+    // In a folder that can hold no lock of its own (here the fallback, a link, which
+    // is no folder of the program's own) a start only looks: it makes nothing there,
+    // is not held up by a pipe at the lock's place, and counts only a plain lock file
+    // of the user's own, never a link, though it lead to a held lock; its own lock
+    // reached through that folder is not another editor's.
     void otherFolderIsOnlyLookedAt_data() {
         QTest::addColumn<QString>("other");
         QTest::newRow("missing") << QStringLiteral("missing");
@@ -514,41 +591,42 @@ class TestSingleInstance : public QObject {
         QTest::newRow("a pipe at the lock's place") << QStringLiteral("pipe");
         QTest::newRow("another user's lock, held") << QStringLiteral("another user's");
         QTest::newRow("a link to another session's lock, held") << QStringLiteral("link to a lock");
-        QTest::newRow("this folder through a link") << QStringLiteral("link");
+        QTest::newRow("this folder through a link") << QStringLiteral("this folder");
     }
     void otherFolderIsOnlyLookedAt() {
         QFETCH(QString, other);
         std::unique_ptr<Other> holder;
         const std::unique_ptr<QTemporaryDir> otherSession(newFolder());
-        if (other == QLatin1String("link")) {
-            QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
-            QVERIFY(QFile::link(path(), fallback()));
-        } else if (other != QLatin1String("missing")) {
-            QVERIFY(QDir().mkpath(fallback()));
-            QVERIFY(QFile::setPermissions(fallback(), OpenToAll | QFile::WriteOther));
+        const QString shared =
+            other == QLatin1String("this folder") ? path() : path() + QStringLiteral("/shared");
+        QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
+        QVERIFY(QFile::link(shared, fallback()));
+        if (other != QLatin1String("missing") && other != QLatin1String("this folder")) {
+            QVERIFY(QDir().mkpath(shared));
+            QVERIFY(QFile::setPermissions(shared, OpenToAll | QFile::WriteOther));
         }
         if (other == QLatin1String("pipe"))
-            QCOMPARE(::mkfifo(QFile::encodeName(fallback() + LockFile).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(QFile::encodeName(shared + LockFile).constData(), 0600), 0);
         if (other == QLatin1String("another user's")) {
             if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
-            holder = std::make_unique<Other>(fallback() + LockFile);
+            holder = std::make_unique<Other>(shared + LockFile);
             QVERIFY(holder->holds());
         }
         if (other == QLatin1String("link to a lock")) {
             holder = std::make_unique<Other>("--hold", otherSession->path());
             QVERIFY(holder->holds());
-            QVERIFY(QFile::link(otherSession->path() + LockFile, fallback() + LockFile));
+            QVERIFY(QFile::link(otherSession->path() + LockFile, shared + LockFile));
         }
-        const QStringList before = QDir(fallback()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-        const QFile::Permissions mode = QFileInfo(fallback()).permissions();
+        const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QFile::Permissions mode = QFileInfo(shared).permissions();
 
         SingleInstance guard(path(), fallback(), Here);
         QVERIFY(guard.take());
         QCOMPARE(guard.lockPath(), path() + LockFile);
-        QCOMPARE(QFileInfo::exists(fallback()), other != QLatin1String("missing"));
-        QCOMPARE(QFileInfo(fallback()).permissions(), mode);
-        if (other != QLatin1String("link"))
-            QCOMPARE(QDir(fallback()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        QCOMPARE(QFileInfo::exists(shared), other != QLatin1String("missing"));
+        QCOMPARE(QFileInfo(shared).permissions(), mode);
+        if (other != QLatin1String("this folder"))
+            QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     }
 
     // The guard is the editor's alone: its files are closed to other users, and a
@@ -647,8 +725,7 @@ class TestSingleInstance : public QObject {
     // A running editor's lock is never taken over, whatever its file says.
     void heldLockIsNeverTakenOver_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("as written") << QByteArray("-");
-        QTest::newRow("emptied") << QByteArray();
+        QTest::newRow("as the editor keeps it, empty") << QByteArray("-");
         QTest::newRow("garbage") << QByteArray("garbage");
         QTest::newRow("naming this live process") << namingProcess(QCoreApplication::applicationPid());
     }
