@@ -125,8 +125,8 @@ bool SingleInstance::take() {
             m_folder = folder;
             return false;
         }
-        // A folder that is the other through a link (Ours) has one lock, and one
-        // server: a second would remove the first's file.
+        // A folder that is the other through a link (Ours) is one lock, answered by
+        // one server.
         if (result == Result::Taken) held << folder;
     }
     if (held.isEmpty()) {

@@ -30,7 +30,7 @@ QString connectedXDisplay() {
 namespace startdisplay {
 
 QString ofThisStart() {
-    const QString platform = QGuiApplication::platformName();
+    QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) return Xcb + canonicalX(connectedXDisplay());
     if (platform.startsWith(QLatin1String("wayland"))) {
         return QStringLiteral("wayland ") +

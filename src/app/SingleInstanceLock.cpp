@@ -12,7 +12,9 @@
 #include <unistd.h>
 #else
 #include <QLockFile>
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
