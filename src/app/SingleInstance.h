@@ -28,8 +28,8 @@ class SingleInstance : public QObject {
     // user's last session ends. Empty when there is none fit for use.
     static QString sessionFolder();
     // The guard's place that every start of the user on this machine shares, whatever
-    // runtime folder its environment names (a start from su, sudo, ssh or a service
-    // may name another, or none): a folder of the program's own in the user's cache,
+    // runtime folder its environment names (a start from su, ssh or a service may
+    // name another, or none): a folder of the program's own in the user's cache,
     // for this machine alone (a home folder may be shared by several), that only the
     // user may enter. Made when first needed.
     static QString ownFolder();

@@ -11,10 +11,6 @@
 #include <memory>
 #include <vector>
 
-#ifndef Q_OS_UNIX
-class QLockFile;
-#endif
-
 class SingleInstanceLocks {
   public:
     enum class Result {
@@ -30,9 +26,9 @@ class SingleInstanceLocks {
     SingleInstanceLocks(const SingleInstanceLocks&) = delete;
     SingleInstanceLocks& operator=(const SingleInstanceLocks&) = delete;
 
-    // Takes the lock whose file is at path, making the file where it is missing. The
-    // file is never removed: removed while another start has it open, that start and
-    // a later one could each lock a file of their own.
+    // Takes the lock whose file is at path, making the file where it is missing. On
+    // Unix the file is never removed: removed while another start has it open, that
+    // start and a later one could each lock a file of their own.
     Result take(const QString& path);
     // Whether another process holds the lock whose file is at path, in a folder that
     // can hold none of this process's: nothing is made or changed there.

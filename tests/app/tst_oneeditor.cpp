@@ -1,8 +1,9 @@
-// The program started more than once in one user session, each start a process of
-// its own (SimEditor: the shipped start with the simulated unit), all with the same
-// fresh runtime folder. A second start must end without a word to the unit and
-// bring the first forward, or say that it runs where the first can't be seen; once
-// the first has ended, however, a start is the editor again.
+// The program started more than once by one user, each start a process of its own
+// (SimEditor: the shipped start with the simulated unit), with a runtime folder and
+// a home cache folder fresh for each row: the same for every start, or another
+// runtime folder, or none, as the row has it. A second start must end without a
+// word to the unit and bring the first forward, or say that it runs where the first
+// can't be seen; once the first has ended, however, a start is the editor again.
 //
 // The suite also plays, started again as
 //   --relay PORT SOCKET   an ssh display forward: each connection to the local host's
@@ -400,7 +401,7 @@ class TestOneEditor : public QObject {
     }
 
     // Two starts of the user whose environments name other runtime folders (a start
-    // from su, sudo, ssh or a service names none, and Qt makes its stand-in) meet in
+    // from su -, ssh or a service may name none, and Qt makes its stand-in) meet in
     // the program's own folder in the home's cache. A later start that can hold a lock
     // in neither folder (the runtime folder read-only to it, its cache folder not to
     // be made) finds the editor by looking. A runtime folder that is the cache folder
