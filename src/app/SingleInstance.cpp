@@ -115,8 +115,8 @@ bool SingleInstance::take() {
         }
         // An editor may hold a lock where this start can hold none: one whose
         // environment let it make the file, or a folder read-only to this start alone.
-        if ((result == Result::Unusable || result == Result::NotOwn) && m_locks.heldByAnother(lock))
-            result = Result::Held;
+        // Something not of the user's own at the lock's place is no lock to look at.
+        if (result == Result::Unusable && m_locks.heldByAnother(lock)) result = Result::Held;
         if (result == Result::Held) {
             // Not the editor, this start holds nothing while it asks: a lock it kept
             // would turn a start made meanwhile away to a server that never answers,

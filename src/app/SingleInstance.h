@@ -31,7 +31,7 @@ class SingleInstance : public QObject {
     // runtime folder its environment names (a start from su, ssh or a service may
     // name another, or none): a folder of the program's own in the user's cache,
     // for this machine alone (a home folder may be shared by several), that only the
-    // user may enter. Made when first needed.
+    // user may enter. Made by take() where it is missing.
     static QString ownFolder();
 
     // display as startdisplay::ofThisStart() names it.
@@ -46,7 +46,7 @@ class SingleInstance : public QObject {
     // Takes the guard in each folder that can hold a lock, and starts answering later
     // starts beside each. False only while another editor holds it in either folder:
     // this start then holds nothing. A folder that can hold no lock of this start's
-    // (read-only, not made, something else at the lock's place) is only looked at.
+    // (read-only to it, or not to be made) is only looked at.
     // Only the operating system's lock on the file counts, never what the file says,
     // so a lock that no process holds is taken over however its last holder ended;
     // and only on a plain file of the user's own: a folder's lock file that is not one
