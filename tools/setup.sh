@@ -40,8 +40,10 @@ fi
 
 # The suites run with a temporary folder of their own, and no runtime folder from the
 # session (where there is none, Qt makes its stand-in in the temporary folder): what
-# they leave there, they failed to clean up.
+# they leave there, they failed to clean up. Other users may pass through it, not read
+# it: a suite running as root plays another user's starts in folders of theirs inside.
 tmp=$(mktemp -d)
+chmod 0711 "$tmp"
 trap 'rm -rf "$tmp"' EXIT
 status=0
 env -u XDG_RUNTIME_DIR TMPDIR="$tmp" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$?

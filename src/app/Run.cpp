@@ -11,7 +11,7 @@ int runEditor(int& argc, char** argv) {
     // The command line is not read: every run starts from the factory image.
 
     // Settled before the main window exists: its probe timer starts with it. A start
-    // that is not the session's editor opens no device and sends nothing.
+    // that is not the user's editor opens no device and sends nothing.
     SingleInstance guard;
     switch (guard.claim()) {
     case SingleInstance::Start::Editor:

@@ -1,4 +1,4 @@
 #pragma once
 // The program's start, as main() runs it: the application object, the one editor of
-// the user's session, the main window and the event loop. Returns the exit code.
+// the user on this machine, the main window and the event loop. Returns the exit code.
 int runEditor(int& argc, char** argv);

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -70,13 +71,15 @@ QString whyNotListening(const QString& path, const QLocalServer& server) {
 
 } // namespace
 
-QString SingleInstance::sessionFolder() {
+QString SingleInstance::runtimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 QString SingleInstance::ownFolder() {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty()) return {};
+    // A relative XDG_CACHE_HOME is to be ignored: taken as it stands, it would name a
+    // folder under wherever the start was made, which no other start shares.
+    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
     return cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
 }
 
@@ -101,17 +104,20 @@ bool SingleInstance::take() {
     if (m_locks.holdsAny()) return true;
     QStringList held;
     bool placeTaken = false; // a folder that holds locks has something else at the lock's place
-    // The runtime folder is the system's; the fallback is the program's own to make.
+    QString sharedLost;      // why the shared folder holds no lock of this start's
+    // The runtime folder is the system's; the shared folder is the program's own to make.
     const std::pair<QString, bool> folders[] = {{m_runtime, false}, {m_fallback, true}};
-    for (const auto& [folder, ownToMake] : folders) {
+    for (const auto& [folder, shared] : folders) {
         if (folder.isEmpty()) continue;
         const QString lock = folder + LockName;
         using Result = SingleInstanceLocks::Result;
-        Result result = ownToMake && !madePrivate(folder) ? Result::Unusable : m_locks.take(lock);
+        QString why;
+        Result result = shared && !madePrivate(folder, why) ? Result::Unusable : m_locks.take(lock, why);
         if (result == Result::NotOwn) {
             qWarning("%s is not a plain file of this user's own: the guard passes it over.",
                      qUtf8Printable(lock));
             placeTaken = true;
+            why = lock + QStringLiteral(" is not a plain file of this user's own");
         }
         // An editor may hold a lock where this start can hold none: one whose
         // environment let it make the file, or a folder read-only to this start alone.
@@ -128,6 +134,14 @@ bool SingleInstance::take() {
         // A folder that is the other through a link (Ours) is one lock, answered by
         // one server.
         if (result == Result::Taken) held << folder;
+        if (shared && (result == Result::NotOwn || result == Result::Unusable)) sharedLost = why;
+    }
+    // Only the shared folder meets a start whose environment names another runtime
+    // folder: without it, such a start becomes a second editor.
+    if (!sharedLost.isEmpty()) {
+        qWarning("%s cannot hold the lock that every start of this user looks for: %s. A later start "
+                 "whose environment names another runtime folder will not find this editor.",
+                 qUtf8Printable(m_fallback), qUtf8Printable(sharedLost));
     }
     if (held.isEmpty()) {
         m_folder = m_runtime;

@@ -25,17 +25,18 @@ class SingleInstance : public QObject {
     Q_OBJECT
   public:
     // The user's runtime folder: one per user, private to that user, emptied when the
-    // user's last session ends. Empty when there is none fit for use.
-    static QString sessionFolder();
+    // user's last login ends. Empty when there is none fit for use.
+    static QString runtimeFolder();
     // The guard's place that every start of the user on this machine shares, whatever
     // runtime folder its environment names (a start from su, ssh or a service may
-    // name another, or none): a folder of the program's own in the user's cache,
-    // for this machine alone (a home folder may be shared by several), that only the
-    // user may enter. Made by take() where it is missing.
+    // name another, or none): a folder of the program's own in the user's cache
+    // (XDG_CACHE_HOME where it is absolute, else the home's .cache), for this machine
+    // alone (a home folder may be shared by several), that only the user may enter.
+    // Made by take() where it is missing, and only inside a folder of the user's own.
     static QString ownFolder();
 
     // display as startdisplay::ofThisStart() names it.
-    explicit SingleInstance(const QString& folder = sessionFolder(), const QString& fallback = ownFolder(),
+    explicit SingleInstance(const QString& folder = runtimeFolder(), const QString& fallback = ownFolder(),
                             const QString& display = startdisplay::ofThisStart());
     // Stops answering before the locks go, so a start that takes a lock next never has
     // its server's file removed by this one.
@@ -52,8 +53,9 @@ class SingleInstance : public QObject {
     // and only on a plain file of the user's own: a folder's lock file that is not one
     // is passed over, with a warning. Where this start holds no lock and sees none
     // held, no editor is kept from starting: true, unguarded, with a warning saying
-    // why. A server that cannot listen is reported, and the editor holds the guard all
-    // the same.
+    // why. An editor that holds no lock in the shared folder says so with the folder
+    // and the reason, as a start from another environment will not find it. A server
+    // that cannot listen is reported, and the editor holds the guard all the same.
     bool take();
 
     // What a start is to do.

@@ -28,8 +28,9 @@ class SingleInstanceLocks {
 
     // Takes the lock whose file is at path, making the file where it is missing. On
     // Unix the file is never removed: removed while another start has it open, that
-    // start and a later one could each lock a file of their own.
-    Result take(const QString& path);
+    // start and a later one could each lock a file of their own. Where the result is
+    // Unusable, why says what failed.
+    Result take(const QString& path, QString& why);
     // Whether another process holds the lock whose file is at path, in a folder that
     // can hold none of this process's: nothing is made or changed there.
     bool heldByAnother(const QString& path) const;
@@ -46,6 +47,8 @@ class SingleInstanceLocks {
 #endif
 };
 
-// A folder of the program's own for the guard, made if missing: fit for it only
-// while it is the user's own and closed to everyone else.
-bool madePrivate(const QString& folder);
+// A folder of the program's own for the guard, made if missing, as is any folder
+// above it, but only inside a folder of the user's own: fit for the guard only while
+// it is the user's own and closed to everyone else. Where it is not, why says what
+// is at fault, in words the user can act on.
+bool madePrivate(const QString& folder, QString& why);

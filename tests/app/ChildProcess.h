@@ -6,12 +6,33 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+// What a program a suite started says: one line on its standard output, at once.
+inline void say(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// A program that a suite running as root started, made another user from here on, as
+// that user's own start would be: started as root, it need not be reachable by them.
+inline bool becomeUser(const char* name) {
+    const passwd* user = ::getpwnam(name);
+    return user && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
+}
+
 class ChildProcess {
   public:
+    // Started in workingFolder where one is given, else in the suite's own.
     ChildProcess(const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& workingFolder = {}) {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingFolder.isEmpty()) m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
     }
     // Started in a mount namespace of its own, where folder is read-only to it alone:
@@ -19,6 +40,8 @@ class ChildProcess {
     struct ReadOnly {
         QString folder;
     };
+    static constexpr const char* ReadOnlyNeedsRoot =
+        "a read-only mount of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
         : ChildProcess(QStringLiteral("unshare"),

@@ -11,6 +11,8 @@
 //   reports N     reports the unit received
 //   box S TEXT    each message box shown: style and text (line breaks as "|")
 // Closing its standard input closes the main window, as the user would.
+// Where ZQK_SIM_USER names a user, a suite running as root starts it as that user.
+#include "app/ChildProcess.h"
 #include "app/Run.h"
 #include "support/SimDevice.h"
 #include "ui/Dialogs.h"
@@ -21,7 +23,6 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
-#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -30,8 +31,7 @@ namespace {
 std::shared_ptr<sim::SimDevice> theUnit;
 
 void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
+    ::say(qPrintable(line));
 }
 
 class Watcher : public QObject {
@@ -90,6 +90,9 @@ void watchTheRun() {
 Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
 
 int main(int argc, char** argv) {
+    // Before anything of the start's own.
+    const QByteArray user = qgetenv("ZQK_SIM_USER");
+    if (!user.isEmpty() && !becomeUser(user.constData())) return 1;
     theUnit = sim::SimDevice::install();
     ui::DialogScript boxes;
     const int code = runEditor(argc, argv);

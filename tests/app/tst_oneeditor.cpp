@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -92,12 +91,6 @@ class XServer : public ChildProcess {
     QByteArray m_socket;
 };
 
-// Says a line on standard output, at once.
-void say(const char* line) {
-    std::puts(line);
-    std::fflush(stdout);
-}
-
 int relay(quint16 port, const QString& socket) {
     QTcpServer server;
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, socket] {
@@ -137,8 +130,9 @@ class Relay : public ChildProcess {
 
 class Start : public ChildProcess {
   public:
-    explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {})
-        : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env) {}
+    explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {},
+                   const QString& workingFolder = {})
+        : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env, workingFolder) {}
     // One to which readOnly is read-only (as root).
     Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
         : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
@@ -180,13 +174,23 @@ class TestOneEditor : public QObject {
         return number.isEmpty() ? QString() : QLatin1Char(':') + number;
     }
 
-    // The session's editor: its window open and minimised, the unit probed.
+    // The user's editor: its window open and minimised, the unit probed.
     static bool isTheEditor(Start& start) {
         return QTest::qWaitFor(
             [&] {
                 return start.hasSaid(QStringLiteral("minimised")) && start.hasSaid(QStringLiteral("device"));
             },
             EndsMs);
+    }
+
+    // The later start ended at once with 0, opened no device, sent nothing and
+    // showed nothing, and the editor came forward.
+    static void metTheEditor(Start& later, Start& editor) {
+        QVERIFY(later.ends());
+        QVERIFY(later.endedWell());
+        QVERIFY(later.leftTheUnitAlone());
+        QCOMPARE(later.boxes(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(editor.hasSaid(QStringLiteral("forward")), EndsMs);
     }
 
   private slots:
@@ -402,28 +406,32 @@ class TestOneEditor : public QObject {
 
     // Two starts of the user whose environments name other runtime folders (a start
     // from su -, ssh or a service may name none, and Qt makes its stand-in) meet in
-    // the program's own folder in the home's cache. A later start that can hold a lock
-    // in neither folder (the runtime folder read-only to it, its cache folder not to
-    // be made) finds the editor by looking. A runtime folder that is the cache folder
-    // through a link holds one lock. Each time the later start ends at once, sends
-    // nothing, shows nothing, and the editor comes forward.
+    // the program's own folder in the home's cache. A later start that can hold no
+    // lock where the editor holds one finds the editor by looking there: in its
+    // runtime folder, read-only to it (its cache folder not to be made, so that it
+    // holds a lock nowhere), or in the cache folder, read-only to it while it names
+    // another runtime folder. A runtime folder that is the cache folder through a link
+    // holds one lock. Each time the later start ends at once, sends nothing, shows
+    // nothing, and the editor comes forward.
     void everyStartOfTheUserFindsTheEditor_data() {
         QTest::addColumn<QString>("first");  // its runtime folder: "run", "none" or "link"
-        QTest::addColumn<QString>("second"); // the later start's, or "read-only"
+        QTest::addColumn<QString>("second"); // the later start's, or "read-only" or "cache read-only"
         const auto row = [](const char* tag, const char* first, const char* second) {
             QTest::newRow(tag) << QString::fromLatin1(first) << QString::fromLatin1(second);
         };
         row("a runtime folder, then a start without one", "run", "none");
         row("no runtime folder, then a start with one", "none", "run");
         row("a later start that can hold a lock in neither folder", "run", "read-only");
+        row("a later start naming another runtime folder, the cache folder read-only to it", "run",
+            "cache read-only");
         row("the runtime folder the cache folder through a link", "link", "link");
     }
     void everyStartOfTheUserFindsTheEditor() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         const bool readOnly = second == QLatin1String("read-only");
-        if (readOnly && ::geteuid() != 0)
-            QSKIP("a read-only mount of the suite's own needs the suite to run as root");
+        const bool cacheReadOnly = second == QLatin1String("cache read-only");
+        if ((readOnly || cacheReadOnly) && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         const QString ownName = QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
         const QFile::Permissions closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QVERIFY(QDir().mkpath(cache() + ownName));
@@ -448,19 +456,21 @@ class TestOneEditor : public QObject {
             // Under the folder that is read-only to it.
             if (kind == QLatin1String("read-only"))
                 env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/none"));
+            if (kind == QLatin1String("cache read-only"))
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path() + QStringLiteral("/other"));
             return env;
         };
         QVERIFY(QDir().mkpath(path() + QStringLiteral("/tmp")));
+        QVERIFY(QDir().mkpath(path() + QStringLiteral("/other")));
+        QVERIFY(QFile::setPermissions(path() + QStringLiteral("/other"), closed));
 
         Start editor(environment(first));
         QVERIFY(isTheEditor(editor));
-        Start later = readOnly ? Start(ChildProcess::ReadOnly{path()}, environment(second))
-                               : Start(environment(second));
-        QVERIFY(later.ends());
-        QVERIFY(later.endedWell());
-        QVERIFY(later.leftTheUnitAlone());
-        QCOMPARE(later.boxes(), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(editor.hasSaid(QStringLiteral("forward")), EndsMs);
+        Start later = readOnly        ? Start(ChildProcess::ReadOnly{path()}, environment(second))
+                      : cacheReadOnly ? Start(ChildProcess::ReadOnly{cache()}, environment(second))
+                                      : Start(environment(second));
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
         if (readOnly) QVERIFY(!QFileInfo::exists(path() + QStringLiteral("/none")));
         editor.close();
         QVERIFY(editor.ends());
@@ -468,8 +478,100 @@ class TestOneEditor : public QObject {
         QCOMPARE(editor.boxes(), QStringList());
     }
 
+    // A relative XDG_CACHE_HOME names no folder: taken as it stands, it would name
+    // one under wherever the start was made. The editor keeps its lock in the home's
+    // cache instead, makes nothing where it was started, and a later start without
+    // the variable, naming another runtime folder, finds it there.
+    void relativeCacheHomeIsIgnored() {
+        const QString home = path() + QStringLiteral("/home");
+        const QString work = path() + QStringLiteral("/work");
+        for (const QString& folder :
+             {home, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")}) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const auto inHome = [&](const QString& runtime, const QString& cacheHome) {
+            QProcessEnvironment env = inFolders(path() + runtime, cacheHome);
+            if (cacheHome.isEmpty()) env.remove(QStringLiteral("XDG_CACHE_HOME"));
+            env.insert(QStringLiteral("HOME"), home);
+            return env;
+        };
+
+        Start editor(inHome(QStringLiteral("/run"), QStringLiteral("cache")), {}, work);
+        QVERIFY(isTheEditor(editor));
+        QVERIFY(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        Start later(inHome(QStringLiteral("/other"), {}));
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        editor.close();
+        QVERIFY(editor.ends());
+        QVERIFY(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+
+    // A start as root with the home of another user's (sudo -E keeps the user's HOME)
+    // makes nothing there, and is guarded by its runtime folder alone: a cache folder
+    // of root's own in that home would keep every editor of the user from holding the
+    // lock there, for good. Afterwards that user's editor, with a runtime folder, and
+    // a later start of theirs naming none still meet in their home's cache.
+    void startAsRootLeavesTheUsersHomeAlone() {
+        const char* const user = "nobody";
+        const passwd* account = ::getpwnam(user);
+        if (::geteuid() != 0 || !account) QSKIP("another user's starts need the suite to run as root");
+        // That user reaches the row's folder, and nothing in it but their own.
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ExeGroup | QFile::ExeOther));
+        for (QString above = path(); above != QFileInfo(above).path(); above = QFileInfo(above).path()) {
+            if (!QFileInfo(above).permissions().testFlag(QFile::ExeOther))
+                QSKIP(qPrintable(above + QStringLiteral(" is closed to other users")));
+        }
+        const auto folder = [&](const QString& name, bool users) {
+            const QString made = path() + name;
+            if (!QDir().mkpath(made) ||
+                !QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+                (users &&
+                 ::chown(QFile::encodeName(made).constData(), account->pw_uid, account->pw_gid) != 0))
+                return QString();
+            return made;
+        };
+        const QString home = folder(QStringLiteral("/home"), true);
+        const QString run = folder(QStringLiteral("/run"), true);
+        const QString temp = folder(QStringLiteral("/tmp"), true);
+        const QString rootsRun = folder(QStringLiteral("/root-run"), false);
+        QVERIFY(!home.isEmpty() && !run.isEmpty() && !temp.isEmpty() && !rootsRun.isEmpty());
+        const auto inHome = [&](const QString& runtime) {
+            QProcessEnvironment env = inFolders(runtime, {});
+            env.remove(QStringLiteral("XDG_CACHE_HOME"));
+            env.insert(QStringLiteral("HOME"), home);
+            env.insert(QStringLiteral("TMPDIR"), temp);
+            return env;
+        };
+        const auto homeIsEmpty = [&] {
+            return QDir(home).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+
+        Start asRoot(inHome(rootsRun));
+        QVERIFY(isTheEditor(asRoot));
+        QVERIFY(homeIsEmpty());
+        asRoot.close();
+        QVERIFY(asRoot.ends());
+        QVERIFY(asRoot.endedWell());
+        QVERIFY(homeIsEmpty());
+
+        QProcessEnvironment users = inHome(run);
+        users.insert(QStringLiteral("ZQK_SIM_USER"), QString::fromLatin1(user));
+        Start editor(users);
+        QVERIFY(isTheEditor(editor));
+        users.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        Start later(users);
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        editor.close();
+        QVERIFY(editor.ends());
+        QVERIFY(editor.endedWell());
+    }
+
     // However the editor before ended, and whatever its lock file was left holding,
-    // the next start is the editor, and guards the session in turn.
+    // the next start is the editor, and keeps the user's later starts off in turn.
     void nextStartAfterTheFirstEnds_data() {
         QTest::addColumn<QString>("end");
         QTest::newRow("closed") << QStringLiteral("closed");

@@ -23,14 +23,16 @@
 #include <QWindowStateChangeEvent>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <grp.h>
 #include <memory>
 #include <pwd.h>
+#include <stdio.h> // renameat2
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +41,6 @@ constexpr int WaitMs = 15000;
 const QString Here = QStringLiteral("xcb :1");
 const QString Elsewhere = QStringLiteral("xcb :2");
 const char* const OtherUser = "nobody";
-
-void say(const char* line) {
-    std::puts(line);
-    std::fflush(stdout);
-}
 
 class Window : public QWidget {
   public:
@@ -99,8 +96,7 @@ int holdAsOtherUser(const char* path) {
     const passwd* other = ::getpwnam(OtherUser);
     const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (!other || fd < 0 || ::fchown(fd, other->pw_uid, other->pw_gid) != 0 || ::fchmod(fd, 0666) != 0 ||
-        ::setgroups(0, nullptr) != 0 || ::setgid(other->pw_gid) != 0 || ::setuid(other->pw_uid) != 0 ||
-        ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        !becomeUser(OtherUser) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return 1;
     say("held");
     for (;;)
@@ -155,6 +151,7 @@ constexpr QFile::Permissions OpenToAll =
 constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 const QString LockFile = QStringLiteral("/zqk35m-editor.lock");
+const QString ServerFile = QStringLiteral("/zqk35m-editor.socket");
 
 // Files of another user, and mounts, need root to make; elsewhere a row that needs
 // them says so.
@@ -162,7 +159,6 @@ bool canMakeOtherUsersFiles() {
     return ::geteuid() == 0 && ::getpwnam(OtherUser);
 }
 const char* const NeedsRoot = "another user's files need the suite to run as root";
-const char* const MountNeedsRoot = "a read-only mount of the suite's own needs the suite to run as root";
 
 // The warnings of a guard that passes a lock file over, and of one that runs unguarded.
 void expectPassedOver(const QString& lock) {
@@ -181,6 +177,17 @@ void expectUnguarded(Unguarded why = Unguarded::NoFolderCan) {
                                "editor runs unguarded.");
 }
 
+// The warning of an editor that holds no lock in the shared folder, and why.
+void expectSharedLost(const QString& folder, const QString& why) {
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(folder +
+                                    QStringLiteral(" cannot hold the lock that every start of this user "
+                                                   "looks for: ") +
+                                    why +
+                                    QStringLiteral(". A later start whose environment names another runtime "
+                                                   "folder will not find this editor.")));
+}
+
 // Whether a process holds the lock whose file is at path, asked as the guard looks:
 // a shared lock, refused while another holds it.
 bool isHeld(const QString& path) {
@@ -190,6 +197,30 @@ bool isHeld(const QString& path) {
     ::close(fd);
     return held;
 }
+
+// An environment variable set, or unset where value is null, for as long as it lives.
+class Variable {
+  public:
+    Variable(const char* name, const QByteArray& value)
+        : m_name(name), m_was(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name)) {
+        set(value.isNull(), value);
+    }
+    ~Variable() { set(!m_wasSet, m_was); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+  private:
+    void set(bool unset, const QByteArray& value) const {
+        if (unset) {
+            qunsetenv(m_name);
+        } else {
+            qputenv(m_name, value);
+        }
+    }
+    const char* m_name;
+    QByteArray m_was;
+    bool m_wasSet;
+};
 
 QTemporaryDir* newFolder() {
     auto* dir = new QTemporaryDir;
@@ -396,33 +427,54 @@ class TestSingleInstance : public QObject {
         QVERIFY(!second.take());
     }
 
-    // A fallback that is not the user's own folder is no place for the guard: one
-    // reached through a link, or one another user owns, is left as it is.
-    void fallbackNotTheUsersOwnIsRefused_data() {
-        QTest::addColumn<bool>("link"); // a link to a folder of the user's own; else another user's folder
-        QTest::newRow("a link") << true;
-        QTest::newRow("another user's") << false;
+    // A shared folder that is not the user's own is left as it is, and the editor,
+    // guarded by its runtime folder alone, says why it holds no lock there: a link in
+    // its place, a folder of another user's, or a home of another user's (a start as
+    // root keeps the home of the user who made it), where nothing is made, whether
+    // its cache folder is there or not.
+    void sharedFolderNotTheUsersOwnIsLeftAlone_data() {
+        QTest::addColumn<QString>("place");
+        for (const char* place : {"a link", "another user's folder", "another user's home",
+                                  "another user's home with its cache folder"})
+            QTest::newRow(place) << QString::fromLatin1(place);
     }
-    void fallbackNotTheUsersOwnIsRefused() {
-        QFETCH(bool, link);
+    void sharedFolderNotTheUsersOwnIsLeftAlone() {
+        QFETCH(QString, place);
+        const bool link = place == QLatin1String("a link");
         if (!link && !canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
-        const QString folder = link ? path() + QStringLiteral("/elsewhere") : fallback();
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::setPermissions(folder, OpenToAll));
+        const QString home = path() + QStringLiteral("/home");
+        QString shared = fallback();
+        QString untouched = fallback(); // the folder that is not the user's own
+        QString why = fallback() + QStringLiteral(" is another user's folder");
+        if (link) {
+            untouched = path() + QStringLiteral("/elsewhere");
+            why = fallback() + QStringLiteral(" is a link");
+        } else if (place.startsWith(QLatin1String("another user's home"))) {
+            shared = home + QStringLiteral("/.cache/zqk35m-editor");
+            untouched = place.endsWith(QLatin1String("folder")) ? home + QStringLiteral("/.cache") : home;
+            why = untouched + QStringLiteral(" is another user's folder, and nothing is made in it");
+        }
+        QVERIFY(QDir().mkpath(untouched));
+        QVERIFY(QFile::setPermissions(untouched, OpenToAll));
         if (link) {
             QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
-            QVERIFY(QFile::link(folder, fallback()));
+            QVERIFY(QFile::link(untouched, fallback()));
         } else {
+            // The home is the other user's, whatever is made in it.
             const passwd* other = ::getpwnam(OtherUser);
-            QCOMPARE(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
+            for (const QString& folder : {untouched, untouched.startsWith(home) ? home : untouched})
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
         }
-        const uint owner = QFileInfo(folder).ownerId();
-        expectUnguarded();
-        SingleInstance guard(noFolder(), fallback(), Here);
+        const uint owner = QFileInfo(untouched).ownerId();
+
+        expectSharedLost(shared, why);
+        SingleInstance guard(path(), shared, Here);
         QVERIFY(guard.take());
-        QCOMPARE(QFileInfo(folder).permissions() & Others, OpenToAll & Others);
-        QCOMPARE(QFileInfo(folder).ownerId(), owner);
-        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(guard.lockPath(), path() + LockFile);
+        QCOMPARE(QFileInfo(untouched).permissions() & Others, OpenToAll & Others);
+        QCOMPARE(QFileInfo(untouched).ownerId(), owner);
+        QVERIFY(
+            QDir(untouched).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
 
     // Only a plain file of the user's own at the lock's place counts: another user's
@@ -461,7 +513,10 @@ class TestSingleInstance : public QObject {
         }
 
         expectPassedOver(lock);
-        if (!inRuntime) expectUnguarded(Unguarded::PlaceTaken);
+        if (!inRuntime) {
+            expectSharedLost(fallback(), lock + QStringLiteral(" is not a plain file of this user's own"));
+            expectUnguarded(Unguarded::PlaceTaken);
+        }
         SingleInstance guard(runtime, fallback(), Here);
         QVERIFY(guard.take());
         QCOMPARE(guard.lockPath(), inRuntime ? fallback() + LockFile : runtime + LockFile);
@@ -492,7 +547,7 @@ class TestSingleInstance : public QObject {
         const QString lock = runtime + LockFile;
         QVERIFY(QDir().mkpath(runtime));
         const bool readOnly = between == QLatin1String("read-only");
-        if (readOnly && ::geteuid() != 0) QSKIP(MountNeedsRoot);
+        if (readOnly && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         if (between == QLatin1String("place freed")) QVERIFY(QDir().mkdir(lock));
 
         Other holder("--hold", between == QLatin1String("runtime made") ? QString() : runtime, fallback());
@@ -512,27 +567,31 @@ class TestSingleInstance : public QObject {
     // Starts of one user whose environments name other runtime folders, or none, all
     // meet in the fallback, the folder of the program's own in the user's cache: the
     // editor holds its lock there as well as in its runtime folder, and answers
-    // beside each. A start that can hold a lock in neither folder still looks in
-    // both. A runtime folder that is the fallback through a link is one lock with one
-    // server, never a holder other than the editor itself.
+    // beside each. A start that can hold no lock where the editor holds one looks
+    // there: in its runtime folder, read-only to it (its own fallback not to be made,
+    // so that it holds a lock nowhere), or in the fallback, read-only to it while it
+    // names another runtime folder. A runtime folder that is the fallback through a
+    // link is one lock with one server, never a holder other than the editor itself.
     void everyStartOfTheUserFindsTheEditor_data() {
-        QTest::addColumn<QString>("editor"); // its runtime folder: "run", or "link" (to the fallback)
-        QTest::addColumn<QString>("start");  // the later start's: "run", "other", "none" or "link"
-        QTest::addColumn<bool>("holdsNone"); // run read-only to the later start, its cache unmade
-        const auto row = [](const char* tag, const char* editor, const char* start, bool holdsNone) {
-            QTest::newRow(tag) << QString::fromLatin1(editor) << QString::fromLatin1(start) << holdsNone;
+        QTest::addColumn<QString>("editor");   // its runtime folder: "run", or "link" (to the fallback)
+        QTest::addColumn<QString>("start");    // the later start's: "run", "other", "none" or "link"
+        QTest::addColumn<QString>("readOnly"); // to the later start: "runtime", "fallback" or none
+        const auto row = [](const char* tag, const char* editor, const char* start, const char* readOnly) {
+            QTest::newRow(tag) << QString::fromLatin1(editor) << QString::fromLatin1(start)
+                               << QString::fromLatin1(readOnly);
         };
-        row("start naming another runtime folder", "run", "other", false);
-        row("start naming none", "run", "none", false);
-        row("start that can hold a lock in neither folder", "run", "run", true);
-        row("runtime folder the fallback through a link", "link", "link", false);
-        row("runtime folder the fallback through a link, start naming none", "link", "none", false);
+        row("start naming another runtime folder", "run", "other", "");
+        row("start naming none", "run", "none", "");
+        row("start that can hold a lock in neither folder", "run", "run", "runtime");
+        row("start naming another runtime folder, the fallback read-only to it", "run", "other", "fallback");
+        row("runtime folder the fallback through a link", "link", "link", "");
+        row("runtime folder the fallback through a link, start naming none", "link", "none", "");
     }
     void everyStartOfTheUserFindsTheEditor() {
         QFETCH(QString, editor);
         QFETCH(QString, start);
-        QFETCH(bool, holdsNone);
-        if (holdsNone && ::geteuid() != 0) QSKIP(MountNeedsRoot);
+        QFETCH(QString, readOnly);
+        if (!readOnly.isEmpty() && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         const auto runtimeOf = [this](const QString& kind) {
             if (kind == QLatin1String("none")) return QString();
             return path() +
@@ -552,11 +611,13 @@ class TestSingleInstance : public QObject {
         QVERIFY(isHeld(fallback() + LockFile));
 
         // Where nothing can be made: under a plain file.
-        const QString startsFallback = holdsNone ? noFolder() + QStringLiteral("/cache") : fallback();
+        const bool runtimeReadOnly = readOnly == QLatin1String("runtime");
+        const QString startsFallback = runtimeReadOnly ? noFolder() + QStringLiteral("/cache") : fallback();
         std::unique_ptr<Other> asker =
-            holdsNone ? std::make_unique<Other>(Other::ReadOnly{runtimeOf(start)}, "--ask", runtimeOf(start),
-                                                startsFallback)
-                      : std::make_unique<Other>("--ask", runtimeOf(start), startsFallback);
+            readOnly.isEmpty()
+                ? std::make_unique<Other>("--ask", runtimeOf(start), startsFallback)
+                : std::make_unique<Other>(Other::ReadOnly{runtimeReadOnly ? runtimeOf(start) : fallback()},
+                                          "--ask", runtimeOf(start), startsFallback);
         QCOMPARE(settled(*asker), QStringLiteral("forward"));
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
         QVERIFY(holder.running());
@@ -583,22 +644,25 @@ class TestSingleInstance : public QObject {
     // is no folder of the program's own) a start only looks: it makes nothing there,
     // is not held up by a pipe at the lock's place, and counts only a plain lock file
     // of the user's own, never a link, though it lead to a held lock; its own lock
-    // reached through that folder is not another editor's.
+    // reached through that folder is not another editor's, nor is a look that
+    // another start takes at the same moment.
     void otherFolderIsOnlyLookedAt_data() {
         QTest::addColumn<QString>("other");
         QTest::newRow("missing") << QStringLiteral("missing");
         QTest::newRow("without a lock file") << QStringLiteral("empty");
         QTest::newRow("a pipe at the lock's place") << QStringLiteral("pipe");
         QTest::newRow("another user's lock, held") << QStringLiteral("another user's");
-        QTest::newRow("a link to another session's lock, held") << QStringLiteral("link to a lock");
+        QTest::newRow("a link to another runtime folder's lock, held") << QStringLiteral("link to a lock");
         QTest::newRow("this folder through a link") << QStringLiteral("this folder");
+        QTest::newRow("a lock another start looks at") << QStringLiteral("looked at");
     }
     void otherFolderIsOnlyLookedAt() {
         QFETCH(QString, other);
         std::unique_ptr<Other> holder;
-        const std::unique_ptr<QTemporaryDir> otherSession(newFolder());
+        const std::unique_ptr<QTemporaryDir> otherRuntime(newFolder());
         const QString shared =
             other == QLatin1String("this folder") ? path() : path() + QStringLiteral("/shared");
+        QFile looking(shared + LockFile);
         QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
         QVERIFY(QFile::link(shared, fallback()));
         if (other != QLatin1String("missing") && other != QLatin1String("this folder")) {
@@ -613,13 +677,19 @@ class TestSingleInstance : public QObject {
             QVERIFY(holder->holds());
         }
         if (other == QLatin1String("link to a lock")) {
-            holder = std::make_unique<Other>("--hold", otherSession->path());
+            holder = std::make_unique<Other>("--hold", otherRuntime->path());
             QVERIFY(holder->holds());
-            QVERIFY(QFile::link(otherSession->path() + LockFile, shared + LockFile));
+            QVERIFY(QFile::link(otherRuntime->path() + LockFile, shared + LockFile));
+        }
+        // A look shares the lock it takes, so that two at once see no holder.
+        if (other == QLatin1String("looked at")) {
+            QVERIFY(looking.open(QIODevice::ReadWrite));
+            QCOMPARE(::flock(looking.handle(), LOCK_SH | LOCK_NB), 0);
         }
         const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         const QFile::Permissions mode = QFileInfo(shared).permissions();
 
+        expectSharedLost(fallback(), fallback() + QStringLiteral(" is a link"));
         SingleInstance guard(path(), fallback(), Here);
         QVERIFY(guard.take());
         QCOMPARE(guard.lockPath(), path() + LockFile);
@@ -644,14 +714,114 @@ class TestSingleInstance : public QObject {
         QVERIFY(next.take());
     }
 
+    // An editor that ends stops answering before its locks go: its servers' files are
+    // gone before a later start can take a lock and listen in their place, so it never
+    // removes that start's. The system queues what happens to a folder's files in the
+    // order it happened.
+    void stopsAnsweringBeforeItsLocksGo() {
+        auto guard = std::make_unique<SingleInstance>(path(), fallback(), Here);
+        QVERIFY(guard->take());
+        const int events = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        QVERIFY(events >= 0);
+        // A lock goes as its file, open for writing, is closed.
+        for (const QString& folder : {path(), fallback()})
+            QVERIFY(::inotify_add_watch(events, QFile::encodeName(folder).constData(),
+                                        IN_DELETE | IN_CLOSE_WRITE) >= 0);
+        guard.reset();
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t size = ::read(events, buffer, sizeof buffer);
+        ::close(events);
+        QStringList seen;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            const QString name = QLatin1Char('/') + QFile::decodeName(event->len > 0 ? event->name : "");
+            if ((event->mask & IN_DELETE) && name == ServerFile) seen << QStringLiteral("server gone");
+            if ((event->mask & IN_CLOSE_WRITE) && name == LockFile) seen << QStringLiteral("lock let go");
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("server gone"), QStringLiteral("server gone"),
+                                    QStringLiteral("lock let go"), QStringLiteral("lock let go")}));
+    }
+
+    // The shared folder is in XDG_CACHE_HOME where that is an absolute path, and else
+    // in the home's .cache: a relative value, which the XDG rules ignore, would name a
+    // folder under wherever the start was made, which no other start shares.
+    void ownFolderIsInTheCache_data() {
+        QTest::addColumn<QByteArray>("value"); // XDG_CACHE_HOME, "<row>" its folder; null: unset
+        QTest::addColumn<QString>("cache");    // "<row>" the row's folder, whose "home" is HOME
+        QTest::newRow("absolute") << QByteArray("<row>/cache") << QStringLiteral("<row>/cache");
+        QTest::newRow("relative") << QByteArray("cache") << QStringLiteral("<row>/home/.cache");
+        QTest::newRow("relative, from here") << QByteArray("./cache") << QStringLiteral("<row>/home/.cache");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("<row>/home/.cache");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("<row>/home/.cache");
+    }
+    void ownFolderIsInTheCache() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, cache);
+        const Variable home("HOME", QFile::encodeName(path() + QStringLiteral("/home")));
+        const Variable cacheHome("XDG_CACHE_HOME", value.replace("<row>", QFile::encodeName(path())));
+        QCOMPARE(SingleInstance::ownFolder(), cache.replace(QLatin1String("<row>"), path()) +
+                                                  QStringLiteral("/zqk35m-editor-") +
+                                                  QSysInfo::machineHostName());
+    }
+
+    // The shared folder is checked and closed to others as the one folder opened:
+    // one swapped for a link between the two, by anyone who can write in the folder
+    // above it, leaves the folder the link leads to as it was, however often the swap
+    // lands in between.
+    void folderSwappedForALinkIsLeftAsItIs() {
+        const QString shared = path() + QStringLiteral("/shared");
+        const QString swap = path() + QStringLiteral("/swap");
+        const QString target = path() + QStringLiteral("/target");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(QFile::setPermissions(target, OpenToAll));
+        QVERIFY(QFile::link(target, swap));
+        const auto targetIsOpen = [&] {
+            struct stat folder {};
+            return ::stat(QFile::encodeName(target).constData(), &folder) == 0 &&
+                   (folder.st_mode & 0777) == 0755;
+        };
+        QVERIFY(targetIsOpen());
+        // Opened up again before every try, so that each has something to close.
+        const int own = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(own >= 0);
+        std::atomic<bool> done{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            const QByteArray one = QFile::encodeName(shared);
+            const QByteArray other = QFile::encodeName(swap);
+            while (!done &&
+                   ::renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0)
+                ++swaps;
+        });
+        constexpr int Tries = 20000;
+        int made = 0;
+        for (int tries = 0; tries < Tries && targetIsOpen(); ++tries) {
+            ::fchmod(own, 0755);
+            QString why;
+            if (madePrivate(shared, why)) ++made;
+        }
+        done = true;
+        swapper.join();
+        ::close(own);
+        if (swaps == 0) QSKIP("the temporary folder's file system cannot swap two entries");
+        QVERIFY(targetIsOpen());
+        QVERIFY(made > 0);
+    }
+
     // Where no folder at all can hold a lock, the editor starts unguarded, and says
     // so.
     void noFolderHoldsALock() {
+        const QString shared = noFolder() + QStringLiteral("/cache");
+        const QString why = path() + QStringLiteral("/plain is not a folder");
+        expectSharedLost(shared, why);
         expectUnguarded();
-        SingleInstance guard(noFolder(), noFolder() + QStringLiteral("/cache"), Here);
+        SingleInstance guard(noFolder(), shared, Here);
         QVERIFY(guard.take());
+        expectSharedLost(shared, why);
         expectUnguarded();
-        SingleInstance second(noFolder(), noFolder() + QStringLiteral("/cache"), Here);
+        SingleInstance second(noFolder(), shared, Here);
         QVERIFY(second.take());
     }
 
