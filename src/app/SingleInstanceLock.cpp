@@ -63,12 +63,15 @@ bool ownedHere(int fd) {
     return ::fstat(fd, &folder) == 0 && folder.st_uid == ::geteuid();
 }
 
-// Why name, in the folder at, could not be opened as a folder.
-QString whyNoFolder(int at, const QByteArray& name, const QString& path, int error) {
+// Why name, in the folder at, could not be opened as a folder, in words the user can
+// act on where there are such: a folder closed to this user is most likely one that a
+// start as another user left.
+QString whyNoFolder(int at, const QByteArray& name, int flags, const QString& path, int error) {
     struct stat place {};
-    if (::fstatat(at, name.constData(), &place, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(at, name.constData(), &place, flags) == 0) {
         if (S_ISLNK(place.st_mode)) return path + QStringLiteral(" is a link");
         if (!S_ISDIR(place.st_mode)) return path + QStringLiteral(" is not a folder");
+        if (place.st_uid != ::geteuid()) return path + QStringLiteral(" is another user's folder");
     }
     return path + QStringLiteral(" cannot be opened: ") + qt_error_string(error);
 }
@@ -89,7 +92,8 @@ bool madePrivate(const QString& folder, QString& why) {
         at.reset(::open(QFile::encodeName(there).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
     if (at.get() < 0) {
-        why = there + QStringLiteral(" cannot be opened: ") + qt_error_string(errno);
+        const int error = errno;
+        why = whyNoFolder(AT_FDCWD, QFile::encodeName(there), 0, there, error);
         return false;
     }
     // Each name is opened from the descriptor of the folder above it, never by its
@@ -114,7 +118,8 @@ bool madePrivate(const QString& folder, QString& why) {
             fd = ::openat(at.get(), entry.constData(), Folder);
         }
         if (fd < 0) {
-            why = whyNoFolder(at.get(), entry, path, errno);
+            const int error = errno;
+            why = whyNoFolder(at.get(), entry, AT_SYMLINK_NOFOLLOW, path, error);
             return false;
         }
         at.reset(fd);
@@ -189,21 +194,23 @@ void SingleInstanceLocks::release() {
 #else
 bool madePrivate(const QString& folder, QString& why) {
     constexpr QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (!QDir().mkpath(QFileInfo(folder).path()) ||
-        (!QDir().mkdir(folder, Private) && !QFileInfo(folder).isDir())) {
-        why = folder + QStringLiteral(" cannot be made");
+    const QString parent = QFileInfo(folder).path();
+    if (!QDir().mkpath(parent)) {
+        why = parent + QStringLiteral(" cannot be made");
         return false;
     }
+    QDir().mkdir(folder, Private);
     const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir()) {
-        why = folder + (info.isSymLink() ? QStringLiteral(" is a link") : QStringLiteral(" is not a folder"));
-        return false;
-    }
-    if (!QFile::setPermissions(folder, Private)) {
+    if (info.isSymLink()) {
+        why = folder + QStringLiteral(" is a link");
+    } else if (!info.exists()) {
+        why = folder + QStringLiteral(" cannot be made");
+    } else if (!info.isDir()) {
+        why = folder + QStringLiteral(" is not a folder");
+    } else if (!QFile::setPermissions(folder, Private)) {
         why = folder + QStringLiteral(" cannot be closed to others");
-        return false;
     }
-    return true;
+    return why.isEmpty();
 }
 
 namespace {
