@@ -1,9 +1,11 @@
 // The program started more than once by one user, each start a process of its own
 // (SimEditor: the shipped start with the simulated unit), with a runtime folder and
 // a home cache folder fresh for each row: the same for every start, or another
-// runtime folder, or none, as the row has it. A second start must end without a
-// word to the unit and bring the first forward, or say that it runs where the first
-// can't be seen; once the first has ended, however, a start is the editor again.
+// runtime folder, or none, as the row has it (a row may give the starts a home of its
+// own, or, running as root, start them as another user of the machine). A second
+// start must end without a word to the unit and bring the first forward, or say that
+// it runs where the first can't be seen; once the first has ended, however, a start
+// is the editor again.
 //
 // The suite also plays, started again as
 //   --relay PORT SOCKET   an ssh display forward: each connection to the local host's
