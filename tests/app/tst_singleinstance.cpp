@@ -430,8 +430,8 @@ class TestSingleInstance : public QObject {
     // A shared folder that is not the user's own is left as it is, and the editor,
     // guarded by its runtime folder alone, says why it holds no lock there: a link in
     // its place, a folder of another user's, or a home of another user's (a start as
-    // root keeps the home of the user who made it), where nothing is made, whether
-    // its cache folder is there or not.
+    // root from sudo -E keeps the user's HOME), where nothing is made, whether its
+    // cache folder is there or not.
     void sharedFolderNotTheUsersOwnIsLeftAlone_data() {
         QTest::addColumn<QString>("place");
         for (const char* place : {"a link", "another user's folder", "another user's home",
