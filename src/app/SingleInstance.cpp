@@ -114,10 +114,9 @@ bool SingleInstance::take() {
         QString why;
         Result result = shared && !madePrivate(folder, why) ? Result::Unusable : m_locks.take(lock, why);
         if (result == Result::NotOwn) {
-            qWarning("%s is not a plain file of this user's own: the guard passes it over.",
-                     qUtf8Printable(lock));
-            placeTaken = true;
             why = lock + QStringLiteral(" is not a plain file of this user's own");
+            qWarning("%s: the guard passes it over.", qUtf8Printable(why));
+            placeTaken = true;
         }
         // An editor may hold a lock where this start can hold none: one whose
         // environment let it make the file, or a folder read-only to this start alone.

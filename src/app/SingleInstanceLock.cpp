@@ -99,6 +99,7 @@ bool madePrivate(const QString& folder, QString& why) {
     // Each name is opened from the descriptor of the folder above it, never by its
     // path again, and without following a link: what is checked is what is made
     // private, however the path is changed meanwhile.
+    bool own = ownedHere(at.get()); // the folder names are made in
     for (const QString& name : names) {
         const QByteArray entry = QFile::encodeName(name);
         const QString path = QDir(there).filePath(name);
@@ -107,7 +108,7 @@ bool madePrivate(const QString& folder, QString& why) {
         if (fd < 0 && errno == ENOENT) {
             // A start as root with the home of another user would make folders there
             // that the user could never use again.
-            if (!ownedHere(at.get())) {
+            if (!own) {
                 why = there + QStringLiteral(" is another user's folder, and nothing is made in it");
                 return false;
             }
@@ -124,7 +125,8 @@ bool madePrivate(const QString& folder, QString& why) {
         }
         at.reset(fd);
         there = path;
-        if (!ownedHere(at.get())) {
+        own = ownedHere(at.get());
+        if (!own) {
             why = path + QStringLiteral(" is another user's folder");
             return false;
         }

@@ -45,6 +45,18 @@ QProcessEnvironment inFolders(const QString& runtime, const QString& cache) {
     return env;
 }
 
+constexpr QFile::Permissions Closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// A folder made, and closed to everyone but its owner, as a runtime folder or a home
+// is.
+bool madeClosed(const QString& folder) {
+    return QDir().mkpath(folder) && QFile::setPermissions(folder, Closed);
+}
+
+bool holdsNothing(const QString& folder) {
+    return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // On an X display rather than offscreen.
 QProcessEnvironment onDisplay(QProcessEnvironment env, const QString& display) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -199,7 +211,7 @@ class TestOneEditor : public QObject {
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(path(), Closed));
     }
     // Every X server ends as asked, and so removes its socket: the suite leaves
     // nothing in the system's X folder.
@@ -322,8 +334,7 @@ class TestOneEditor : public QObject {
                                               QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)
                                         : path() + QStringLiteral("/run");
         const QString inTheWay = standIn ? runtime : SingleInstance(runtime).lockPath();
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(madeClosed(runtime));
         if (standIn) {
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             env.insert(QStringLiteral("TMPDIR"), temp);
@@ -366,9 +377,8 @@ class TestOneEditor : public QObject {
         const QString standIn =
             temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
         QVERIFY(QDir().mkpath(standIn));
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                   QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                   QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(standIn, Closed | QFile::ReadGroup | QFile::ExeGroup |
+                                                   QFile::ReadOther | QFile::ExeOther));
         env.insert(QStringLiteral("TMPDIR"), temp);
 
         Start first(env);
@@ -383,8 +393,7 @@ class TestOneEditor : public QObject {
         const QFileInfoList own = QDir(cache()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(own.size(), 1);
         QVERIFY(own.first().fileName().startsWith(QLatin1String("zqk35m-editor-")));
-        QCOMPARE(own.first().permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(own.first().permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), Closed);
         first.close();
         QVERIFY(first.ends());
     }
@@ -395,8 +404,7 @@ class TestOneEditor : public QObject {
         Start first(inFolders(path(), cache()));
         QVERIFY(isTheEditor(first));
         QTemporaryDir otherHome;
-        QVERIFY(
-            QFile::setPermissions(otherHome.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(otherHome.path(), Closed));
         Start other(inFolders(otherHome.path(), otherHome.path() + QStringLiteral("/cache")));
         QVERIFY(isTheEditor(other));
         QVERIFY(!first.hasSaid(QStringLiteral("forward")));
@@ -435,9 +443,7 @@ class TestOneEditor : public QObject {
         const bool cacheReadOnly = second == QLatin1String("cache read-only");
         if ((readOnly || cacheReadOnly) && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         const QString ownName = QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
-        const QFile::Permissions closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QVERIFY(QDir().mkpath(cache() + ownName));
-        QVERIFY(QFile::setPermissions(cache() + ownName, closed));
+        QVERIFY(madeClosed(cache() + ownName));
         // Qt takes no runtime folder that is itself a link, but one reached through a
         // link on its path.
         QString run = path() + QStringLiteral("/run");
@@ -445,8 +451,7 @@ class TestOneEditor : public QObject {
             QVERIFY(QFile::link(cache(), path() + QStringLiteral("/up")));
             run = path() + QStringLiteral("/up") + ownName;
         } else {
-            QVERIFY(QDir().mkpath(run));
-            QVERIFY(QFile::setPermissions(run, closed));
+            QVERIFY(madeClosed(run));
         }
         const auto environment = [&](const QString& kind) {
             QProcessEnvironment env = inFolders(run, cache());
@@ -463,8 +468,7 @@ class TestOneEditor : public QObject {
             return env;
         };
         QVERIFY(QDir().mkpath(path() + QStringLiteral("/tmp")));
-        QVERIFY(QDir().mkpath(path() + QStringLiteral("/other")));
-        QVERIFY(QFile::setPermissions(path() + QStringLiteral("/other"), closed));
+        QVERIFY(madeClosed(path() + QStringLiteral("/other")));
 
         Start editor(environment(first));
         QVERIFY(isTheEditor(editor));
@@ -488,10 +492,8 @@ class TestOneEditor : public QObject {
         const QString home = path() + QStringLiteral("/home");
         const QString work = path() + QStringLiteral("/work");
         for (const QString& folder :
-             {home, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")}) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
+             {home, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")})
+            QVERIFY(madeClosed(folder));
         const auto inHome = [&](const QString& runtime, const QString& cacheHome) {
             QProcessEnvironment env = inFolders(path() + runtime, cacheHome);
             if (cacheHome.isEmpty()) env.remove(QStringLiteral("XDG_CACHE_HOME"));
@@ -501,13 +503,13 @@ class TestOneEditor : public QObject {
 
         Start editor(inHome(QStringLiteral("/run"), QStringLiteral("cache")), {}, work);
         QVERIFY(isTheEditor(editor));
-        QVERIFY(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(holdsNothing(work));
         Start later(inHome(QStringLiteral("/other"), {}));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         editor.close();
         QVERIFY(editor.ends());
-        QVERIFY(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(holdsNothing(work));
     }
 
     // A start as root with the home of another user's (sudo -E keeps the user's HOME)
@@ -520,18 +522,15 @@ class TestOneEditor : public QObject {
         const passwd* account = ::getpwnam(user);
         if (::geteuid() != 0 || !account) QSKIP("another user's starts need the suite to run as root");
         // That user reaches the row's folder, and nothing in it but their own.
-        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                  QFile::ExeGroup | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(path(), Closed | QFile::ExeGroup | QFile::ExeOther));
         for (QString above = path(); above != QFileInfo(above).path(); above = QFileInfo(above).path()) {
             if (!QFileInfo(above).permissions().testFlag(QFile::ExeOther))
                 QSKIP(qPrintable(above + QStringLiteral(" is closed to other users")));
         }
         const auto folder = [&](const QString& name, bool users) {
             const QString made = path() + name;
-            if (!QDir().mkpath(made) ||
-                !QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-                (users &&
-                 ::chown(QFile::encodeName(made).constData(), account->pw_uid, account->pw_gid) != 0))
+            if (!madeClosed(made) || (users && ::chown(QFile::encodeName(made).constData(), account->pw_uid,
+                                                       account->pw_gid) != 0))
                 return QString();
             return made;
         };
@@ -547,17 +546,14 @@ class TestOneEditor : public QObject {
             env.insert(QStringLiteral("TMPDIR"), temp);
             return env;
         };
-        const auto homeIsEmpty = [&] {
-            return QDir(home).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        };
 
         Start asRoot(inHome(rootsRun));
         QVERIFY(isTheEditor(asRoot));
-        QVERIFY(homeIsEmpty());
+        QVERIFY(holdsNothing(home));
         asRoot.close();
         QVERIFY(asRoot.ends());
         QVERIFY(asRoot.endedWell());
-        QVERIFY(homeIsEmpty());
+        QVERIFY(holdsNothing(home));
 
         QProcessEnvironment users = inHome(run);
         users.insert(QStringLiteral("ZQK_SIM_USER"), QString::fromLatin1(user));
