@@ -1,12 +1,10 @@
 #include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -37,8 +35,8 @@ constexpr int RequestMs = 2000;
 constexpr char CameForward = 'F';
 constexpr char StayedPut = 'N';
 
-const QString LockName = QStringLiteral("/zqk35m-editor.lock");
-const QString ServerName = QStringLiteral("/zqk35m-editor.socket");
+const QString LockName = QStringLiteral("zqk35m-editor.lock");
+const QString ServerName = QStringLiteral("zqk35m-editor.socket");
 
 void drop(QLocalSocket* socket) {
     socket->abort();
@@ -75,17 +73,8 @@ QString SingleInstance::runtimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-QString SingleInstance::ownFolder() {
-    // A relative XDG_CACHE_HOME is to be ignored: taken as it stands, it would name a
-    // folder under wherever the start was made, which no other start shares.
-    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
-    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
-}
-
-SingleInstance::SingleInstance(const QString& folder, const QString& fallback, const QString& display)
-    : m_runtime(folder), m_fallback(fallback), m_folder(folder), m_display(startdisplay::canonical(display)) {
-}
+SingleInstance::SingleInstance(const QString& runtime, const SharedFolder& shared, const QString& display)
+    : m_runtime(runtime), m_shared(shared), m_folder(runtime), m_display(startdisplay::canonical(display)) {}
 
 SingleInstance::~SingleInstance() {
     m_servers.clear();
@@ -93,26 +82,33 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::lockPath() const {
-    return m_folder + LockName;
+    return m_folder + u'/' + LockName;
 }
 
 QString SingleInstance::serverPath() const {
-    return m_folder + ServerName;
+    return m_folder + u'/' + ServerName;
 }
 
 bool SingleInstance::take() {
     if (m_locks.holdsAny()) return true;
     QStringList held;
-    bool placeTaken = false; // a folder that holds locks has something else at the lock's place
-    QString sharedLost;      // why the shared folder holds no lock of this start's
+    bool placeTaken = false;               // a folder that holds locks has something else at the lock's place
+    QString sharedLost = m_shared.whyNone; // why the shared folder holds no lock of this start's
     // The runtime folder is the system's; the shared folder is the program's own to make.
-    const std::pair<QString, bool> folders[] = {{m_runtime, false}, {m_fallback, true}};
+    const std::pair<QString, bool> folders[] = {{m_runtime, false}, {m_shared.path, true}};
     for (const auto& [folder, shared] : folders) {
         if (folder.isEmpty()) continue;
-        const QString lock = folder + LockName;
+        const QString lock = folder + u'/' + LockName;
         using Result = SingleInstanceLocks::Result;
         QString why;
-        Result result = shared && !madePrivate(folder, why) ? Result::Unusable : m_locks.take(lock, why);
+        Result result = Result::Unusable;
+        if (!shared) {
+            result = m_locks.take(lock, why);
+        } else if (const PrivateFolder made(folder); made.isOpen()) {
+            result = m_locks.take(made, LockName, why);
+        } else {
+            why = made.why();
+        }
         if (result == Result::NotOwn) {
             why = lock + QStringLiteral(" is not a plain file of this user's own");
             qWarning("%s: the guard passes it over.", qUtf8Printable(why));
@@ -138,9 +134,11 @@ bool SingleInstance::take() {
     // Only the shared folder meets a start whose environment names another runtime
     // folder: without it, such a start becomes a second editor.
     if (!sharedLost.isEmpty()) {
-        qWarning("%s cannot hold the lock that every start of this user looks for: %s. A later start "
-                 "whose environment names another runtime folder will not find this editor.",
-                 qUtf8Printable(m_fallback), qUtf8Printable(sharedLost));
+        const QString which = m_shared.path.isEmpty() ? QStringLiteral("No folder can")
+                                                      : m_shared.path + QStringLiteral(" cannot");
+        qWarning("%s hold the lock that every start of this user looks for: %s. A later start whose "
+                 "environment names another runtime folder will not find this editor.",
+                 qUtf8Printable(which), qUtf8Printable(sharedLost));
     }
     if (held.isEmpty()) {
         m_folder = m_runtime;
@@ -160,7 +158,7 @@ bool SingleInstance::take() {
 }
 
 void SingleInstance::listen(const QString& folder) {
-    const QString path = folder + ServerName;
+    const QString path = folder + u'/' + ServerName;
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server.get(), &QLocalServer::newConnection, this,

@@ -3,11 +3,12 @@
 // reports, and the unit takes requests in whatever order they come, so a second
 // editor's probe landing inside the first's write is stored as part of a record.
 // The guard is a lock file with a local server beside it, in each of two folders:
-// the user's runtime folder, and a folder of the program's own in the user's cache,
-// which every start of the user shares whatever its environment names as its runtime
+// the user's runtime folder, and the shared folder (SingleInstanceFolder.h), which
+// every start of the user shares whatever its environment names as its runtime
 // folder. A start that finds the lock held asks the running editor, through the
 // server beside it, to bring its window to the front, and ends.
 #include "app/SingleInstanceDisplay.h"
+#include "app/SingleInstanceFolder.h"
 #include "app/SingleInstanceLock.h"
 
 #include <QLocalServer>
@@ -27,16 +28,9 @@ class SingleInstance : public QObject {
     // The user's runtime folder: one per user, private to that user, emptied when the
     // user's last login ends. Empty when there is none fit for use.
     static QString runtimeFolder();
-    // The guard's place that every start of the user on this machine shares, whatever
-    // runtime folder its environment names (a start from su, ssh or a service may
-    // name another, or none): a folder of the program's own in the user's cache
-    // (XDG_CACHE_HOME where it is absolute, else the home's .cache), for this machine
-    // alone (a home folder may be shared by several), that only the user may enter.
-    // Made by take() where it is missing, and only inside a folder of the user's own.
-    static QString ownFolder();
-
     // display as startdisplay::ofThisStart() names it.
-    explicit SingleInstance(const QString& folder = runtimeFolder(), const QString& fallback = ownFolder(),
+    explicit SingleInstance(const QString& runtime = runtimeFolder(),
+                            const SharedFolder& shared = SharedFolder::ofThisStart(),
                             const QString& display = startdisplay::ofThisStart());
     // Stops answering before the locks go, so a start that takes a lock next never has
     // its server's file removed by this one.
@@ -47,15 +41,15 @@ class SingleInstance : public QObject {
     // Takes the guard in each folder that can hold a lock, and starts answering later
     // starts beside each. False only while another editor holds it in either folder:
     // this start then holds nothing. A folder that can hold no lock of this start's
-    // (read-only to it, or not to be made) is only looked at.
-    // Only the operating system's lock on the file counts, never what the file says,
-    // so a lock that no process holds is taken over however its last holder ended;
-    // and only on a plain file of the user's own: a folder's lock file that is not one
-    // is passed over, with a warning. Where this start holds no lock and sees none
-    // held, no editor is kept from starting: true, unguarded, with a warning saying
-    // why. An editor that holds no lock in the shared folder says so with the folder
-    // and the reason, as a start from another environment will not find it. A server
-    // that cannot listen is reported, and the editor holds the guard all the same.
+    // (read-only to it, or not to be made) is only looked at. Only the operating
+    // system's lock on the file counts, never what the file says, so a lock that no
+    // process holds is taken over however its last holder ended; and only on a plain
+    // file of the user's own: a folder's lock file that is not one is passed over,
+    // with a warning. Where this start holds no lock and sees none held, no editor is
+    // kept from starting: true, unguarded, with a warning saying why. An editor that
+    // holds no lock in the shared folder, or has none, says so with the folder and
+    // the reason, as a start from another environment will not find it. A server that
+    // cannot listen is reported, and the editor holds the guard all the same.
     bool take();
 
     // What a start is to do.
@@ -92,7 +86,7 @@ class SingleInstance : public QObject {
     bool comeForward();
 
     QString m_runtime;
-    QString m_fallback;
+    SharedFolder m_shared;
     QString m_folder; // where the guard is
     QString m_display;
     SingleInstanceLocks m_locks;

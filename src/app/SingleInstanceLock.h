@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class PrivateFolder;
+
 class SingleInstanceLocks {
   public:
     enum class Result {
@@ -31,6 +33,9 @@ class SingleInstanceLocks {
     // start and a later one could each lock a file of their own. Where the result is
     // Unusable, why says what failed.
     Result take(const QString& path, QString& why);
+    // The same for the lock whose file is name in folder, opened from the folder as
+    // it was checked.
+    Result take(const PrivateFolder& folder, const QString& name, QString& why);
     // Whether another process holds the lock whose file is at path, in a folder that
     // can hold none of this process's: nothing is made or changed there.
     bool heldByAnother(const QString& path) const;
@@ -40,15 +45,11 @@ class SingleInstanceLocks {
 
   private:
 #ifdef Q_OS_UNIX
+    // The file name in the folder at (a descriptor, or AT_FDCWD), path for words.
+    Result take(int at, const QByteArray& name, const QString& path, QString& why);
     std::vector<int> m_files; // open, each with its lock
 #else
     struct Held;
     std::vector<std::unique_ptr<Held>> m_files;
 #endif
 };
-
-// A folder of the program's own for the guard, made if missing, as is any folder
-// above it, but only inside a folder of the user's own: fit for the guard only while
-// it is the user's own and closed to everyone else. Where it is not, why says what
-// is at fault, in words the user can act on.
-bool madePrivate(const QString& folder, QString& why);

@@ -3,6 +3,7 @@
 // its standard output, line by line, and its end. One still running when the suite
 // is done with it is asked to end and, if it does not, killed, so no test leaves an
 // editor behind, nor an X server's socket.
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -24,6 +25,18 @@ inline bool becomeUser(const char* name) {
     return user && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
 }
 
+// The first folder on the way to folder, itself included, that other users cannot
+// pass; empty where they can pass them all. A suite running as root makes its
+// folders passable where it plays another user's starts in them, and a row that
+// cannot fails rather than skip: the test command leaves the suites' temporary folder
+// passable for them.
+inline QString closedToOthers(const QString& folder) {
+    for (QString on = folder;; on = QFileInfo(on).path()) {
+        if (!QFileInfo(on).permissions().testFlag(QFile::ExeOther)) return on;
+        if (on == QFileInfo(on).path()) return {};
+    }
+}
+
 class ChildProcess {
   public:
     // Started in workingFolder where one is given, else in the suite's own.
@@ -35,21 +48,33 @@ class ChildProcess {
         if (!workingFolder.isEmpty()) m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
     }
-    // Started in a mount namespace of its own, where folder is read-only to it alone:
-    // the mount goes with it. Needs root.
+    // Started in a mount namespace of its own, where a mount changes what it sees,
+    // for it alone, and goes with it: a folder made read-only to it, or a file of the
+    // suite's in place of the system's account file. Needs root.
     struct ReadOnly {
         QString folder;
     };
+    struct Accounts {
+        QString file;
+    };
     static constexpr const char* ReadOnlyNeedsRoot =
         "a read-only mount of the suite's own needs the suite to run as root";
+    static constexpr const char* AccountsNeedRoot =
+        "an account file of the suite's own in place of the system's needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& workingFolder = {})
         : ChildProcess(QStringLiteral("unshare"),
-                       QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                   QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""),
-                                   readOnly.folder, program} +
-                           arguments,
-                       env) {}
+                       inOwnMounts(QStringLiteral("mount --bind -o ro \"$0\" \"$0\""), readOnly.folder,
+                                   program, arguments),
+                       env, workingFolder) {}
+    ChildProcess(const Accounts& accounts, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& workingFolder = {})
+        : ChildProcess(QStringLiteral("unshare"),
+                       inOwnMounts(QStringLiteral("mount --bind \"$0\" /etc/passwd"), accounts.file, program,
+                                   arguments),
+                       env, workingFolder) {}
     ~ChildProcess() { end(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -87,6 +112,19 @@ class ChildProcess {
     void closeInput() { m_process.closeWriteChannel(); }
 
   private:
+    // unshare's arguments for program, started once mount, a shell command, has
+    // mounted what it names as "$0", given as named.
+    static QStringList inOwnMounts(const QString& mount, const QString& named, const QString& program,
+                                   const QStringList& arguments) {
+        return QStringList{QStringLiteral("--mount"),
+                           QStringLiteral("sh"),
+                           QStringLiteral("-c"),
+                           mount + QStringLiteral(" && exec \"$@\""),
+                           named,
+                           program} +
+               arguments;
+    }
+
     static constexpr int EndMs = 15000;
     QProcess m_process;
     QString m_out;

@@ -1,11 +1,11 @@
 // The program started more than once by one user, each start a process of its own
-// (SimEditor: the shipped start with the simulated unit), with a runtime folder and
-// a home cache folder fresh for each row: the same for every start, or another
-// runtime folder, or none, as the row has it (a row may give the starts a home of its
-// own, or, running as root, start them as another user of the machine). A second
-// start must end without a word to the unit and bring the first forward, or say that
-// it runs where the first can't be seen; once the first has ended, however, a start
-// is the editor again.
+// (SimEditor: the shipped start with the simulated unit), with a runtime folder and a
+// cache, which holds the shared folder, fresh for each row: the same for every start,
+// or another runtime folder, or none, as the row has it (a row may give the starts a
+// home of its own, or, running as root, start them as another user of the machine). A
+// second start must end without a word to the unit and bring the first forward, or
+// say that it runs where the first can't be seen; once the first has ended, however,
+// a start is the editor again.
 //
 // The suite also plays, started again as
 //   --relay PORT SOCKET   an ssh display forward: each connection to the local host's
@@ -35,8 +35,8 @@ constexpr int EndsMs = 15000;
 const QString AlreadyRunning = QStringLiteral("box 48 ZQK-35M Editor is already running.|"
                                               "Only one editor at a time can talk to the ZQK-35M.");
 
-// A start with its runtime folder, and the cache folder of its home (which every
-// start of the user shares), offscreen.
+// A start with its runtime folder, and its cache (XDG_CACHE_HOME, which holds the
+// shared folder every start of the user meets in), offscreen.
 QProcessEnvironment inFolders(const QString& runtime, const QString& cache) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -51,6 +51,27 @@ constexpr QFile::Permissions Closed = QFile::ReadOwner | QFile::WriteOwner | QFi
 // is.
 bool madeClosed(const QString& folder) {
     return QDir().mkpath(folder) && QFile::setPermissions(folder, Closed);
+}
+
+// The system's account file, written at file with the home of this process's user's
+// entry at home. False where that user has no entry there.
+bool withHome(const QString& file, const QString& home) {
+    QFile system(QStringLiteral("/etc/passwd"));
+    if (!system.open(QIODevice::ReadOnly)) return false;
+    QByteArray accounts;
+    bool found = false;
+    const QByteArray uid = QByteArray::number(::geteuid());
+    for (QByteArray line : system.readAll().split('\n')) {
+        QList<QByteArray> fields = line.split(':');
+        if (fields.size() == 7 && fields[2] == uid && !found) {
+            fields[5] = QFile::encodeName(home);
+            line = fields.join(':');
+            found = true;
+        }
+        if (!line.isEmpty()) accounts += line + '\n';
+    }
+    QFile copy(file);
+    return found && copy.open(QIODevice::WriteOnly) && copy.write(accounts) == accounts.size();
 }
 
 bool holdsNothing(const QString& folder) {
@@ -147,9 +168,12 @@ class Start : public ChildProcess {
     explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {},
                    const QString& workingFolder = {})
         : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env, workingFolder) {}
-    // One to which readOnly is read-only (as root).
+    // One to which readOnly is read-only, or one that reads its account entry from
+    // accounts (as root).
     Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
         : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
+    Start(const Accounts& accounts, const QProcessEnvironment& env, const QString& workingFolder)
+        : ChildProcess(accounts, QStringLiteral(ZQK_SIM_EDITOR), {}, env, workingFolder) {}
 
     // The value of a "name N" line at the end.
     int count(const QString& name) {
@@ -178,7 +202,7 @@ class TestOneEditor : public QObject {
     std::vector<std::unique_ptr<XServer>> servers;
 
     QString path() const { return folder->path(); }
-    // The cache folder of the user's home, where every start of the user meets.
+    // The user's cache: every start of the user meets in the shared folder in it.
     QString cache() const { return path() + QStringLiteral("/cache"); }
 
     // A display of an X server of the row's own, ":N"; empty when it did not start.
@@ -315,10 +339,10 @@ class TestOneEditor : public QObject {
         QVERIFY(first.count(QStringLiteral("reports")) > 0);
     }
 
-    // The first editor keeps the guard in the program's own folder, the runtime
-    // folder having held no lock when it started; by the second start the runtime
-    // folder holds one. The second start takes the lock there, finds the first in
-    // the other folder, and brings it forward.
+    // The first editor keeps the guard in the shared folder, the runtime folder having
+    // held no lock when it started; by the second start the runtime folder holds one.
+    // The second start takes the lock there, finds the first in the other folder, and
+    // brings it forward.
     void editorInTheOtherFolderIsFound_data() {
         QTest::addColumn<bool>("standIn"); // Qt's stand-in for the runtime folder; else the variable's
         QTest::newRow("a folder of the user's own at the lock's place, removed") << false;
@@ -349,11 +373,8 @@ class TestOneEditor : public QObject {
         QVERIFY(!QFileInfo::exists(SingleInstance(runtime).serverPath()));
         QVERIFY(QDir().rmdir(inTheWay));
         Start second(env);
-        QVERIFY(second.ends());
-        QVERIFY(second.endedWell());
-        QVERIFY(second.leftTheUnitAlone());
-        QCOMPARE(second.boxes(), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        metTheEditor(second, first);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(QFileInfo::exists(SingleInstance(runtime).lockPath()));
         first.close();
         QVERIFY(first.ends());
@@ -361,7 +382,7 @@ class TestOneEditor : public QObject {
 
     // No runtime folder fit for use: the variable unset or naming a file, and the
     // stand-in Qt falls back to open to all, which it refuses. Both starts keep the
-    // guard in the program's own folder in the user's cache, closed to others.
+    // guard in the shared folder, closed to others.
     void runtimeFolderHoldsNoLock_data() {
         QTest::addColumn<bool>("unset");
         QTest::newRow("variable unset") << true;
@@ -384,11 +405,8 @@ class TestOneEditor : public QObject {
         Start first(env);
         QVERIFY(isTheEditor(first));
         Start second(env);
-        QVERIFY(second.ends());
-        QCOMPARE(second.count(QStringLiteral("opens")), 0);
-        QCOMPARE(second.count(QStringLiteral("reports")), 0);
-        QCOMPARE(second.boxes(), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(first.hasSaid(QStringLiteral("forward")), EndsMs);
+        metTheEditor(second, first);
+        if (QTest::currentTestFailed()) return;
 
         const QFileInfoList own = QDir(cache()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(own.size(), 1);
@@ -416,32 +434,32 @@ class TestOneEditor : public QObject {
 
     // Two starts of the user whose environments name other runtime folders (a start
     // from su -, ssh or a service may name none, and Qt makes its stand-in) meet in
-    // the program's own folder in the home's cache. A later start that can hold no
-    // lock where the editor holds one finds the editor by looking there: in its
-    // runtime folder, read-only to it (its cache folder not to be made, so that it
-    // holds a lock nowhere), or in the cache folder, read-only to it while it names
-    // another runtime folder. A runtime folder that is the cache folder through a link
-    // holds one lock. Each time the later start ends at once, sends nothing, shows
-    // nothing, and the editor comes forward.
+    // the shared folder. A later start that can hold no lock where the editor holds
+    // one finds the editor by looking there: in its runtime folder, read-only to it
+    // (its shared folder not to be made, so that it holds a lock nowhere), or in the
+    // shared folder, read-only to it while it names another runtime folder. A runtime
+    // folder that is the shared folder through a link holds one lock. Each time the
+    // later start ends at once, sends nothing, shows nothing, and the editor comes
+    // forward.
     void everyStartOfTheUserFindsTheEditor_data() {
         QTest::addColumn<QString>("first");  // its runtime folder: "run", "none" or "link"
-        QTest::addColumn<QString>("second"); // the later start's, or "read-only" or "cache read-only"
+        QTest::addColumn<QString>("second"); // the later start's, or "read-only" or "shared read-only"
         const auto row = [](const char* tag, const char* first, const char* second) {
             QTest::newRow(tag) << QString::fromLatin1(first) << QString::fromLatin1(second);
         };
         row("a runtime folder, then a start without one", "run", "none");
         row("no runtime folder, then a start with one", "none", "run");
         row("a later start that can hold a lock in neither folder", "run", "read-only");
-        row("a later start naming another runtime folder, the cache folder read-only to it", "run",
-            "cache read-only");
-        row("the runtime folder the cache folder through a link", "link", "link");
+        row("a later start naming another runtime folder, the shared folder read-only to it", "run",
+            "shared read-only");
+        row("the runtime folder the shared folder through a link", "link", "link");
     }
     void everyStartOfTheUserFindsTheEditor() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         const bool readOnly = second == QLatin1String("read-only");
-        const bool cacheReadOnly = second == QLatin1String("cache read-only");
-        if ((readOnly || cacheReadOnly) && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
+        const bool sharedReadOnly = second == QLatin1String("shared read-only");
+        if ((readOnly || sharedReadOnly) && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         const QString ownName = QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
         QVERIFY(madeClosed(cache() + ownName));
         // Qt takes no runtime folder that is itself a link, but one reached through a
@@ -463,7 +481,7 @@ class TestOneEditor : public QObject {
             // Under the folder that is read-only to it.
             if (kind == QLatin1String("read-only"))
                 env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/none"));
-            if (kind == QLatin1String("cache read-only"))
+            if (kind == QLatin1String("shared read-only"))
                 env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path() + QStringLiteral("/other"));
             return env;
         };
@@ -472,9 +490,9 @@ class TestOneEditor : public QObject {
 
         Start editor(environment(first));
         QVERIFY(isTheEditor(editor));
-        Start later = readOnly        ? Start(ChildProcess::ReadOnly{path()}, environment(second))
-                      : cacheReadOnly ? Start(ChildProcess::ReadOnly{cache()}, environment(second))
-                                      : Start(environment(second));
+        Start later = readOnly         ? Start(ChildProcess::ReadOnly{path()}, environment(second))
+                      : sharedReadOnly ? Start(ChildProcess::ReadOnly{cache()}, environment(second))
+                                       : Start(environment(second));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         if (readOnly) QVERIFY(!QFileInfo::exists(path() + QStringLiteral("/none")));
@@ -484,24 +502,31 @@ class TestOneEditor : public QObject {
         QCOMPARE(editor.boxes(), QStringList());
     }
 
-    // A relative XDG_CACHE_HOME names no folder: taken as it stands, it would name
-    // one under wherever the start was made. The editor keeps its lock in the home's
-    // cache instead, makes nothing where it was started, and a later start without
-    // the variable, naming another runtime folder, finds it there.
+    // An XDG_CACHE_HOME that is not an absolute path names no folder: taken as it
+    // stands, it would name one under wherever the start was made (Qt takes a
+    // leading ":" for its resources', and so for absolute). The editor keeps its lock
+    // in the home's cache instead, makes nothing where it was started, and a later
+    // start without the variable, naming another runtime folder, finds it there.
+    void relativeCacheHomeIsIgnored_data() {
+        QTest::addColumn<QString>("cacheHome");
+        QTest::newRow("relative") << QStringLiteral("cache");
+        QTest::newRow("a resource path to Qt") << QStringLiteral(":cache");
+    }
     void relativeCacheHomeIsIgnored() {
+        QFETCH(QString, cacheHome);
         const QString home = path() + QStringLiteral("/home");
         const QString work = path() + QStringLiteral("/work");
         for (const QString& folder :
              {home, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")})
             QVERIFY(madeClosed(folder));
-        const auto inHome = [&](const QString& runtime, const QString& cacheHome) {
-            QProcessEnvironment env = inFolders(path() + runtime, cacheHome);
-            if (cacheHome.isEmpty()) env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        const auto inHome = [&](const QString& runtime, const QString& value) {
+            QProcessEnvironment env = inFolders(path() + runtime, value);
+            if (value.isEmpty()) env.remove(QStringLiteral("XDG_CACHE_HOME"));
             env.insert(QStringLiteral("HOME"), home);
             return env;
         };
 
-        Start editor(inHome(QStringLiteral("/run"), QStringLiteral("cache")), {}, work);
+        Start editor(inHome(QStringLiteral("/run"), cacheHome), {}, work);
         QVERIFY(isTheEditor(editor));
         QVERIFY(holdsNothing(work));
         Start later(inHome(QStringLiteral("/other"), {}));
@@ -512,21 +537,100 @@ class TestOneEditor : public QObject {
         QVERIFY(holdsNothing(work));
     }
 
+    // A start whose environment names no home, or an empty or a relative one (a
+    // script, a hook or a service may pass no HOME), takes the home from the user's
+    // account entry, meets the editor in its cache, and makes nothing where it was
+    // started. The later start reads an account file of the row's own, in a mount
+    // namespace of its own, so the real home of the user running the suite is never
+    // read or written.
+    void startWithoutAHomeFindsTheEditor_data() {
+        QTest::addColumn<QByteArray>("home"); // null: unset
+        QTest::newRow("HOME unset") << QByteArray();
+        QTest::newRow("HOME empty") << QByteArray("");
+        QTest::newRow("HOME relative") << QByteArray("home");
+    }
+    void startWithoutAHomeFindsTheEditor() {
+        QFETCH(QByteArray, home);
+        if (::geteuid() != 0) QSKIP(ChildProcess::AccountsNeedRoot);
+        const QString homeFolder = path() + QStringLiteral("/home");
+        const QString work = path() + QStringLiteral("/work");
+        for (const QString& folder :
+             {homeFolder, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/tmp")})
+            QVERIFY(madeClosed(folder));
+        const QString accounts = path() + QStringLiteral("/passwd");
+        QVERIFY2(withHome(accounts, homeFolder), "the system's account file has no entry for this user");
+
+        QProcessEnvironment env = inFolders(path() + QStringLiteral("/run"), {});
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.insert(QStringLiteral("HOME"), homeFolder);
+        Start editor(env);
+        QVERIFY(isTheEditor(editor));
+        // Qt makes its stand-in for the runtime folder in the temporary folder.
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
+        env.remove(QStringLiteral("HOME"));
+        if (!home.isNull()) env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));
+        Start later(ChildProcess::Accounts{accounts}, env, work);
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(holdsNothing(work));
+        editor.close();
+        QVERIFY(editor.ends());
+        QVERIFY(editor.endedWell());
+    }
+
+    // A cache reached through a link of the user's own (a cache on another disk is
+    // often linked into the home), as the home's .cache or as XDG_CACHE_HOME, is the
+    // user's cache: the editor holds its lock in the shared folder there, and a later
+    // start naming another runtime folder meets it.
+    void cacheThroughALinkIsTheUsersOwn_data() {
+        QTest::addColumn<bool>("homeCache"); // the home's .cache the link; else XDG_CACHE_HOME
+        QTest::newRow("the home's .cache a link") << true;
+        QTest::newRow("XDG_CACHE_HOME a link") << false;
+    }
+    void cacheThroughALinkIsTheUsersOwn() {
+        QFETCH(bool, homeCache);
+        const QString home = path() + QStringLiteral("/home");
+        const QString disk = path() + QStringLiteral("/disk");
+        for (const QString& folder :
+             {home, disk, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")})
+            QVERIFY(madeClosed(folder));
+        const QString link =
+            homeCache ? home + QStringLiteral("/.cache") : path() + QStringLiteral("/cache-link");
+        QVERIFY(QFile::link(disk, link));
+        const auto environment = [&](const QString& runtime) {
+            QProcessEnvironment env = inFolders(path() + runtime, link);
+            if (homeCache) env.remove(QStringLiteral("XDG_CACHE_HOME"));
+            env.insert(QStringLiteral("HOME"), home);
+            return env;
+        };
+
+        Start editor(environment(QStringLiteral("/run")));
+        QVERIFY(isTheEditor(editor));
+        QVERIFY(QFileInfo::exists(disk + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName() +
+                                  QStringLiteral("/zqk35m-editor.lock")));
+        Start later(environment(QStringLiteral("/other")));
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        editor.close();
+        QVERIFY(editor.ends());
+        QVERIFY(editor.endedWell());
+    }
+
     // A start as root with the home of another user's (sudo -E keeps the user's HOME)
-    // makes nothing there, and is guarded by its runtime folder alone: a cache folder
-    // of root's own in that home would keep every editor of the user from holding the
-    // lock there, for good. Afterwards that user's editor, with a runtime folder, and
-    // a later start of theirs naming none still meet in their home's cache.
+    // makes nothing there, and is guarded by its runtime folder alone: a shared
+    // folder of root's own in that home would keep every editor of the user from
+    // holding the lock there, for good. Afterwards that user's editor, with a runtime
+    // folder, and a later start of theirs naming none still meet, and only in their
+    // home's cache: the editor's lock there is the user's own.
     void startAsRootLeavesTheUsersHomeAlone() {
         const char* const user = "nobody";
         const passwd* account = ::getpwnam(user);
         if (::geteuid() != 0 || !account) QSKIP("another user's starts need the suite to run as root");
         // That user reaches the row's folder, and nothing in it but their own.
         QVERIFY(QFile::setPermissions(path(), Closed | QFile::ExeGroup | QFile::ExeOther));
-        for (QString above = path(); above != QFileInfo(above).path(); above = QFileInfo(above).path()) {
-            if (!QFileInfo(above).permissions().testFlag(QFile::ExeOther))
-                QSKIP(qPrintable(above + QStringLiteral(" is closed to other users")));
-        }
+        const QString shut = closedToOthers(path());
+        QVERIFY2(shut.isEmpty(), qPrintable(shut + QStringLiteral(" is closed to other users")));
         const auto folder = [&](const QString& name, bool users) {
             const QString made = path() + name;
             if (!madeClosed(made) || (users && ::chown(QFile::encodeName(made).constData(), account->pw_uid,
@@ -559,6 +663,10 @@ class TestOneEditor : public QObject {
         users.insert(QStringLiteral("ZQK_SIM_USER"), QString::fromLatin1(user));
         Start editor(users);
         QVERIFY(isTheEditor(editor));
+        const QFileInfo lock(home + QStringLiteral("/.cache/zqk35m-editor-") + QSysInfo::machineHostName() +
+                             QStringLiteral("/zqk35m-editor.lock"));
+        QVERIFY2(lock.exists(), "the user's editor holds no lock in their home's cache");
+        QCOMPARE(lock.ownerId(), account->pw_uid);
         users.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         Start later(users);
         metTheEditor(later, editor);
@@ -596,9 +704,8 @@ class TestOneEditor : public QObject {
         Start next(inFolders(path(), cache()));
         QVERIFY(isTheEditor(next));
         Start another(inFolders(path(), cache()));
-        QVERIFY(another.ends());
-        QCOMPARE(another.count(QStringLiteral("reports")), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(next.hasSaid(QStringLiteral("forward")), EndsMs);
+        metTheEditor(another, next);
+        if (QTest::currentTestFailed()) return;
         next.close();
         QVERIFY(next.ends());
         QVERIFY(next.endedWell());

@@ -1,6 +1,6 @@
 // The one-editor guard on its own, in folders of the test's making. Other
 // editors are played by this same program started again in a mode of its own,
-// each with a runtime folder, a fallback folder and a display name:
+// each with a runtime folder, a shared folder and a display name:
 //   --hold ...   takes the guard with a minimised window, says "held", and says
 //                "forward" when a later start brings that window forward
 //   --stall ...  as --hold, but once asked to come forward says "asked" and hangs
@@ -9,11 +9,17 @@
 // and another user's program is played, where the suite runs as root, by
 //   --other-user PATH   makes PATH a lock file of the user "nobody" and, as that
 //                       user, holds it and says "held"
+//   --other-user-takes SHARED
+//                       as that user, takes the guard with SHARED its shared folder
+//                       and no runtime folder, saying each warning as "warning TEXT"
+//                       and then "taken" or "refused"
 // A start may run in a mount namespace of its own, with its runtime folder mounted
 // read-only there alone (as root, where the namespace can be made).
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 #include "app/SingleInstanceDisplay.h"
+#include "app/SingleInstanceFolder.h"
+#include "app/SingleInstanceLock.h"
 
 #include <QApplication>
 #include <QLocalSocket>
@@ -103,20 +109,43 @@ int holdAsOtherUser(const char* path) {
         ::pause();
 }
 
+// As that user, with no runtime folder and the shared folder at shared, takes the
+// guard, says each warning as "warning TEXT", and says "taken" or "refused".
+int takeAsOtherUser(int argc, char** argv) {
+    if (!becomeUser(OtherUser)) return 1;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        say(qPrintable(QStringLiteral("warning ") + text));
+    });
+    const QCoreApplication app(argc, argv);
+    SingleInstance guard(QString(), QString::fromLocal8Bit(argv[2]), Here);
+    say(guard.take() ? "taken" : "refused");
+    return 0;
+}
+
 // Another start of this program in one of its modes.
 class Other : public ChildProcess {
   public:
-    Other(const char* mode, const QString& folder, const QString& fallback = {},
-          const QString& display = Here)
+    Other(const char* mode, const QString& folder, const QString& shared = {}, const QString& display = Here)
         : ChildProcess(QCoreApplication::applicationFilePath(),
-                       {QString::fromLatin1(mode), folder, fallback, display}) {}
+                       {QString::fromLatin1(mode), folder, shared, display}) {}
     // One to which readOnly is read-only (as root).
-    Other(const ReadOnly& readOnly, const char* mode, const QString& folder, const QString& fallback)
+    Other(const ReadOnly& readOnly, const char* mode, const QString& folder, const QString& shared)
         : ChildProcess(readOnly, QCoreApplication::applicationFilePath(),
-                       {QString::fromLatin1(mode), folder, fallback, Here}) {}
-    explicit Other(const QString& otherUsersLock)
+                       {QString::fromLatin1(mode), folder, shared, Here}) {}
+    // The other user's start: one that holds a lock file of theirs, or one that takes
+    // the guard with no runtime folder and a shared folder as given.
+    struct HoldsAsOtherUser {
+        QString lock;
+    };
+    struct TakesAsOtherUser {
+        QString shared;
+    };
+    explicit Other(const HoldsAsOtherUser& holds)
         : ChildProcess(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--other-user"), otherUsersLock}) {}
+                       {QStringLiteral("--other-user"), holds.lock}) {}
+    explicit Other(const TakesAsOtherUser& takes)
+        : ChildProcess(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--other-user-takes"), takes.shared}) {}
     bool holds() {
         return QTest::qWaitFor([this] { return hasSaid(QStringLiteral("held")); }, WaitMs);
     }
@@ -140,8 +169,8 @@ QString settled(Other& asker) {
     return ended ? said : QStringLiteral("no end");
 }
 
-QString askFromOutside(const QString& folder, const QString& fallback = {}, const QString& display = Here) {
-    Other asker("--ask", folder, fallback, display);
+QString askFromOutside(const QString& folder, const QString& shared = {}, const QString& display = Here) {
+    Other asker("--ask", folder, shared, display);
     return settled(asker);
 }
 
@@ -177,15 +206,16 @@ void expectUnguarded(Unguarded why = Unguarded::NoFolderCan) {
                                "editor runs unguarded.");
 }
 
-// The warning of an editor that holds no lock in the shared folder, and why.
+// The warning of an editor that holds no lock in the shared folder, or has none, and
+// why.
+QString sharedLost(const QString& folder, const QString& why) {
+    return (folder.isEmpty() ? QStringLiteral("No folder can") : folder + QStringLiteral(" cannot")) +
+           QStringLiteral(" hold the lock that every start of this user looks for: ") + why +
+           QStringLiteral(". A later start whose environment names another runtime folder will not find this "
+                          "editor.");
+}
 void expectSharedLost(const QString& folder, const QString& why) {
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(folder +
-                                    QStringLiteral(" cannot hold the lock that every start of this user "
-                                                   "looks for: ") +
-                                    why +
-                                    QStringLiteral(". A later start whose environment names another runtime "
-                                                   "folder will not find this editor.")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(sharedLost(folder, why)));
 }
 
 // Whether a process holds the lock whose file is at path, asked as the guard looks:
@@ -198,28 +228,16 @@ bool isHeld(const QString& path) {
     return held;
 }
 
-// An environment variable set, or unset where value is null, for as long as it lives.
-class Variable {
+// The process's file mode mask, for as long as it lives.
+class Mask {
   public:
-    Variable(const char* name, const QByteArray& value)
-        : m_name(name), m_was(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name)) {
-        set(value.isNull(), value);
-    }
-    ~Variable() { set(!m_wasSet, m_was); }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
+    explicit Mask(mode_t mask) : m_was(::umask(mask)) {}
+    ~Mask() { ::umask(m_was); }
+    Mask(const Mask&) = delete;
+    Mask& operator=(const Mask&) = delete;
 
   private:
-    void set(bool unset, const QByteArray& value) const {
-        if (unset) {
-            qunsetenv(m_name);
-        } else {
-            qputenv(m_name, value);
-        }
-    }
-    const char* m_name;
-    QByteArray m_was;
-    bool m_wasSet;
+    mode_t m_was;
 };
 
 QTemporaryDir* newFolder() {
@@ -252,7 +270,7 @@ class TestSingleInstance : public QObject {
     QString path() const { return folder->path(); }
     // A runtime folder that can hold no lock: a path through a plain file.
     QString noFolder() const { return path() + QStringLiteral("/plain/runtime"); }
-    QString fallback() const { return path() + QStringLiteral("/cache/editor"); }
+    QString sharedFolder() const { return path() + QStringLiteral("/cache/editor"); }
 
   private slots:
     void init() {
@@ -389,89 +407,117 @@ class TestSingleInstance : public QObject {
 
     // Another user: another runtime folder, and another home with a cache of its own.
     void otherUserIsNotBlocked() {
-        Other holder("--hold", path(), fallback());
+        Other holder("--hold", path(), sharedFolder());
         QVERIFY(holder.holds());
         const std::unique_ptr<QTemporaryDir> other(newFolder());
         SingleInstance elsewhere(other->path(), other->path() + QStringLiteral("/cache/editor"));
         QVERIFY(elsewhere.take());
     }
 
-    // A runtime folder that can hold no lock sends every start to the program's own
-    // folder, made for the user alone, and the guard holds there as well.
-    void fallbackFolder_data() {
+    // A runtime folder that can hold no lock sends every start to the shared folder,
+    // made for the user alone, as is the folder above it where that was missing, and
+    // the guard holds there as well.
+    void sharedFolderHoldsTheGuard_data() {
         QTest::addColumn<QString>("runtime");
-        QTest::addColumn<bool>("openToAll"); // the fallback is there before, open to all; else missing
+        QTest::addColumn<bool>("openToAll"); // the shared folder is there before, open to all; else missing
         QTest::newRow("no runtime folder") << QString() << false;
         QTest::newRow("runtime through a file") << QStringLiteral("/plain/runtime") << false;
-        QTest::newRow("fallback open to all") << QStringLiteral("/plain/runtime") << true;
+        QTest::newRow("shared folder open to all") << QStringLiteral("/plain/runtime") << true;
     }
-    void fallbackFolder() {
+    void sharedFolderHoldsTheGuard() {
         QFETCH(QString, runtime);
         QFETCH(bool, openToAll);
         if (!runtime.isEmpty()) runtime.prepend(path());
         if (openToAll) {
-            QVERIFY(QDir().mkpath(fallback()));
-            QVERIFY(QFile::setPermissions(fallback(), OpenToAll));
+            QVERIFY(QDir().mkpath(sharedFolder()));
+            for (const QString& folder : {sharedFolder(), QFileInfo(sharedFolder()).path()})
+                QVERIFY(QFile::setPermissions(folder, OpenToAll));
         }
-        SingleInstance first(runtime, fallback(), Here);
+        // Whatever the user's mask would take away, the folders made are closed.
+        const Mask noMask(0);
+        SingleInstance first(runtime, sharedFolder(), Here);
         QVERIFY(first.take());
-        QCOMPARE(first.lockPath(), fallback() + QStringLiteral("/zqk35m-editor.lock"));
+        QCOMPARE(first.lockPath(), sharedFolder() + LockFile);
         QVERIFY(QFile::exists(first.serverPath()));
-        QCOMPARE(QFileInfo(fallback()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                 Private);
+        const auto othersMay = [](const QString& folder) {
+            return QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        };
+        QCOMPARE(othersMay(sharedFolder()), Private);
+        QCOMPARE(othersMay(QFileInfo(sharedFolder()).path()), openToAll ? OpenToAll : Private);
         QWidget window;
         window.show();
         first.setWindow(window);
-        QCOMPARE(askFromOutside(runtime, fallback()), QStringLiteral("forward"));
-        SingleInstance second(runtime, fallback(), Here);
+        QCOMPARE(askFromOutside(runtime, sharedFolder()), QStringLiteral("forward"));
+        SingleInstance second(runtime, sharedFolder(), Here);
         QVERIFY(!second.take());
     }
 
     // A shared folder that is not the user's own is left as it is, and the editor,
     // guarded by its runtime folder alone, says why it holds no lock there: a link in
-    // its place, a folder of another user's, or a home of another user's (a start as
-    // root from sudo -E keeps the user's HOME), where nothing is made, whether its
-    // cache folder is there or not.
+    // its place, a folder of another user's, open to the user or closed to them (as a
+    // start as root may have left it), or a home of another user's (a start as root
+    // from sudo -E keeps the user's HOME), where nothing is made, whether its cache
+    // folder is there or not. The suite, as root, can open any folder: the closed
+    // folder is met by the user's start played by a program that becomes another
+    // user, to whom this process's folders are another user's.
     void sharedFolderNotTheUsersOwnIsLeftAlone_data() {
         QTest::addColumn<QString>("place");
-        for (const char* place : {"a link", "another user's folder", "another user's home",
-                                  "another user's home with its cache folder"})
+        for (const char* place :
+             {"a link", "another user's folder", "another user's folder, closed to the user",
+              "another user's home", "another user's home with its cache folder"})
             QTest::newRow(place) << QString::fromLatin1(place);
     }
     void sharedFolderNotTheUsersOwnIsLeftAlone() {
         QFETCH(QString, place);
         const bool link = place == QLatin1String("a link");
+        const bool closed = place.endsWith(QLatin1String("closed to the user"));
         if (!link && !canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
         const QString home = path() + QStringLiteral("/home");
-        QString shared = fallback();
-        QString untouched = fallback(); // the folder that is not the user's own
-        QString why = fallback() + QStringLiteral(" is another user's folder");
+        QString shared = sharedFolder();
+        QString untouched = sharedFolder(); // the folder that is not the user's own
+        QString why = sharedFolder() + QStringLiteral(" is another user's folder");
         if (link) {
             untouched = path() + QStringLiteral("/elsewhere");
-            why = fallback() + QStringLiteral(" is a link");
+            why = sharedFolder() + QStringLiteral(" is a link");
         } else if (place.startsWith(QLatin1String("another user's home"))) {
             shared = home + QStringLiteral("/.cache/zqk35m-editor");
             untouched = place.endsWith(QLatin1String("folder")) ? home + QStringLiteral("/.cache") : home;
             why = untouched + QStringLiteral(" is another user's folder, and nothing is made in it");
         }
         QVERIFY(QDir().mkpath(untouched));
-        QVERIFY(QFile::setPermissions(untouched, OpenToAll));
+        QVERIFY(QFile::setPermissions(untouched, closed ? Private : OpenToAll));
+        const passwd* other = ::getpwnam(OtherUser);
         if (link) {
-            QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
-            QVERIFY(QFile::link(untouched, fallback()));
+            QVERIFY(QDir().mkpath(QFileInfo(sharedFolder()).path()));
+            QVERIFY(QFile::link(untouched, sharedFolder()));
+        } else if (closed) {
+            // The other user's cache, in a folder they can pass.
+            QVERIFY(QFile::setPermissions(path(), Private | QFile::ExeGroup | QFile::ExeOther));
+            const QString shut = closedToOthers(path());
+            QVERIFY2(shut.isEmpty(), qPrintable(shut + QStringLiteral(" is closed to other users")));
+            const QString cache = QFileInfo(untouched).path();
+            QCOMPARE(::chown(QFile::encodeName(cache).constData(), other->pw_uid, other->pw_gid), 0);
         } else {
             // The home is the other user's, whatever is made in it.
-            const passwd* other = ::getpwnam(OtherUser);
             for (const QString& folder : {untouched, untouched.startsWith(home) ? home : untouched})
                 QCOMPARE(::chown(QFile::encodeName(folder).constData(), other->pw_uid, other->pw_gid), 0);
         }
         const uint owner = QFileInfo(untouched).ownerId();
+        const QFile::Permissions mode = QFileInfo(untouched).permissions();
 
-        expectSharedLost(shared, why);
-        SingleInstance guard(path(), shared, Here);
-        QVERIFY(guard.take());
-        QCOMPARE(guard.lockPath(), path() + LockFile);
-        QCOMPARE(QFileInfo(untouched).permissions() & Others, OpenToAll & Others);
+        if (closed) {
+            Other start(Other::TakesAsOtherUser{shared});
+            QTRY_VERIFY_WITH_TIMEOUT(start.hasEnded(), WaitMs);
+            QCOMPARE(start.said().filter(QStringLiteral(" every start ")),
+                     QStringList{QStringLiteral("warning ") + sharedLost(shared, why)});
+            QVERIFY(start.hasSaid(QStringLiteral("taken")));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(sharedLost(shared, why)));
+            SingleInstance guard(path(), shared, Here);
+            QVERIFY(guard.take());
+            QCOMPARE(guard.lockPath(), path() + LockFile);
+        }
+        QCOMPARE(QFileInfo(untouched).permissions(), mode);
         QCOMPARE(QFileInfo(untouched).ownerId(), owner);
         QVERIFY(
             QDir(untouched).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
@@ -479,28 +525,28 @@ class TestSingleInstance : public QObject {
 
     // Only a plain file of the user's own at the lock's place counts: another user's
     // file that they hold, a link, a pipe or a folder decides nothing. The guard
-    // passes it over, with a warning, for the fallback, or runs unguarded; and a later
-    // start of this user's is answered by this user's editor alone.
+    // passes it over, with a warning, for the shared folder, or runs unguarded; and a
+    // later start of this user's is answered by this user's editor alone.
     void onlyTheUsersOwnLockCounts_data() {
-        QTest::addColumn<QString>("where"); // whose folder has it: the runtime's or the fallback's
+        QTest::addColumn<QString>("where"); // whose folder has it: the runtime's or the shared folder's
         QTest::addColumn<QString>("what");
         for (const char* what :
              {"another user's, held", "a link to the user's own file", "a pipe", "a folder"})
             QTest::addRow("runtime: %s", what) << QStringLiteral("runtime") << QString::fromLatin1(what);
-        QTest::newRow("fallback: another user's, held")
-            << QStringLiteral("fallback") << QStringLiteral("another user's, held");
+        QTest::newRow("shared folder: another user's, held")
+            << QStringLiteral("shared") << QStringLiteral("another user's, held");
     }
     void onlyTheUsersOwnLockCounts() {
         QFETCH(QString, where);
         QFETCH(QString, what);
         const bool inRuntime = where == QLatin1String("runtime");
         const QString runtime = inRuntime ? path() : noFolder();
-        const QString lock = (inRuntime ? path() : fallback()) + LockFile;
-        QVERIFY(QDir().mkpath(fallback()));
+        const QString lock = (inRuntime ? path() : sharedFolder()) + LockFile;
+        QVERIFY(QDir().mkpath(sharedFolder()));
         std::unique_ptr<Other> otherUser;
         if (what == QLatin1String("another user's, held")) {
             if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
-            otherUser = std::make_unique<Other>(lock);
+            otherUser = std::make_unique<Other>(Other::HoldsAsOtherUser{lock});
             QVERIFY(otherUser->holds());
             QVERIFY(QFileInfo(lock).ownerId() != ::geteuid());
         } else if (what.startsWith(QLatin1String("a link"))) {
@@ -514,26 +560,27 @@ class TestSingleInstance : public QObject {
 
         expectPassedOver(lock);
         if (!inRuntime) {
-            expectSharedLost(fallback(), lock + QStringLiteral(" is not a plain file of this user's own"));
+            expectSharedLost(sharedFolder(),
+                             lock + QStringLiteral(" is not a plain file of this user's own"));
             expectUnguarded(Unguarded::PlaceTaken);
         }
-        SingleInstance guard(runtime, fallback(), Here);
+        SingleInstance guard(runtime, sharedFolder(), Here);
         QVERIFY(guard.take());
-        QCOMPARE(guard.lockPath(), inRuntime ? fallback() + LockFile : runtime + LockFile);
+        QCOMPARE(guard.lockPath(), inRuntime ? sharedFolder() + LockFile : runtime + LockFile);
         QWidget window;
         window.show();
         guard.setWindow(window);
-        // Guarded in the fallback, a later start reaches this editor; unguarded, it is
-        // an editor too. Never does it take the other user's for its own.
-        QCOMPARE(askFromOutside(runtime, fallback()),
+        // Guarded in the shared folder, a later start reaches this editor; unguarded,
+        // it is an editor too. Never does it take the other user's for its own.
+        QCOMPARE(askFromOutside(runtime, sharedFolder()),
                  inRuntime ? QStringLiteral("forward") : QStringLiteral("taken"));
     }
 
-    // The editor's lock can be in the fallback alone: when it started, the runtime
-    // folder could hold no lock. By a later start it can: that start takes the lock
-    // there, finds the editor in the fallback, and brings it forward. An editor that
-    // holds both is found by a start to which the runtime folder has become
-    // read-only, which only looks there.
+    // The editor's lock can be in the shared folder alone: when it started, the
+    // runtime folder could hold no lock. By a later start it can: that start takes
+    // the lock there, finds the editor in the shared folder, and brings it forward.
+    // An editor that holds both is found by a start to which the runtime folder has
+    // become read-only, which only looks there.
     void editorInTheOtherFolderIsFound_data() {
         QTest::addColumn<QString>("between");
         QTest::newRow("a folder of the user's own at the runtime lock's place, removed")
@@ -550,32 +597,33 @@ class TestSingleInstance : public QObject {
         if (readOnly && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
         if (between == QLatin1String("place freed")) QVERIFY(QDir().mkdir(lock));
 
-        Other holder("--hold", between == QLatin1String("runtime made") ? QString() : runtime, fallback());
+        Other holder("--hold", between == QLatin1String("runtime made") ? QString() : runtime,
+                     sharedFolder());
         QVERIFY(holder.holds());
         QCOMPARE(isHeld(lock), readOnly);
-        QVERIFY(isHeld(fallback() + LockFile));
+        QVERIFY(isHeld(sharedFolder() + LockFile));
         if (between == QLatin1String("place freed")) QVERIFY(QDir().rmdir(lock));
 
         std::unique_ptr<Other> asker =
-            readOnly ? std::make_unique<Other>(Other::ReadOnly{runtime}, "--ask", runtime, fallback())
-                     : std::make_unique<Other>("--ask", runtime, fallback());
+            readOnly ? std::make_unique<Other>(Other::ReadOnly{runtime}, "--ask", runtime, sharedFolder())
+                     : std::make_unique<Other>("--ask", runtime, sharedFolder());
         QCOMPARE(settled(*asker), QStringLiteral("forward"));
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
         QVERIFY(holder.running());
     }
 
     // Starts of one user whose environments name other runtime folders, or none, all
-    // meet in the fallback, the folder of the program's own in the user's cache: the
-    // editor holds its lock there as well as in its runtime folder, and answers
-    // beside each. A start that can hold no lock where the editor holds one looks
-    // there: in its runtime folder, read-only to it (its own fallback not to be made,
-    // so that it holds a lock nowhere), or in the fallback, read-only to it while it
-    // names another runtime folder. A runtime folder that is the fallback through a
-    // link is one lock with one server, never a holder other than the editor itself.
+    // meet in the shared folder: the editor holds its lock there as well as in its
+    // runtime folder, and answers beside each. A start that can hold no lock where
+    // the editor holds one looks there: in its runtime folder, read-only to it (its
+    // own shared folder not to be made, so that it holds a lock nowhere), or in the
+    // shared folder, read-only to it while it names another runtime folder. A runtime
+    // folder that is the shared folder through a link is one lock with one server,
+    // never a holder other than the editor itself.
     void everyStartOfTheUserFindsTheEditor_data() {
-        QTest::addColumn<QString>("editor");   // its runtime folder: "run", or "link" (to the fallback)
+        QTest::addColumn<QString>("editor");   // its runtime folder: "run", or "link" (to the shared folder)
         QTest::addColumn<QString>("start");    // the later start's: "run", "other", "none" or "link"
-        QTest::addColumn<QString>("readOnly"); // to the later start: "runtime", "fallback" or none
+        QTest::addColumn<QString>("readOnly"); // to the later start: "runtime", "shared" or none
         const auto row = [](const char* tag, const char* editor, const char* start, const char* readOnly) {
             QTest::newRow(tag) << QString::fromLatin1(editor) << QString::fromLatin1(start)
                                << QString::fromLatin1(readOnly);
@@ -583,9 +631,10 @@ class TestSingleInstance : public QObject {
         row("start naming another runtime folder", "run", "other", "");
         row("start naming none", "run", "none", "");
         row("start that can hold a lock in neither folder", "run", "run", "runtime");
-        row("start naming another runtime folder, the fallback read-only to it", "run", "other", "fallback");
-        row("runtime folder the fallback through a link", "link", "link", "");
-        row("runtime folder the fallback through a link, start naming none", "link", "none", "");
+        row("start naming another runtime folder, the shared folder read-only to it", "run", "other",
+            "shared");
+        row("runtime folder the shared folder through a link", "link", "link", "");
+        row("runtime folder the shared folder through a link, start naming none", "link", "none", "");
     }
     void everyStartOfTheUserFindsTheEditor() {
         QFETCH(QString, editor);
@@ -599,25 +648,25 @@ class TestSingleInstance : public QObject {
         };
         QVERIFY(QDir().mkpath(runtimeOf(QStringLiteral("other"))));
         if (editor == QLatin1String("link")) {
-            QVERIFY(QDir().mkpath(fallback()));
-            QVERIFY(QFile::link(fallback(), runtimeOf(editor)));
+            QVERIFY(QDir().mkpath(sharedFolder()));
+            QVERIFY(QFile::link(sharedFolder(), runtimeOf(editor)));
         } else {
             QVERIFY(QDir().mkpath(runtimeOf(editor)));
         }
 
-        Other holder("--hold", runtimeOf(editor), fallback());
+        Other holder("--hold", runtimeOf(editor), sharedFolder());
         QVERIFY(holder.holds());
         QVERIFY(isHeld(runtimeOf(editor) + LockFile));
-        QVERIFY(isHeld(fallback() + LockFile));
+        QVERIFY(isHeld(sharedFolder() + LockFile));
 
         // Where nothing can be made: under a plain file.
         const bool runtimeReadOnly = readOnly == QLatin1String("runtime");
-        const QString startsFallback = runtimeReadOnly ? noFolder() + QStringLiteral("/cache") : fallback();
+        const QString startsShared = runtimeReadOnly ? noFolder() + QStringLiteral("/cache") : sharedFolder();
         std::unique_ptr<Other> asker =
-            readOnly.isEmpty()
-                ? std::make_unique<Other>("--ask", runtimeOf(start), startsFallback)
-                : std::make_unique<Other>(Other::ReadOnly{runtimeReadOnly ? runtimeOf(start) : fallback()},
-                                          "--ask", runtimeOf(start), startsFallback);
+            readOnly.isEmpty() ? std::make_unique<Other>("--ask", runtimeOf(start), startsShared)
+                               : std::make_unique<Other>(
+                                     Other::ReadOnly{runtimeReadOnly ? runtimeOf(start) : sharedFolder()},
+                                     "--ask", runtimeOf(start), startsShared);
         QCOMPARE(settled(*asker), QStringLiteral("forward"));
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("forward")), WaitMs);
         QVERIFY(holder.running());
@@ -630,9 +679,9 @@ class TestSingleInstance : public QObject {
     void startHoldsNothingWhileItAsks() {
         const QString runtime = path() + QStringLiteral("/run");
         QVERIFY(QDir().mkpath(runtime));
-        Other holder("--stall", noFolder(), fallback());
+        Other holder("--stall", noFolder(), sharedFolder());
         QVERIFY(holder.holds());
-        Other asker("--ask", runtime, fallback());
+        Other asker("--ask", runtime, sharedFolder());
         QTRY_VERIFY_WITH_TIMEOUT(holder.hasSaid(QStringLiteral("asked")), WaitMs);
         QVERIFY(asker.running());
         QVERIFY(QFile::exists(runtime + LockFile));
@@ -640,12 +689,12 @@ class TestSingleInstance : public QObject {
         QCOMPARE(settled(asker), QStringLiteral("running"));
     }
 
-    // In a folder that can hold no lock of its own (here the fallback, a link, which
-    // is no folder of the program's own) a start only looks: it makes nothing there,
-    // is not held up by a pipe at the lock's place, and counts only a plain lock file
-    // of the user's own, never a link, though it lead to a held lock; its own lock
-    // reached through that folder is not another editor's, nor is a look that
-    // another start takes at the same moment.
+    // In a folder that can hold no lock of its own (here the shared folder, a link,
+    // which is no folder of the program's own) a start only looks: it makes nothing
+    // there, is not held up by a pipe at the lock's place, and counts only a plain
+    // lock file of the user's own, never a link, though it lead to a held lock; its
+    // own lock reached through that folder is not another editor's, nor is a look
+    // that another start takes at the same moment.
     void otherFolderIsOnlyLookedAt_data() {
         QTest::addColumn<QString>("other");
         QTest::newRow("missing") << QStringLiteral("missing");
@@ -663,8 +712,8 @@ class TestSingleInstance : public QObject {
         const QString shared =
             other == QLatin1String("this folder") ? path() : path() + QStringLiteral("/shared");
         QFile looking(shared + LockFile);
-        QVERIFY(QDir().mkpath(QFileInfo(fallback()).path()));
-        QVERIFY(QFile::link(shared, fallback()));
+        QVERIFY(QDir().mkpath(QFileInfo(sharedFolder()).path()));
+        QVERIFY(QFile::link(shared, sharedFolder()));
         if (other != QLatin1String("missing") && other != QLatin1String("this folder")) {
             QVERIFY(QDir().mkpath(shared));
             QVERIFY(QFile::setPermissions(shared, OpenToAll | QFile::WriteOther));
@@ -673,7 +722,7 @@ class TestSingleInstance : public QObject {
             QCOMPARE(::mkfifo(QFile::encodeName(shared + LockFile).constData(), 0600), 0);
         if (other == QLatin1String("another user's")) {
             if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
-            holder = std::make_unique<Other>(shared + LockFile);
+            holder = std::make_unique<Other>(Other::HoldsAsOtherUser{shared + LockFile});
             QVERIFY(holder->holds());
         }
         if (other == QLatin1String("link to a lock")) {
@@ -689,8 +738,8 @@ class TestSingleInstance : public QObject {
         const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         const QFile::Permissions mode = QFileInfo(shared).permissions();
 
-        expectSharedLost(fallback(), fallback() + QStringLiteral(" is a link"));
-        SingleInstance guard(path(), fallback(), Here);
+        expectSharedLost(sharedFolder(), sharedFolder() + QStringLiteral(" is a link"));
+        SingleInstance guard(path(), sharedFolder(), Here);
         QVERIFY(guard.take());
         QCOMPARE(guard.lockPath(), path() + LockFile);
         QCOMPARE(QFileInfo::exists(shared), other != QLatin1String("missing"));
@@ -719,12 +768,12 @@ class TestSingleInstance : public QObject {
     // removes that start's. The system queues what happens to a folder's files in the
     // order it happened.
     void stopsAnsweringBeforeItsLocksGo() {
-        auto guard = std::make_unique<SingleInstance>(path(), fallback(), Here);
+        auto guard = std::make_unique<SingleInstance>(path(), sharedFolder(), Here);
         QVERIFY(guard->take());
         const int events = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         QVERIFY(events >= 0);
         // A lock goes as its file, open for writing, is closed.
-        for (const QString& folder : {path(), fallback()})
+        for (const QString& folder : {path(), sharedFolder()})
             QVERIFY(::inotify_add_watch(events, QFile::encodeName(folder).constData(),
                                         IN_DELETE | IN_CLOSE_WRITE) >= 0);
         guard.reset();
@@ -744,31 +793,64 @@ class TestSingleInstance : public QObject {
     }
 
     // The shared folder is in XDG_CACHE_HOME where that is an absolute path, and else
-    // in the home's .cache: a relative value, which the XDG rules ignore, would name a
-    // folder under wherever the start was made, which no other start shares.
-    void ownFolderIsInTheCache_data() {
-        QTest::addColumn<QByteArray>("value"); // XDG_CACHE_HOME, "<row>" its folder; null: unset
-        QTest::addColumn<QString>("cache");    // "<row>" the row's folder, whose "home" is HOME
-        QTest::newRow("absolute") << QByteArray("<row>/cache") << QStringLiteral("<row>/cache");
-        QTest::newRow("relative") << QByteArray("cache") << QStringLiteral("<row>/home/.cache");
-        QTest::newRow("relative, from here") << QByteArray("./cache") << QStringLiteral("<row>/home/.cache");
-        QTest::newRow("empty") << QByteArray("") << QStringLiteral("<row>/home/.cache");
-        QTest::newRow("unset") << QByteArray() << QStringLiteral("<row>/home/.cache");
+    // in the home's .cache: the home is HOME where that is an absolute path, else the
+    // home the user's account entry names (a start from a script, a hook or a service
+    // may have no HOME). Any other value, which the XDG rules ignore, would name a
+    // folder under wherever the start was made, which no other start shares. Where
+    // there is no home at all, there is no shared folder, and the editor says why.
+    void sharedFolderIsInTheCache_data() {
+        QTest::addColumn<QByteArray>("cacheHome"); // XDG_CACHE_HOME; null: unset
+        QTest::addColumn<QByteArray>("home");      // HOME; null: unset
+        QTest::addColumn<QByteArray>("account");   // the account entry's home; null: no entry
+        QTest::addColumn<QString>("cache");        // the folder it is in; empty: none
+        QTest::addColumn<QString>("whyNone");
+        const auto row = [](const char* tag, const char* cacheHome, const char* home, const char* account,
+                            const char* cache, const char* whyNone = "") {
+            QTest::newRow(tag) << QByteArray(cacheHome) << QByteArray(home) << QByteArray(account)
+                               << QString::fromLatin1(cache) << QString::fromLatin1(whyNone);
+        };
+        row("XDG_CACHE_HOME absolute", "/x/cache", "/h", "/a", "/x/cache");
+        row("XDG_CACHE_HOME relative", "cache", "/h", "/a", "/h/.cache");
+        row("XDG_CACHE_HOME relative, from here", "./cache", "/h", "/a", "/h/.cache");
+        row("XDG_CACHE_HOME a resource path to Qt", ":cache", "/h", "/a", "/h/.cache");
+        row("XDG_CACHE_HOME empty", "", "/h", "/a", "/h/.cache");
+        row("XDG_CACHE_HOME unset", nullptr, "/h", "/a", "/h/.cache");
+        row("HOME unset", nullptr, nullptr, "/a", "/a/.cache");
+        row("HOME empty", nullptr, "", "/a", "/a/.cache");
+        row("HOME relative", nullptr, "h", "/a", "/a/.cache");
+        row("HOME a resource path to Qt", nullptr, ":h", "/a", "/a/.cache");
+        row("HOME the root folder", nullptr, "/", "/a", "/.cache");
+        row("HOME ending in a slash", nullptr, "/h/", "/a", "/h/.cache");
+        row("XDG_CACHE_HOME absolute, no home at all", "/x/cache", nullptr, nullptr, "/x/cache");
+        row("HOME unset, no account entry", nullptr, nullptr, nullptr, "",
+            "HOME is not set, and this user has no account entry");
+        row("HOME empty, no home in the account entry", nullptr, "", "", "",
+            "HOME is empty, and this user's account entry names no absolute home");
+        row("HOME relative, the account entry's too", nullptr, "h", "a", "",
+            "HOME (h) is not an absolute path, and this user's account entry names no absolute home");
     }
-    void ownFolderIsInTheCache() {
-        QFETCH(QByteArray, value);
+    void sharedFolderIsInTheCache() {
+        QFETCH(QByteArray, cacheHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, account);
         QFETCH(QString, cache);
-        const Variable home("HOME", QFile::encodeName(path() + QStringLiteral("/home")));
-        const Variable cacheHome("XDG_CACHE_HOME", value.replace("<row>", QFile::encodeName(path())));
-        QCOMPARE(SingleInstance::ownFolder(), cache.replace(QLatin1String("<row>"), path()) +
-                                                  QStringLiteral("/zqk35m-editor-") +
-                                                  QSysInfo::machineHostName());
+        QFETCH(QString, whyNone);
+        const SharedFolder shared = SharedFolder::of(cacheHome, home, account);
+        QCOMPARE(shared.path, cache.isEmpty()
+                                  ? QString()
+                                  : cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName());
+        QCOMPARE(shared.whyNone, whyNone);
+        if (whyNone.isEmpty()) return;
+        expectSharedLost({}, whyNone);
+        SingleInstance guard(path(), shared, Here);
+        QVERIFY(guard.take());
+        QCOMPARE(guard.lockPath(), path() + LockFile);
     }
 
-    // The shared folder is checked and closed to others as the one folder opened:
-    // one swapped for a link between the two, by anyone who can write in the folder
-    // above it, leaves the folder the link leads to as it was, however often the swap
-    // lands in between.
+    // The shared folder is checked, closed to others and given its lock file as the
+    // one folder opened: one swapped for a link between the steps, by anyone who can
+    // write in the folder above it, leaves the folder the link leads to as it was,
+    // however often the swap lands in between.
     void folderSwappedForALinkIsLeftAsItIs() {
         const QString shared = path() + QStringLiteral("/shared");
         const QString swap = path() + QStringLiteral("/swap");
@@ -777,12 +859,12 @@ class TestSingleInstance : public QObject {
         QVERIFY(QDir().mkdir(target));
         QVERIFY(QFile::setPermissions(target, OpenToAll));
         QVERIFY(QFile::link(target, swap));
-        const auto targetIsOpen = [&] {
+        const auto targetIsAsItWas = [&] {
             struct stat folder {};
             return ::stat(QFile::encodeName(target).constData(), &folder) == 0 &&
-                   (folder.st_mode & 0777) == 0755;
+                   (folder.st_mode & 0777) == 0755 && !QFileInfo::exists(target + LockFile);
         };
-        QVERIFY(targetIsOpen());
+        QVERIFY(targetIsAsItWas());
         // Opened up again before every try, so that each has something to close.
         const int own = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(own >= 0);
@@ -796,18 +878,22 @@ class TestSingleInstance : public QObject {
                 ++swaps;
         });
         constexpr int Tries = 20000;
-        int made = 0;
-        for (int tries = 0; tries < Tries && targetIsOpen(); ++tries) {
+        int locked = 0;
+        SingleInstanceLocks locks;
+        for (int tries = 0; tries < Tries && targetIsAsItWas(); ++tries) {
             ::fchmod(own, 0755);
+            const PrivateFolder made(shared);
             QString why;
-            if (madePrivate(shared, why)) ++made;
+            if (made.isOpen() && locks.take(made, LockFile.mid(1), why) == SingleInstanceLocks::Result::Taken)
+                ++locked;
+            locks.release();
         }
         done = true;
         swapper.join();
         ::close(own);
         if (swaps == 0) QSKIP("the temporary folder's file system cannot swap two entries");
-        QVERIFY(targetIsOpen());
-        QVERIFY(made > 0);
+        QVERIFY(targetIsAsItWas());
+        QVERIFY(locked > 0);
     }
 
     // Where no folder at all can hold a lock, the editor starts unguarded, and says
@@ -945,6 +1031,7 @@ class TestSingleInstance : public QObject {
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--other-user") == 0) return holdAsOtherUser(argv[2]);
+    if (argc == 3 && qstrcmp(argv[1], "--other-user-takes") == 0) return takeAsOtherUser(argc, argv);
     QApplication app(argc, argv);
     if (argc == 5) {
         const QString mode = QString::fromLocal8Bit(argv[1]);
