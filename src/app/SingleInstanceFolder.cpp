@@ -53,12 +53,17 @@ SharedFolder SharedFolder::ofThisStart() {
     const auto variable = [](const char* name) {
         return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
     };
+    const QByteArray cacheHome = variable("XDG_CACHE_HOME");
 #ifdef Q_OS_UNIX
+    const QByteArray home = variable("HOME");
+    // Asked only where the environment names no home: the accounts may be kept on the
+    // network, and slow to answer.
     QByteArray accountHome;
-    if (const passwd* account = ::getpwuid(::geteuid())) accountHome = account->pw_dir ? account->pw_dir : "";
-    return of(variable("XDG_CACHE_HOME"), variable("HOME"), accountHome);
+    const passwd* account = absolute(cacheHome) || absolute(home) ? nullptr : ::getpwuid(::geteuid());
+    if (account) accountHome = account->pw_dir ? account->pw_dir : "";
+    return of(cacheHome, home, accountHome);
 #else
-    return of(variable("XDG_CACHE_HOME"), QFile::encodeName(QDir::homePath()), QByteArray());
+    return of(cacheHome, QFile::encodeName(QDir::homePath()), QByteArray());
 #endif
 }
 
