@@ -74,6 +74,14 @@ bool withHome(const QString& file, const QString& home) {
     return found && copy.open(QIODevice::WriteOnly) && copy.write(accounts) == accounts.size();
 }
 
+// The shared folder in the cache folder cache, and the editor's lock file in it.
+QString sharedFolderIn(const QString& cache) {
+    return cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
+}
+QString lockIn(const QString& cache) {
+    return sharedFolderIn(cache) + QStringLiteral("/zqk35m-editor.lock");
+}
+
 bool holdsNothing(const QString& folder) {
     return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -460,14 +468,13 @@ class TestOneEditor : public QObject {
         const bool readOnly = second == QLatin1String("read-only");
         const bool sharedReadOnly = second == QLatin1String("shared read-only");
         if ((readOnly || sharedReadOnly) && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
-        const QString ownName = QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName();
-        QVERIFY(madeClosed(cache() + ownName));
+        QVERIFY(madeClosed(sharedFolderIn(cache())));
         // Qt takes no runtime folder that is itself a link, but one reached through a
         // link on its path.
         QString run = path() + QStringLiteral("/run");
         if (first == QLatin1String("link")) {
             QVERIFY(QFile::link(cache(), path() + QStringLiteral("/up")));
-            run = path() + QStringLiteral("/up") + ownName;
+            run = sharedFolderIn(path() + QStringLiteral("/up"));
         } else {
             QVERIFY(madeClosed(run));
         }
@@ -607,8 +614,7 @@ class TestOneEditor : public QObject {
 
         Start editor(environment(QStringLiteral("/run")));
         QVERIFY(isTheEditor(editor));
-        QVERIFY(QFileInfo::exists(disk + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName() +
-                                  QStringLiteral("/zqk35m-editor.lock")));
+        QVERIFY(QFileInfo::exists(lockIn(disk)));
         Start later(environment(QStringLiteral("/other")));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
@@ -663,8 +669,7 @@ class TestOneEditor : public QObject {
         users.insert(QStringLiteral("ZQK_SIM_USER"), QString::fromLatin1(user));
         Start editor(users);
         QVERIFY(isTheEditor(editor));
-        const QFileInfo lock(home + QStringLiteral("/.cache/zqk35m-editor-") + QSysInfo::machineHostName() +
-                             QStringLiteral("/zqk35m-editor.lock"));
+        const QFileInfo lock(lockIn(home + QStringLiteral("/.cache")));
         QVERIFY2(lock.exists(), "the user's editor holds no lock in their home's cache");
         QCOMPARE(lock.ownerId(), account->pw_uid);
         users.remove(QStringLiteral("XDG_RUNTIME_DIR"));

@@ -512,7 +512,7 @@ class TestSingleInstance : public QObject {
                      QStringList{QStringLiteral("warning ") + sharedLost(shared, why)});
             QVERIFY(start.hasSaid(QStringLiteral("taken")));
         } else {
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(sharedLost(shared, why)));
+            expectSharedLost(shared, why);
             SingleInstance guard(path(), shared, Here);
             QVERIFY(guard.take());
             QCOMPARE(guard.lockPath(), path() + LockFile);
