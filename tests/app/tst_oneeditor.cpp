@@ -199,6 +199,11 @@ class Start : public ChildProcess {
     // The user closes the window.
     void close() { closeInput(); }
     bool ends() { return waitForEnd(EndsMs); }
+    // Closed by the user, it ends with 0.
+    bool closesWell() {
+        close();
+        return ends() && endedWell();
+    }
 };
 
 } // namespace
@@ -341,9 +346,7 @@ class TestOneEditor : public QObject {
             QVERIFY(!first.hasSaid(QStringLiteral("forward")));
         }
         QVERIFY(first.running());
-        first.close();
-        QVERIFY(first.ends());
-        QVERIFY(first.endedWell());
+        QVERIFY(first.closesWell());
         QVERIFY(first.count(QStringLiteral("reports")) > 0);
     }
 
@@ -503,9 +506,7 @@ class TestOneEditor : public QObject {
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         if (readOnly) QVERIFY(!QFileInfo::exists(path() + QStringLiteral("/none")));
-        editor.close();
-        QVERIFY(editor.ends());
-        QVERIFY(editor.endedWell());
+        QVERIFY(editor.closesWell());
         QCOMPARE(editor.boxes(), QStringList());
     }
 
@@ -581,9 +582,7 @@ class TestOneEditor : public QObject {
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         QVERIFY(holdsNothing(work));
-        editor.close();
-        QVERIFY(editor.ends());
-        QVERIFY(editor.endedWell());
+        QVERIFY(editor.closesWell());
     }
 
     // A cache reached through a link of the user's own (a cache on another disk is
@@ -618,9 +617,7 @@ class TestOneEditor : public QObject {
         Start later(environment(QStringLiteral("/other")));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
-        editor.close();
-        QVERIFY(editor.ends());
-        QVERIFY(editor.endedWell());
+        QVERIFY(editor.closesWell());
     }
 
     // A start as root with the home of another user's (sudo -E keeps the user's HOME)
@@ -660,9 +657,7 @@ class TestOneEditor : public QObject {
         Start asRoot(inHome(rootsRun));
         QVERIFY(isTheEditor(asRoot));
         QVERIFY(holdsNothing(home));
-        asRoot.close();
-        QVERIFY(asRoot.ends());
-        QVERIFY(asRoot.endedWell());
+        QVERIFY(asRoot.closesWell());
         QVERIFY(holdsNothing(home));
 
         QProcessEnvironment users = inHome(run);
@@ -676,9 +671,7 @@ class TestOneEditor : public QObject {
         Start later(users);
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
-        editor.close();
-        QVERIFY(editor.ends());
-        QVERIFY(editor.endedWell());
+        QVERIFY(editor.closesWell());
     }
 
     // However the editor before ended, and whatever its lock file was left holding,
@@ -711,9 +704,7 @@ class TestOneEditor : public QObject {
         Start another(inFolders(path(), cache()));
         metTheEditor(another, next);
         if (QTest::currentTestFailed()) return;
-        next.close();
-        QVERIFY(next.ends());
-        QVERIFY(next.endedWell());
+        QVERIFY(next.closesWell());
     }
 };
 
