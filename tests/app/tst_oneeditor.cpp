@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -215,6 +217,12 @@ class TestOneEditor : public QObject {
     std::vector<std::unique_ptr<XServer>> servers;
 
     QString path() const { return folder->path(); }
+    // Folders of the row's, named, each made and closed as madeClosed() makes one.
+    bool madeClosedHere(std::initializer_list<const char*> names) const {
+        return std::all_of(names.begin(), names.end(), [this](const char* name) {
+            return madeClosed(path() + u'/' + QLatin1String(name));
+        });
+    }
     // The user's cache: every start of the user meets in the shared folder in it.
     QString cache() const { return path() + QStringLiteral("/cache"); }
 
@@ -524,9 +532,7 @@ class TestOneEditor : public QObject {
         QFETCH(QString, cacheHome);
         const QString home = path() + QStringLiteral("/home");
         const QString work = path() + QStringLiteral("/work");
-        for (const QString& folder :
-             {home, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")})
-            QVERIFY(madeClosed(folder));
+        QVERIFY(madeClosedHere({"home", "work", "run", "other"}));
         const auto inHome = [&](const QString& runtime, const QString& value) {
             QProcessEnvironment env = inFolders(path() + runtime, value);
             if (value.isEmpty()) env.remove(QStringLiteral("XDG_CACHE_HOME"));
@@ -562,9 +568,7 @@ class TestOneEditor : public QObject {
         if (::geteuid() != 0) QSKIP(ChildProcess::AccountsNeedRoot);
         const QString homeFolder = path() + QStringLiteral("/home");
         const QString work = path() + QStringLiteral("/work");
-        for (const QString& folder :
-             {homeFolder, work, path() + QStringLiteral("/run"), path() + QStringLiteral("/tmp")})
-            QVERIFY(madeClosed(folder));
+        QVERIFY(madeClosedHere({"home", "work", "run", "tmp"}));
         const QString accounts = path() + QStringLiteral("/passwd");
         QVERIFY2(withHome(accounts, homeFolder), "the system's account file has no entry for this user");
 
@@ -598,9 +602,7 @@ class TestOneEditor : public QObject {
         QFETCH(bool, homeCache);
         const QString home = path() + QStringLiteral("/home");
         const QString disk = path() + QStringLiteral("/disk");
-        for (const QString& folder :
-             {home, disk, path() + QStringLiteral("/run"), path() + QStringLiteral("/other")})
-            QVERIFY(madeClosed(folder));
+        QVERIFY(madeClosedHere({"home", "disk", "run", "other"}));
         const QString link =
             homeCache ? home + QStringLiteral("/.cache") : path() + QStringLiteral("/cache-link");
         QVERIFY(QFile::link(disk, link));
