@@ -56,18 +56,25 @@ constexpr size_t AddressZeros = 1;
 
 // Qt names few of the reasons a server cannot listen ("Unknown error 21" for a folder
 // in its way, "Name error" for a path too long): the two a user can mend are said
-// plainly.
-QString whyNotListening(const QString& path, const QLocalServer& server) {
-    const QFileInfo place(path);
+// plainly. A path too long is met only where the folder is reached by its path.
+QString whyNotListening(const QString& address, const QLocalServer& server) {
+    const QFileInfo place(address);
     if (place.exists() || place.isSymLink()) return QStringLiteral("something else is at its place");
 #ifdef Q_OS_UNIX
-    if (size_t(QFile::encodeName(path).size()) + AddressZeros > sizeof(sockaddr_un::sun_path))
+    if (size_t(QFile::encodeName(address).size()) + AddressZeros > sizeof(sockaddr_un::sun_path))
         return QStringLiteral("the path is too long for a local socket");
 #endif
     return server.errorString();
 }
 
 } // namespace
+
+void SingleInstance::ignoreRelativeRuntimeFolder() {
+#ifdef Q_OS_UNIX
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && !runtime.startsWith('/')) qunsetenv("XDG_RUNTIME_DIR");
+#endif
+}
 
 QString SingleInstance::runtimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -77,7 +84,9 @@ SingleInstance::SingleInstance(const QString& runtime, const SharedFolder& share
     : m_runtime(runtime), m_shared(shared), m_folder(runtime), m_display(startdisplay::canonical(display)) {}
 
 SingleInstance::~SingleInstance() {
+    // A server removes its file through the folder it was made in.
     m_servers.clear();
+    m_held.clear();
     m_locks.release();
 }
 
@@ -91,7 +100,6 @@ QString SingleInstance::serverPath() const {
 
 bool SingleInstance::take() {
     if (m_locks.holdsAny()) return true;
-    QStringList held;
     bool placeTaken = false;               // a folder that holds locks has something else at the lock's place
     QString sharedLost = m_shared.whyNone; // why the shared folder holds no lock of this start's
     // The runtime folder is the system's; the shared folder is the program's own to make.
@@ -102,13 +110,16 @@ bool SingleInstance::take() {
         using Result = SingleInstanceLocks::Result;
         QString why;
         Result result = Result::Unusable;
+        // The lock is taken, and its server made, in the one folder opened.
+        OpenFolder opened;
         if (!shared) {
-            result = m_locks.take(lock, why);
-        } else if (const PrivateFolder made(folder); made.isOpen()) {
-            result = m_locks.take(made, LockName, why);
+            opened = OpenFolder(folder);
+        } else if (PrivateFolder made(folder); made.isOpen()) {
+            opened = std::move(made).kept();
         } else {
             why = made.why();
         }
+        if (opened.isOpen()) result = m_locks.take(opened, LockName, why);
         if (result == Result::NotOwn) {
             why = lock + QStringLiteral(" is not a plain file of this user's own");
             qWarning("%s: the guard passes it over.", qUtf8Printable(why));
@@ -122,13 +133,14 @@ bool SingleInstance::take() {
             // Not the editor, this start holds nothing while it asks: a lock it kept
             // would turn a start made meanwhile away to a server that never answers,
             // and would make this start an editor too were the editor not to answer.
+            m_held.clear();
             m_locks.release();
             m_folder = folder;
             return false;
         }
         // A folder that is the other through a link (Ours) is one lock, answered by
         // one server.
-        if (result == Result::Taken) held << folder;
+        if (result == Result::Taken) m_held.push_back(std::move(opened));
         if (shared && (result == Result::NotOwn || result == Result::Unusable)) sharedLost = why;
     }
     // Only the shared folder meets a start whose environment names another runtime
@@ -140,7 +152,7 @@ bool SingleInstance::take() {
                  "environment names another runtime folder will not find this editor.",
                  qUtf8Printable(which), qUtf8Printable(sharedLost));
     }
-    if (held.isEmpty()) {
+    if (m_held.empty()) {
         m_folder = m_runtime;
         if (placeTaken) {
             qWarning("The lock that keeps a second editor from starting has something not of this user's "
@@ -151,14 +163,15 @@ bool SingleInstance::take() {
         }
         return true;
     }
-    m_folder = held.constFirst();
-    for (const QString& folder : held)
+    m_folder = m_held.front().path();
+    for (const OpenFolder& folder : m_held)
         listen(folder);
     return true;
 }
 
-void SingleInstance::listen(const QString& folder) {
-    const QString path = folder + u'/' + ServerName;
+void SingleInstance::listen(const OpenFolder& folder) {
+    const QString path = folder.path() + u'/' + ServerName;
+    const QString address = folder.reach(ServerName);
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server.get(), &QLocalServer::newConnection, this,
@@ -166,20 +179,23 @@ void SingleInstance::listen(const QString& folder) {
     // Holding the lock, a server file still there was left by an editor that was
     // killed, and nobody answers behind it. Qt documents that listening fails on such
     // a file; that it may bind elsewhere and rename over it is not promised.
-    QLocalServer::removeServer(path);
-    if (!server->listen(path)) {
+    QLocalServer::removeServer(address);
+    if (!server->listen(address)) {
         qWarning("A later start cannot reach this editor at %s: %s. It will say that the editor "
                  "runs rather than bring this window forward.",
-                 qUtf8Printable(path), qUtf8Printable(whyNotListening(path, *server)));
+                 qUtf8Printable(path), qUtf8Printable(whyNotListening(address, *server)));
     }
     m_servers.push_back(std::move(server));
 }
 
 SingleInstance::Answer SingleInstance::askToComeForward() {
+    // Kept open while connecting: the server is reached through it.
+    const OpenFolder folder(m_folder);
+    const QString address = folder.isOpen() ? folder.reach(ServerName) : serverPath();
     QLocalSocket socket;
     const QDeadlineTimer connecting(ConnectMs);
     for (;;) {
-        socket.connectToServer(serverPath());
+        socket.connectToServer(address);
         if (socket.waitForConnected(int(connecting.remainingTime()))) break;
         if (connecting.hasExpired()) return Answer::None;
         QThread::msleep(RetryMs);

@@ -25,6 +25,10 @@ class QWidget;
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
+    // A runtime folder named by a path that does not begin with "/" is none, as the
+    // XDG rules ask: Qt would make it under wherever the start was made, and put the
+    // lock there. Called before the application object is made, as Qt reads it then.
+    static void ignoreRelativeRuntimeFolder();
     // The user's runtime folder: one per user, private to that user, emptied when the
     // user's last login ends. Empty when there is none fit for use.
     static QString runtimeFolder();
@@ -80,7 +84,7 @@ class SingleInstance : public QObject {
     // it to say whether it did: it stays put when its window is on another display,
     // closing or not made yet. None when it cannot be reached or does not answer.
     Answer askToComeForward();
-    void listen(const QString& folder);
+    void listen(const OpenFolder& folder);
     void answer(QLocalServer& server);
     void readRequest(QLocalSocket& socket);
     bool comeForward();
@@ -90,7 +94,9 @@ class SingleInstance : public QObject {
     QString m_folder; // where the guard is
     QString m_display;
     SingleInstanceLocks m_locks;
-    // One beside each lock held; closed before the locks go.
+    // Each folder the guard holds a lock in, kept open while its server answers there.
+    std::vector<OpenFolder> m_held;
+    // One beside each lock held; closed before the folders and the locks go.
     std::vector<std::unique_ptr<QLocalServer>> m_servers;
     QPointer<QWidget> m_window;
 };

@@ -25,24 +25,27 @@ bool absolute(const QByteArray& path) {
 #endif
 }
 
-QString whyNoHome(const QByteArray& home, const QByteArray& accountHome) {
+QString whyNoHome(const QByteArray& home, const QByteArray& accountHome, int accountError) {
     const QString variable =
         home.isNull()    ? QStringLiteral("HOME is not set")
         : home.isEmpty() ? QStringLiteral("HOME is empty")
                          : QStringLiteral("HOME (%1) is not an absolute path").arg(QFile::decodeName(home));
-    return variable + (accountHome.isNull() ? QStringLiteral(", and this user has no account entry")
-                                            : QStringLiteral(", and this user's account entry names no "
-                                                             "absolute home"));
+    const QString account =
+        !accountHome.isNull() ? QStringLiteral("this user's account entry names no absolute home")
+        : accountError != 0   ? QStringLiteral("this user's account entry cannot be read: ") +
+                                  qt_error_string(accountError)
+                              : QStringLiteral("this user has no account entry");
+    return variable + QStringLiteral(", and ") + account;
 }
 
 } // namespace
 
 SharedFolder SharedFolder::of(const QByteArray& cacheHome, const QByteArray& home,
-                              const QByteArray& accountHome) {
+                              const QByteArray& accountHome, int accountError) {
     QByteArray cache = cacheHome;
     if (!absolute(cache)) {
         const QByteArray& base = absolute(home) ? home : accountHome;
-        if (!absolute(base)) return {QString(), whyNoHome(home, accountHome)};
+        if (!absolute(base)) return {QString(), whyNoHome(home, accountHome, accountError)};
         cache = base + "/.cache";
     }
     return {QDir::cleanPath(QFile::decodeName(cache) + QStringLiteral("/zqk35m-editor-") +
@@ -56,12 +59,16 @@ SharedFolder SharedFolder::ofThisStart() {
     const QByteArray cacheHome = variable("XDG_CACHE_HOME");
 #ifdef Q_OS_UNIX
     const QByteArray home = variable("HOME");
-    // Asked only where the environment names no home: the accounts may be kept on the
-    // network, and slow to answer.
+    if (absolute(cacheHome) || absolute(home)) return of(cacheHome, home, {});
     QByteArray accountHome;
-    const passwd* account = absolute(cacheHome) || absolute(home) ? nullptr : ::getpwuid(::geteuid());
+    errno = 0;
+    const passwd* account = ::getpwuid(::geteuid());
+    // The system says no more than errno for an entry that is not there, and may say
+    // any of these.
+    const int error = errno;
+    const bool notThere = error == 0 || error == ENOENT || error == ESRCH || error == EBADF || error == EPERM;
     if (account) accountHome = account->pw_dir ? account->pw_dir : "";
-    return of(cacheHome, home, accountHome);
+    return of(cacheHome, home, accountHome, account || notThere ? 0 : error);
 #else
     return of(cacheHome, QFile::encodeName(QDir::homePath()), QByteArray());
 #endif
@@ -88,6 +95,21 @@ class Descriptor {
     int m_fd;
 };
 
+// Whether the folder open as fd is reached through its name in /proc/self/fd: not
+// where /proc is not mounted, or is another process namespace's.
+bool namedInProc(int fd) {
+#ifdef Q_OS_LINUX
+    struct stat opened {};
+    struct stat named {};
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
+}
+
 bool ownedHere(int fd) {
     struct stat folder {};
     return ::fstat(fd, &folder) == 0 && folder.st_uid == ::geteuid();
@@ -107,6 +129,42 @@ QString whyNoFolder(int at, const QByteArray& name, int flags, const QString& pa
 }
 
 } // namespace
+
+OpenFolder::OpenFolder(const QString& path)
+    : OpenFolder(path, ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenFolder::OpenFolder(QString path, int fd) : m_path(std::move(path)), m_fd(fd), m_named(fd >= 0 && namedInProc(fd)) {}
+
+OpenFolder::~OpenFolder() {
+    close();
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_named(other.m_named) {}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_path = std::move(other.m_path);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_named = other.m_named;
+    }
+    return *this;
+}
+
+void OpenFolder::close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+bool OpenFolder::isOpen() const {
+    return m_fd >= 0;
+}
+
+QString OpenFolder::reach(const QString& name) const {
+    if (m_named) return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + name;
+    return m_path + u'/' + name;
+}
 
 PrivateFolder::PrivateFolder(const QString& path) : m_path(path) {
     // The deepest folder on the way that is there, reached as any path is read, through
@@ -138,7 +196,8 @@ PrivateFolder::PrivateFolder(const QString& path) : m_path(path) {
         int fd = ::openat(at.get(), entry.constData(), Folder);
         if (fd < 0 && errno == ENOENT) {
             if (!own) {
-                m_why = there + QStringLiteral(" is another user's folder, and nothing is made in it");
+                m_why = below + QStringLiteral(" is missing, and nothing is made in ") + there +
+                        QStringLiteral(", another user's folder");
                 return;
             }
             if (::mkdirat(at.get(), entry.constData(), S_IRWXU) != 0 && errno != EEXIST) {
@@ -166,13 +225,22 @@ PrivateFolder::PrivateFolder(const QString& path) : m_path(path) {
         m_why = path + QStringLiteral(" cannot be closed to others: ") + qt_error_string(errno);
         return;
     }
-    m_fd = at.release();
-}
-
-PrivateFolder::~PrivateFolder() {
-    if (m_fd >= 0) ::close(m_fd);
+    m_folder = OpenFolder(path, at.release());
 }
 #else
+OpenFolder::OpenFolder(const QString& path) : m_path(path) {}
+OpenFolder::~OpenFolder() = default;
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept = default;
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept = default;
+
+bool OpenFolder::isOpen() const {
+    return QFileInfo(m_path).isDir();
+}
+
+QString OpenFolder::reach(const QString& name) const {
+    return m_path + u'/' + name;
+}
+
 PrivateFolder::PrivateFolder(const QString& path) : m_path(path) {
     constexpr QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QString parent = QFileInfo(path).path();
@@ -190,8 +258,8 @@ PrivateFolder::PrivateFolder(const QString& path) : m_path(path) {
         m_why = path + QStringLiteral(" is not a folder");
     } else if (!QFile::setPermissions(path, Private)) {
         m_why = path + QStringLiteral(" cannot be closed to others");
+    } else {
+        m_folder = OpenFolder(path);
     }
 }
-
-PrivateFolder::~PrivateFolder() = default;
 #endif

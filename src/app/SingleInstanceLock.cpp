@@ -45,24 +45,19 @@ bool oneOf(const std::vector<int>& open, const struct stat& file) {
 
 } // namespace
 
-SingleInstanceLocks::Result SingleInstanceLocks::take(const QString& path, QString& why) {
-    return take(AT_FDCWD, QFile::encodeName(path), path, why);
-}
-
-SingleInstanceLocks::Result SingleInstanceLocks::take(const PrivateFolder& folder, const QString& name,
+SingleInstanceLocks::Result SingleInstanceLocks::take(const OpenFolder& folder, const QString& name,
                                                       QString& why) {
-    return take(folder.descriptor(), QFile::encodeName(name), QDir(folder.path()).filePath(name), why);
-}
-
-SingleInstanceLocks::Result SingleInstanceLocks::take(int at, const QByteArray& name, const QString& path,
-                                                      QString& why) {
+    const QByteArray entry = QFile::encodeName(name);
+    const QString path = QDir(folder.path()).filePath(name);
     // Closed on exec, so that a program the editor starts does not hold the lock
     // after it.
-    const int fd = ::openat(at, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::openat(folder.descriptor(), entry.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct stat file {};
     if (fd < 0) {
         const int error = errno;
-        if (::fstatat(at, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 && !ownPlainFile(file))
+        if (::fstatat(folder.descriptor(), entry.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !ownPlainFile(file))
             return Result::NotOwn;
         why = path + QStringLiteral(" cannot be opened: ") + qt_error_string(error);
         return Result::Unusable;
@@ -135,7 +130,9 @@ struct SingleInstanceLocks::Held {
     QString canonicalPath;
 };
 
-SingleInstanceLocks::Result SingleInstanceLocks::take(const QString& path, QString& why) {
+SingleInstanceLocks::Result SingleInstanceLocks::take(const OpenFolder& folder, const QString& name,
+                                                      QString& why) {
+    const QString path = QDir(folder.path()).filePath(name);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const auto& held : m_files)
         if (!canonical.isEmpty() && held->canonicalPath == canonical) return Result::Ours;
@@ -151,11 +148,6 @@ SingleInstanceLocks::Result SingleInstanceLocks::take(const QString& path, QStri
     held->canonicalPath = QFileInfo(path).canonicalFilePath();
     m_files.push_back(std::move(held));
     return Result::Taken;
-}
-
-SingleInstanceLocks::Result SingleInstanceLocks::take(const PrivateFolder& folder, const QString& name,
-                                                      QString& why) {
-    return take(QDir(folder.path()).filePath(name), why);
 }
 
 bool SingleInstanceLocks::heldByAnother(const QString& path) const {

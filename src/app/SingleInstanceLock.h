@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class PrivateFolder;
+class OpenFolder;
 
 class SingleInstanceLocks {
   public:
@@ -28,14 +28,12 @@ class SingleInstanceLocks {
     SingleInstanceLocks(const SingleInstanceLocks&) = delete;
     SingleInstanceLocks& operator=(const SingleInstanceLocks&) = delete;
 
-    // Takes the lock whose file is at path, making the file where it is missing. On
-    // Unix the file is never removed: removed while another start has it open, that
-    // start and a later one could each lock a file of their own. Where the result is
-    // Unusable, why says what failed.
-    Result take(const QString& path, QString& why);
-    // The same for the lock whose file is name in folder, opened from the folder as
-    // it was checked.
-    Result take(const PrivateFolder& folder, const QString& name, QString& why);
+    // Takes the lock whose file is name in folder, opened from the folder as it was
+    // opened (and checked), making the file where it is missing. On Unix the file is
+    // never removed: removed while another start has it open, that start and a later
+    // one could each lock a file of their own. Where the result is Unusable, why says
+    // what failed.
+    Result take(const OpenFolder& folder, const QString& name, QString& why);
     // Whether another process holds the lock whose file is at path, in a folder that
     // can hold none of this process's: nothing is made or changed there.
     bool heldByAnother(const QString& path) const;
@@ -45,8 +43,6 @@ class SingleInstanceLocks {
 
   private:
 #ifdef Q_OS_UNIX
-    // The file name in the folder at (a descriptor, or AT_FDCWD), path for words.
-    Result take(int at, const QByteArray& name, const QString& path, QString& why);
     std::vector<int> m_files; // open, each with its lock
 #else
     struct Held;

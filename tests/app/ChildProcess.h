@@ -48,33 +48,63 @@ class ChildProcess {
         if (!workingFolder.isEmpty()) m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
     }
-    // Started in a mount namespace of its own, where a mount changes what it sees,
-    // for it alone, and goes with it: a folder made read-only to it, or a file of the
-    // suite's in place of the system's account file. Needs root.
+    // Started in a namespace of its own, where a change is seen by it alone and goes
+    // with it; needs root. In a mount namespace: a folder made read-only to it; a
+    // file of the suite's in place of the system's account file; or no /proc. In a
+    // namespace of the machine's name: a name of the row's (a machine may be named
+    // with up to 64 characters).
     struct ReadOnly {
         QString folder;
     };
+    // Where home is given, the start is made only once the account lookup, asked in
+    // its namespace as the program asks it, gives this user's home there as home:
+    // the system may ask another source before the file (a caching daemon, whose
+    // sockets are hidden there, or another module of its name service), which would
+    // give the real home of the user running the suite. Where it does not, the start
+    // says AccountsElsewhere and the home the lookup gave, and ends without running
+    // the program. Without home nothing is asked: a file that hangs whoever reads it
+    // can be mounted so.
     struct Accounts {
         QString file;
+        QString home;
+    };
+    static constexpr const char* AccountsElsewhere = "accounts answered elsewhere:";
+    struct WithoutProc {};
+    struct MachineName {
+        QString name;
     };
     static constexpr const char* ReadOnlyNeedsRoot =
         "a read-only mount of the suite's own needs the suite to run as root";
     static constexpr const char* AccountsNeedRoot =
         "an account file of the suite's own in place of the system's needs the suite to run as root";
+    static constexpr const char* WithoutProcNeedsRoot = "a start without /proc needs the suite to run as root";
+    static constexpr const char* MachineNameNeedsRoot =
+        "a machine name of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& workingFolder = {})
         : ChildProcess(QStringLiteral("unshare"),
-                       inOwnMounts(QStringLiteral("mount --bind -o ro \"$0\" \"$0\""), readOnly.folder,
+                       inOwnMounts(QStringLiteral("mount --bind -o ro \"$0\" \"$0\""), {readOnly.folder},
                                    program, arguments),
                        env, workingFolder) {}
     ChildProcess(const Accounts& accounts, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& workingFolder = {})
         : ChildProcess(QStringLiteral("unshare"),
-                       inOwnMounts(QStringLiteral("mount --bind \"$0\" /etc/passwd"), accounts.file, program,
+                       inOwnMounts(accountsMounted(accounts), accountsNamed(accounts), program, arguments), env,
+                       workingFolder) {}
+    ChildProcess(const WithoutProc&, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+        : ChildProcess(QStringLiteral("unshare"),
+                       inOwnMounts(QStringLiteral("mount -t tmpfs none /proc"), {QStringLiteral("sh")}, program,
                                    arguments),
-                       env, workingFolder) {}
+                       env) {}
+    ChildProcess(const MachineName& machine, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+        : ChildProcess(QStringLiteral("unshare"),
+                       unshared(QStringLiteral("--uts"), QStringLiteral("printf %s \"$0\" > /proc/sys/kernel/hostname"),
+                                {machine.name}, program, arguments),
+                       env) {}
     ~ChildProcess() { end(); }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -112,17 +142,35 @@ class ChildProcess {
     void closeInput() { m_process.closeWriteChannel(); }
 
   private:
-    // unshare's arguments for program, started once mount, a shell command, has
-    // mounted what it names as "$0", given as named.
-    static QStringList inOwnMounts(const QString& mount, const QString& named, const QString& program,
+    static QStringList inOwnMounts(const QString& mount, const QStringList& named, const QString& program,
                                    const QStringList& arguments) {
-        return QStringList{QStringLiteral("--mount"),
-                           QStringLiteral("sh"),
-                           QStringLiteral("-c"),
-                           mount + QStringLiteral(" && exec \"$@\""),
-                           named,
-                           program} +
-               arguments;
+        return unshared(QStringLiteral("--mount"), mount, named, program, arguments);
+    }
+    // unshare's arguments for program, started in a namespace of the kind flag names
+    // once command, a shell command, has changed what it names as "$0", "$1" and on,
+    // given as named. A mount namespace's mounts are its own, whatever propagation
+    // the system's unshare makes by default.
+    static QStringList unshared(const QString& flag, const QString& command, const QStringList& named,
+                                const QString& program, const QStringList& arguments) {
+        QStringList line{flag};
+        if (flag == QLatin1String("--mount")) line << QStringLiteral("--propagation") << QStringLiteral("private");
+        const QString shift =
+            named.size() > 1 ? QStringLiteral(" && shift %1").arg(named.size() - 1) : QString();
+        return line + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                  command + shift + QStringLiteral(" && exec \"$@\"")} +
+               named + QStringList{program} + arguments;
+    }
+    static QString accountsMounted(const Accounts& accounts) {
+        const QString mount = QStringLiteral("mount --bind \"$0\" /etc/passwd");
+        if (accounts.home.isEmpty()) return mount;
+        return mount + QStringLiteral(" && for d in /run/nscd /var/run/nscd /var/lib/sss/pipes; do "
+                                      "if [ -d \"$d\" ]; then mount -t tmpfs none \"$d\" || exit 1; fi; done"
+                                      " && home=$(getent passwd \"$(id -u)\" | cut -d: -f6)"
+                                      " && if [ \"$home\" != \"$1\" ]; then echo \"%1 $home\"; exit 0; fi")
+                           .arg(QLatin1String(AccountsElsewhere));
+    }
+    static QStringList accountsNamed(const Accounts& accounts) {
+        return accounts.home.isEmpty() ? QStringList{accounts.file} : QStringList{accounts.file, accounts.home};
     }
 
     static constexpr int EndMs = 15000;

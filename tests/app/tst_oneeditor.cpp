@@ -178,12 +178,14 @@ class Start : public ChildProcess {
     explicit Start(const QProcessEnvironment& env, const QStringList& arguments = {},
                    const QString& workingFolder = {})
         : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env, workingFolder) {}
-    // One to which readOnly is read-only, or one that reads its account entry from
-    // accounts (as root).
+    // One to which readOnly is read-only, one that reads its account entry from
+    // accounts, or one on a machine of another name (as root).
     Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
         : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
     Start(const Accounts& accounts, const QProcessEnvironment& env, const QString& workingFolder)
         : ChildProcess(accounts, QStringLiteral(ZQK_SIM_EDITOR), {}, env, workingFolder) {}
+    Start(const MachineName& machine, const QProcessEnvironment& env)
+        : ChildProcess(machine, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
 
     // The value of a "name N" line at the end.
     int count(const QString& name) {
@@ -200,7 +202,7 @@ class Start : public ChildProcess {
 
     // The user closes the window.
     void close() { closeInput(); }
-    bool ends() { return waitForEnd(EndsMs); }
+    bool ends() { return waitForEnd(EndsMs) || hasEnded(); }
     // Closed by the user, it ends with 0.
     bool closesWell() {
         close();
@@ -556,7 +558,8 @@ class TestOneEditor : public QObject {
     // account entry, meets the editor in its cache, and makes nothing where it was
     // started. The later start reads an account file of the row's own, in a mount
     // namespace of its own, so the real home of the user running the suite is never
-    // read or written.
+    // read or written: where the system's lookup answers from elsewhere there, the
+    // start is not made, and the row skips.
     void startWithoutAHomeFindsTheEditor_data() {
         QTest::addColumn<QByteArray>("home"); // null: unset
         QTest::newRow("HOME unset") << QByteArray();
@@ -582,11 +585,114 @@ class TestOneEditor : public QObject {
         env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
         env.remove(QStringLiteral("HOME"));
         if (!home.isNull()) env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));
-        Start later(ChildProcess::Accounts{accounts}, env, work);
+        Start later(ChildProcess::Accounts{accounts, homeFolder}, env, work);
+        QVERIFY(later.ends());
+        const QStringList elsewhere = later.said().filter(QLatin1String(ChildProcess::AccountsElsewhere));
+        if (!elsewhere.isEmpty()) QSKIP(qPrintable(elsewhere.constFirst()));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         QVERIFY(holdsNothing(work));
         QVERIFY(editor.closesWell());
+    }
+
+    // A start whose environment names a home to use, HOME or XDG_CACHE_HOME as an
+    // absolute path, never asks for the user's account entry: the accounts may be
+    // kept on the network, and slow to answer, or never answer. Played by an account
+    // file that hangs whoever reads it (a pipe nobody writes to): the later start,
+    // naming another runtime folder, still meets the editor at once.
+    void accountAskedOnlyWhereNeeded_data() {
+        QTest::addColumn<bool>("home"); // HOME names the home; else XDG_CACHE_HOME the cache, HOME unset
+        QTest::newRow("HOME absolute") << true;
+        QTest::newRow("XDG_CACHE_HOME absolute, HOME unset") << false;
+    }
+    void accountAskedOnlyWhereNeeded() {
+        QFETCH(bool, home);
+        if (::geteuid() != 0) QSKIP(ChildProcess::AccountsNeedRoot);
+        QVERIFY(madeClosedHere({"home", "run", "other"}));
+        const QString homeFolder = path() + QStringLiteral("/home");
+        const QString hanging = path() + QStringLiteral("/passwd");
+        QCOMPARE(::mkfifo(QFile::encodeName(hanging).constData(), 0600), 0);
+        const auto environment = [&](const QString& runtime) {
+            QProcessEnvironment env = inFolders(path() + runtime, homeFolder + QStringLiteral("/.cache"));
+            env.remove(home ? QStringLiteral("XDG_CACHE_HOME") : QStringLiteral("HOME"));
+            if (home) env.insert(QStringLiteral("HOME"), homeFolder);
+            return env;
+        };
+
+        Start editor(environment(QStringLiteral("/run")));
+        QVERIFY(isTheEditor(editor));
+        Start later(ChildProcess::Accounts{hanging, {}}, environment(QStringLiteral("/other")), path());
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(editor.closesWell());
+    }
+
+    // A runtime folder named by a relative path is none, as the XDG rules ask: the
+    // start takes Qt's stand-in in the temporary folder, as where none is named,
+    // makes nothing where it was started, and a later start naming another runtime
+    // folder meets it. Taken as it stands, the folder would be made under the working
+    // folder, or be the working folder itself, and the lock put there.
+    void relativeRuntimeFolderIsIgnored_data() {
+        QTest::addColumn<QString>("runtime");
+        QTest::newRow("a folder below") << QStringLiteral("run");
+        QTest::newRow("the working folder") << QStringLiteral(".");
+    }
+    void relativeRuntimeFolderIsIgnored() {
+        QFETCH(QString, runtime);
+        const QString work = path() + QStringLiteral("/work");
+        QVERIFY(madeClosedHere({"work", "other", "tmp"}));
+        QProcessEnvironment env = inFolders(runtime, cache());
+        env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
+
+        Start editor(env, {}, work);
+        QVERIFY(isTheEditor(editor));
+        QVERIFY(holdsNothing(work));
+        Start later(inFolders(path() + QStringLiteral("/other"), cache()));
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(editor.closesWell());
+        QVERIFY(holdsNothing(work));
+    }
+
+    // Two starts meet through a shared folder whose server's path is longer than a
+    // local socket's address holds (108 bytes): in a deep home (one on a file server),
+    // or with a machine name of 64 characters, as many as Linux allows, in the shared
+    // folder's name, played in a namespace of the machine's name of the row's own.
+    // The later start names another runtime folder, so they meet there alone.
+    void longSharedFolderMeetsTheEditor_data() {
+        QTest::addColumn<QString>("home");    // below the row's folder
+        QTest::addColumn<QString>("machine"); // empty: this machine's name
+        QTest::newRow("a deep home") << QStringLiteral("net/fileserver/export/home/users/f/first.last/deep/below")
+                                     << QString();
+        QTest::newRow("a machine name of 64 characters")
+            << QStringLiteral("home") << QStringLiteral("workstation-0042.engineering.building-7.campus-north.example.org");
+    }
+    void longSharedFolderMeetsTheEditor() {
+        QFETCH(QString, home);
+        QFETCH(QString, machine);
+        if (!machine.isEmpty() && ::geteuid() != 0) QSKIP(ChildProcess::MachineNameNeedsRoot);
+        home.prepend(path() + u'/');
+        QVERIFY(madeClosed(home));
+        QVERIFY(madeClosedHere({"run", "other"}));
+        const QString shared = home + QStringLiteral("/.cache/zqk35m-editor-") +
+                               (machine.isEmpty() ? QSysInfo::machineHostName() : machine);
+        const qsizetype length = QFile::encodeName(shared + QStringLiteral("/zqk35m-editor.socket")).size();
+        QVERIFY2(length >= 108, qPrintable(QStringLiteral("the server's path is only %1 bytes").arg(length)));
+        const auto start = [&](const QString& runtime) {
+            QProcessEnvironment env = inFolders(path() + runtime, {});
+            env.remove(QStringLiteral("XDG_CACHE_HOME"));
+            env.insert(QStringLiteral("HOME"), home);
+            return machine.isEmpty() ? std::make_unique<Start>(env)
+                                     : std::make_unique<Start>(ChildProcess::MachineName{machine}, env);
+        };
+
+        const auto editor = start(QStringLiteral("/run"));
+        QVERIFY(isTheEditor(*editor));
+        QVERIFY(QFileInfo::exists(shared + QStringLiteral("/zqk35m-editor.lock")));
+        const auto later = start(QStringLiteral("/other"));
+        metTheEditor(*later, *editor);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(editor->closesWell());
     }
 
     // A cache reached through a link of the user's own (a cache on another disk is

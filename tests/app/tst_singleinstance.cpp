@@ -11,10 +11,10 @@
 //                       user, holds it and says "held"
 //   --other-user-takes SHARED
 //                       as that user, takes the guard with SHARED its shared folder
-//                       and no runtime folder, saying each warning as "warning TEXT"
-//                       and then "taken" or "refused"
-// A start may run in a mount namespace of its own, with its runtime folder mounted
-// read-only there alone (as root, where the namespace can be made).
+//                       and no runtime folder, and says "taken" or "refused"
+// Each of them says each warning as "warning TEXT". A start may run in a mount
+// namespace of its own, with its runtime folder mounted read-only there alone, or
+// without /proc (as root, where the namespace can be made).
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 #include "app/SingleInstanceDisplay.h"
@@ -109,13 +109,20 @@ int holdAsOtherUser(const char* path) {
         ::pause();
 }
 
-// As that user, with no runtime folder and the shared folder at shared, takes the
-// guard, says each warning as "warning TEXT", and says "taken" or "refused".
-int takeAsOtherUser(int argc, char** argv) {
-    if (!becomeUser(OtherUser)) return 1;
+// A start of this program's says each warning as "warning TEXT", as well as on its
+// standard error.
+void sayWarnings() {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         say(qPrintable(QStringLiteral("warning ") + text));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
     });
+}
+
+// As that user, with no runtime folder and the shared folder at shared, takes the
+// guard, and says "taken" or "refused".
+int takeAsOtherUser(int argc, char** argv) {
+    if (!becomeUser(OtherUser)) return 1;
+    sayWarnings();
     const QCoreApplication app(argc, argv);
     SingleInstance guard(QString(), QString::fromLocal8Bit(argv[2]), Here);
     say(guard.take() ? "taken" : "refused");
@@ -128,9 +135,12 @@ class Other : public ChildProcess {
     Other(const char* mode, const QString& folder, const QString& shared = {}, const QString& display = Here)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, shared, display}) {}
-    // One to which readOnly is read-only (as root).
+    // One to which readOnly is read-only, or one without /proc (as root).
     Other(const ReadOnly& readOnly, const char* mode, const QString& folder, const QString& shared)
         : ChildProcess(readOnly, QCoreApplication::applicationFilePath(),
+                       {QString::fromLatin1(mode), folder, shared, Here}) {}
+    Other(const WithoutProc& withoutProc, const char* mode, const QString& folder, const QString& shared)
+        : ChildProcess(withoutProc, QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, shared, Here}) {}
     // The other user's start: one that holds a lock file of theirs, or one that takes
     // the guard with no runtime folder and a shared folder as given.
@@ -216,6 +226,13 @@ QString sharedLost(const QString& folder, const QString& why) {
 }
 void expectSharedLost(const QString& folder, const QString& why) {
     QTest::ignoreMessage(QtWarningMsg, qPrintable(sharedLost(folder, why)));
+}
+
+// The warning of an editor whose server at path cannot listen, and why.
+QString cannotListen(const QString& path, const QString& why) {
+    return QStringLiteral("A later start cannot reach this editor at %1: %2. It will say that the editor runs "
+                          "rather than bring this window forward.")
+        .arg(path, why);
 }
 
 // Whether a process holds the lock whose file is at path, asked as the guard looks:
@@ -457,14 +474,16 @@ class TestSingleInstance : public QObject {
     // its place, a folder of another user's, open to the user or closed to them (as a
     // start as root may have left it), or a home of another user's (a start as root
     // from sudo -E keeps the user's HOME), where nothing is made, whether its cache
-    // folder is there or not. The suite, as root, can open any folder: the closed
-    // folder is met by the user's start played by a program that becomes another
-    // user, to whom this process's folders are another user's.
+    // folder is there or not, nor in a folder of another user's where the home is
+    // missing; the warning names what is missing. The suite, as root, can open any
+    // folder: the closed folder is met by the user's start played by a program that
+    // becomes another user, to whom this process's folders are another user's.
     void sharedFolderNotTheUsersOwnIsLeftAlone_data() {
         QTest::addColumn<QString>("place");
         for (const char* place :
              {"a link", "another user's folder", "another user's folder, closed to the user",
-              "another user's home", "another user's home with its cache folder"})
+              "another user's home", "another user's home with its cache folder",
+              "a home missing in another user's folder"})
             QTest::newRow(place) << QString::fromLatin1(place);
     }
     void sharedFolderNotTheUsersOwnIsLeftAlone() {
@@ -479,10 +498,16 @@ class TestSingleInstance : public QObject {
         if (link) {
             untouched = path() + QStringLiteral("/elsewhere");
             why = sharedFolder() + QStringLiteral(" is a link");
-        } else if (place.startsWith(QLatin1String("another user's home"))) {
-            shared = home + QStringLiteral("/.cache/zqk35m-editor");
-            untouched = place.endsWith(QLatin1String("folder")) ? home + QStringLiteral("/.cache") : home;
-            why = untouched + QStringLiteral(" is another user's folder, and nothing is made in it");
+        } else if (place.contains(QLatin1String("home"))) {
+            const bool homeMissing = place.startsWith(QLatin1String("a home missing"));
+            const bool cacheThere = place.endsWith(QLatin1String("cache folder"));
+            const QString others = path() + QStringLiteral("/others");
+            const QString usersHome = homeMissing ? others + QStringLiteral("/home") : home;
+            shared = usersHome + QStringLiteral("/.cache/zqk35m-editor");
+            untouched = homeMissing ? others : cacheThere ? home + QStringLiteral("/.cache") : home;
+            const QString missing = homeMissing ? usersHome : cacheThere ? shared : home + QStringLiteral("/.cache");
+            why = missing + QStringLiteral(" is missing, and nothing is made in ") + untouched +
+                  QStringLiteral(", another user's folder");
         }
         QVERIFY(QDir().mkpath(untouched));
         QVERIFY(QFile::setPermissions(untouched, closed ? Private : OpenToAll));
@@ -797,17 +822,19 @@ class TestSingleInstance : public QObject {
     // home the user's account entry names (a start from a script, a hook or a service
     // may have no HOME). Any other value, which the XDG rules ignore, would name a
     // folder under wherever the start was made, which no other start shares. Where
-    // there is no home at all, there is no shared folder, and the editor says why.
+    // there is no home at all, there is no shared folder, and the editor says why: an
+    // account entry that could not be read is told from one that is not there.
     void sharedFolderIsInTheCache_data() {
         QTest::addColumn<QByteArray>("cacheHome"); // XDG_CACHE_HOME; null: unset
         QTest::addColumn<QByteArray>("home");      // HOME; null: unset
         QTest::addColumn<QByteArray>("account");   // the account entry's home; null: no entry
+        QTest::addColumn<int>("accountError");     // why no entry was read; 0: none found
         QTest::addColumn<QString>("cache");        // the folder it is in; empty: none
         QTest::addColumn<QString>("whyNone");
         const auto row = [](const char* tag, const char* cacheHome, const char* home, const char* account,
-                            const char* cache, const char* whyNone = "") {
+                            const char* cache, const char* whyNone = "", int accountError = 0) {
             QTest::newRow(tag) << QByteArray(cacheHome) << QByteArray(home) << QByteArray(account)
-                               << QString::fromLatin1(cache) << QString::fromLatin1(whyNone);
+                               << accountError << QString::fromLatin1(cache) << QString::fromLatin1(whyNone);
         };
         row("XDG_CACHE_HOME absolute", "/x/cache", "/h", "/a", "/x/cache");
         row("XDG_CACHE_HOME relative", "cache", "/h", "/a", "/h/.cache");
@@ -828,14 +855,17 @@ class TestSingleInstance : public QObject {
             "HOME is empty, and this user's account entry names no absolute home");
         row("HOME relative, the account entry's too", nullptr, "h", "a", "",
             "HOME (h) is not an absolute path, and this user's account entry names no absolute home");
+        row("HOME unset, the account entry unread", nullptr, nullptr, nullptr, "",
+            "HOME is not set, and this user's account entry cannot be read: Input/output error", EIO);
     }
     void sharedFolderIsInTheCache() {
         QFETCH(QByteArray, cacheHome);
         QFETCH(QByteArray, home);
         QFETCH(QByteArray, account);
+        QFETCH(int, accountError);
         QFETCH(QString, cache);
         QFETCH(QString, whyNone);
-        const SharedFolder shared = SharedFolder::of(cacheHome, home, account);
+        const SharedFolder shared = SharedFolder::of(cacheHome, home, account, accountError);
         QCOMPARE(shared.path, cache.isEmpty()
                                   ? QString()
                                   : cache + QStringLiteral("/zqk35m-editor-") + QSysInfo::machineHostName());
@@ -884,7 +914,7 @@ class TestSingleInstance : public QObject {
             ::fchmod(own, 0755);
             const PrivateFolder made(shared);
             QString why;
-            if (made.isOpen() && locks.take(made, LockFile.mid(1), why) == SingleInstanceLocks::Result::Taken)
+            if (made.isOpen() && locks.take(made.folder(), LockFile.mid(1), why) == SingleInstanceLocks::Result::Taken)
                 ++locked;
             locks.release();
         }
@@ -911,46 +941,73 @@ class TestSingleInstance : public QObject {
         QVERIFY(second.take());
     }
 
-    // A server that cannot listen, for a folder at its place or a path as long as Qt
-    // refuses for a local socket, says so with its path. The editor holds the guard
-    // all the same; a later start, which cannot reach it, says that the editor runs.
-    // A path a byte shorter listens.
-    void serverThatCannotListenSaysSo_data() {
-        QTest::addColumn<int>("length");  // of the server's path; 0 for the folder's own path
-        QTest::addColumn<QString>("why"); // empty where it listens
-        QTest::newRow("a folder at its place") << 0 << QStringLiteral("something else is at its place");
-        QTest::newRow("path as long as Qt refuses")
-            << 107 << QStringLiteral("the path is too long for a local socket");
-        QTest::newRow("path longer still")
-            << 140 << QStringLiteral("the path is too long for a local socket");
-        QTest::newRow("path a byte shorter") << 106 << QString();
-    }
+    // A server that cannot listen, for a folder at its place, says so with its path.
+    // The editor holds the guard all the same; a later start, which cannot reach it,
+    // says that the editor runs.
     void serverThatCannotListenSaysSo() {
-        QFETCH(int, length);
-        QFETCH(QString, why);
-        QString runtime = path();
-        if (length > 0) {
-            const qsizetype pad = length - QFile::encodeName(SingleInstance(path()).serverPath()).size() - 1;
-            if (pad < 1) QSKIP("the temporary folder's path is too long for this row");
-            runtime += u'/' + QString(pad, u'r');
-            QVERIFY(QDir().mkpath(runtime));
-        }
-        SingleInstance guard(runtime, {}, Here);
-        if (length > 0) QCOMPARE(QFile::encodeName(guard.serverPath()).size(), length);
-        if (length == 0) QVERIFY(QDir().mkdir(guard.serverPath()));
-        if (!why.isEmpty()) {
-            QTest::ignoreMessage(
-                QtWarningMsg, qPrintable(QStringLiteral("A later start cannot reach this editor at %1: %2. "
-                                                        "It will say that the editor runs rather than "
-                                                        "bring this window forward.")
-                                             .arg(guard.serverPath(), why)));
-        }
+        SingleInstance guard(path(), {}, Here);
+        QVERIFY(QDir().mkdir(guard.serverPath()));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(cannotListen(guard.serverPath(),
+                                                                   QStringLiteral("something else is at its place"))));
         QVERIFY(guard.take());
         QWidget window;
         window.show();
         guard.setWindow(window);
-        QCOMPARE(askFromOutside(runtime),
-                 why.isEmpty() ? QStringLiteral("forward") : QStringLiteral("running"));
+        QCOMPARE(askFromOutside(path()), QStringLiteral("running"));
+    }
+
+    // The editor's servers are made and reached through their folders' descriptors,
+    // whatever the length of the folders' paths: a local socket's address holds 108
+    // bytes, fewer than a deep home and a machine name of 64 characters (in the
+    // shared folder's name) make, and Qt takes a byte fewer still. Where no /proc
+    // names a descriptor, a server is made and reached by its path: one as long as
+    // Qt refuses cannot listen, and says so.
+    void serverIsReachedWhateverItsPathsLength_data() {
+        QTest::addColumn<QString>("folder"); // the one whose server's path is length bytes: "runtime" or "shared"
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("proc");   // the editor has /proc
+        QTest::addColumn<QString>("why"); // why its server cannot listen; empty where it listens
+        const QString runtime = QStringLiteral("runtime");
+        QTest::newRow("runtime folder, as long as Qt refuses by the path") << runtime << 107 << true << QString();
+        QTest::newRow("runtime folder, 300 bytes") << runtime << 300 << true << QString();
+        QTest::newRow("shared folder, 300 bytes, the start naming another runtime folder")
+            << QStringLiteral("shared") << 300 << true << QString();
+        QTest::newRow("no /proc, a byte shorter than Qt refuses") << runtime << 106 << false << QString();
+        QTest::newRow("no /proc, as long as Qt refuses")
+            << runtime << 107 << false << QStringLiteral("the path is too long for a local socket");
+    }
+    void serverIsReachedWhateverItsPathsLength() {
+        QFETCH(QString, folder);
+        QFETCH(int, length);
+        QFETCH(bool, proc);
+        QFETCH(QString, why);
+        if (!proc && ::geteuid() != 0) QSKIP(ChildProcess::WithoutProcNeedsRoot);
+        const bool inShared = folder == QLatin1String("shared");
+        const QString base = inShared ? path() + QStringLiteral("/cache") : path();
+        const qsizetype pad = length - QFile::encodeName(base + ServerFile).size() - 1;
+        if (pad < 1) QSKIP("the temporary folder's path is too long for this row");
+        // No name longer than a file system takes.
+        QString names(pad, u'r');
+        for (qsizetype at = 100; at < pad - 1; at += 101)
+            names[at] = u'/';
+        const QString deep = base + u'/' + names;
+        QVERIFY(QDir().mkpath(deep));
+        QCOMPARE(QFile::encodeName(deep + ServerFile).size(), length);
+        const QString runtime = inShared ? path() + QStringLiteral("/run") : deep;
+        const QString shared = inShared ? deep : QString();
+        QVERIFY(QDir().mkpath(runtime));
+
+        const auto holder = proc ? std::make_unique<Other>("--hold", runtime, shared)
+                                 : std::make_unique<Other>(ChildProcess::WithoutProc{}, "--hold", runtime, shared);
+        QVERIFY(holder->holds());
+        QCOMPARE(holder->said().filter(QStringLiteral("warning A later start")),
+                 why.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning ") + cannotListen(deep + ServerFile, why)});
+        // The server lies in the folder, made through its descriptor or by its path.
+        QCOMPARE(QFileInfo::exists(deep + ServerFile), why.isEmpty());
+        const QString asking = inShared ? path() + QStringLiteral("/other") : runtime;
+        QVERIFY(QDir().mkpath(asking));
+        QCOMPARE(askFromOutside(asking, shared), why.isEmpty() ? QStringLiteral("forward") : QStringLiteral("running"));
+        if (why.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(holder->hasSaid(QStringLiteral("forward")), WaitMs);
     }
 
     // A lock file that no process holds is taken over, whatever it says: one a crash
@@ -1032,6 +1089,7 @@ class TestSingleInstance : public QObject {
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--other-user") == 0) return holdAsOtherUser(argv[2]);
     if (argc == 3 && qstrcmp(argv[1], "--other-user-takes") == 0) return takeAsOtherUser(argc, argv);
+    if (argc == 5) sayWarnings();
     QApplication app(argc, argv);
     if (argc == 5) {
         const QString mode = QString::fromLocal8Bit(argv[1]);
