@@ -32,9 +32,9 @@ QString whyNoHome(const QByteArray& home, const QByteArray& accountHome, int acc
                          : QStringLiteral("HOME (%1) is not an absolute path").arg(QFile::decodeName(home));
     const QString account =
         !accountHome.isNull() ? QStringLiteral("this user's account entry names no absolute home")
-        : accountError != 0   ? QStringLiteral("this user's account entry cannot be read: ") +
-                                  qt_error_string(accountError)
-                              : QStringLiteral("this user has no account entry");
+        : accountError != 0
+            ? QStringLiteral("this user's account entry cannot be read: ") + qt_error_string(accountError)
+            : QStringLiteral("this user has no account entry");
     return variable + QStringLiteral(", and ") + account;
 }
 
@@ -133,7 +133,8 @@ QString whyNoFolder(int at, const QByteArray& name, int flags, const QString& pa
 OpenFolder::OpenFolder(const QString& path)
     : OpenFolder(path, ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
 
-OpenFolder::OpenFolder(QString path, int fd) : m_path(std::move(path)), m_fd(fd), m_named(fd >= 0 && namedInProc(fd)) {}
+OpenFolder::OpenFolder(QString path, int fd)
+    : m_path(std::move(path)), m_fd(fd), m_named(fd >= 0 && namedInProc(fd)) {}
 
 OpenFolder::~OpenFolder() {
     close();

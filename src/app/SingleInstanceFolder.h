@@ -23,8 +23,8 @@ struct SharedFolder {
     // start was made, which no other start shares. Null values are variables unset,
     // or no account entry: none found, or, where accountError is not 0, none read for
     // that error. The path comes out clean.
-    static SharedFolder of(const QByteArray& cacheHome, const QByteArray& home,
-                           const QByteArray& accountHome, int accountError = 0);
+    static SharedFolder of(const QByteArray& cacheHome, const QByteArray& home, const QByteArray& accountHome,
+                           int accountError = 0);
     // This start's: its environment, and, only where that names no home to use, the
     // effective user's account entry (the accounts may be kept on the network, and
     // slow to answer).

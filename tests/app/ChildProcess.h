@@ -77,7 +77,8 @@ class ChildProcess {
         "a read-only mount of the suite's own needs the suite to run as root";
     static constexpr const char* AccountsNeedRoot =
         "an account file of the suite's own in place of the system's needs the suite to run as root";
-    static constexpr const char* WithoutProcNeedsRoot = "a start without /proc needs the suite to run as root";
+    static constexpr const char* WithoutProcNeedsRoot =
+        "a start without /proc needs the suite to run as root";
     static constexpr const char* MachineNameNeedsRoot =
         "a machine name of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
@@ -91,18 +92,19 @@ class ChildProcess {
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& workingFolder = {})
         : ChildProcess(QStringLiteral("unshare"),
-                       inOwnMounts(accountsMounted(accounts), accountsNamed(accounts), program, arguments), env,
-                       workingFolder) {}
+                       inOwnMounts(accountsMounted(accounts), accountsNamed(accounts), program, arguments),
+                       env, workingFolder) {}
     ChildProcess(const WithoutProc&, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
         : ChildProcess(QStringLiteral("unshare"),
-                       inOwnMounts(QStringLiteral("mount -t tmpfs none /proc"), {QStringLiteral("sh")}, program,
-                                   arguments),
+                       inOwnMounts(QStringLiteral("mount -t tmpfs none /proc"), {QStringLiteral("sh")},
+                                   program, arguments),
                        env) {}
     ChildProcess(const MachineName& machine, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
         : ChildProcess(QStringLiteral("unshare"),
-                       unshared(QStringLiteral("--uts"), QStringLiteral("printf %s \"$0\" > /proc/sys/kernel/hostname"),
+                       unshared(QStringLiteral("--uts"),
+                                QStringLiteral("printf %s \"$0\" > /proc/sys/kernel/hostname"),
                                 {machine.name}, program, arguments),
                        env) {}
     ~ChildProcess() { end(); }
@@ -153,11 +155,13 @@ class ChildProcess {
     static QStringList unshared(const QString& flag, const QString& command, const QStringList& named,
                                 const QString& program, const QStringList& arguments) {
         QStringList line{flag};
-        if (flag == QLatin1String("--mount")) line << QStringLiteral("--propagation") << QStringLiteral("private");
+        if (flag == QLatin1String("--mount"))
+            line << QStringLiteral("--propagation") << QStringLiteral("private");
         const QString shift =
             named.size() > 1 ? QStringLiteral(" && shift %1").arg(named.size() - 1) : QString();
-        return line + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                                  command + shift + QStringLiteral(" && exec \"$@\"")} +
+        return line +
+               QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                           command + shift + QStringLiteral(" && exec \"$@\"")} +
                named + QStringList{program} + arguments;
     }
     static QString accountsMounted(const Accounts& accounts) {
@@ -170,7 +174,8 @@ class ChildProcess {
                            .arg(QLatin1String(AccountsElsewhere));
     }
     static QStringList accountsNamed(const Accounts& accounts) {
-        return accounts.home.isEmpty() ? QStringList{accounts.file} : QStringList{accounts.file, accounts.home};
+        return accounts.home.isEmpty() ? QStringList{accounts.file}
+                                       : QStringList{accounts.file, accounts.home};
     }
 
     static constexpr int EndMs = 15000;

@@ -588,7 +588,11 @@ class TestOneEditor : public QObject {
         Start later(ChildProcess::Accounts{accounts, homeFolder}, env, work);
         QVERIFY(later.ends());
         const QStringList elsewhere = later.said().filter(QLatin1String(ChildProcess::AccountsElsewhere));
-        if (!elsewhere.isEmpty()) QSKIP(qPrintable(elsewhere.constFirst()));
+        // Not the row's home: the real home would have been read and written.
+        if (!elsewhere.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the account lookup reads another source before the row's "
+                                            "account file (%1)")
+                                 .arg(elsewhere.constFirst())));
         metTheEditor(later, editor);
         if (QTest::currentTestFailed()) return;
         QVERIFY(holdsNothing(work));
@@ -662,10 +666,12 @@ class TestOneEditor : public QObject {
     void longSharedFolderMeetsTheEditor_data() {
         QTest::addColumn<QString>("home");    // below the row's folder
         QTest::addColumn<QString>("machine"); // empty: this machine's name
-        QTest::newRow("a deep home") << QStringLiteral("net/fileserver/export/home/users/f/first.last/deep/below")
+        QTest::newRow("a deep home") << QStringLiteral(
+                                            "net/fileserver/export/home/users/f/first.last/deep/below")
                                      << QString();
         QTest::newRow("a machine name of 64 characters")
-            << QStringLiteral("home") << QStringLiteral("workstation-0042.engineering.building-7.campus-north.example.org");
+            << QStringLiteral("home")
+            << QStringLiteral("workstation-0042.engineering.building-7.campus-north.example.org");
     }
     void longSharedFolderMeetsTheEditor() {
         QFETCH(QString, home);

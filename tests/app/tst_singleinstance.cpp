@@ -230,8 +230,9 @@ void expectSharedLost(const QString& folder, const QString& why) {
 
 // The warning of an editor whose server at path cannot listen, and why.
 QString cannotListen(const QString& path, const QString& why) {
-    return QStringLiteral("A later start cannot reach this editor at %1: %2. It will say that the editor runs "
-                          "rather than bring this window forward.")
+    return QStringLiteral(
+               "A later start cannot reach this editor at %1: %2. It will say that the editor runs "
+               "rather than bring this window forward.")
         .arg(path, why);
 }
 
@@ -505,7 +506,9 @@ class TestSingleInstance : public QObject {
             const QString usersHome = homeMissing ? others + QStringLiteral("/home") : home;
             shared = usersHome + QStringLiteral("/.cache/zqk35m-editor");
             untouched = homeMissing ? others : cacheThere ? home + QStringLiteral("/.cache") : home;
-            const QString missing = homeMissing ? usersHome : cacheThere ? shared : home + QStringLiteral("/.cache");
+            const QString missing = homeMissing  ? usersHome
+                                    : cacheThere ? shared
+                                                 : home + QStringLiteral("/.cache");
             why = missing + QStringLiteral(" is missing, and nothing is made in ") + untouched +
                   QStringLiteral(", another user's folder");
         }
@@ -914,7 +917,8 @@ class TestSingleInstance : public QObject {
             ::fchmod(own, 0755);
             const PrivateFolder made(shared);
             QString why;
-            if (made.isOpen() && locks.take(made.folder(), LockFile.mid(1), why) == SingleInstanceLocks::Result::Taken)
+            if (made.isOpen() &&
+                locks.take(made.folder(), LockFile.mid(1), why) == SingleInstanceLocks::Result::Taken)
                 ++locked;
             locks.release();
         }
@@ -947,8 +951,9 @@ class TestSingleInstance : public QObject {
     void serverThatCannotListenSaysSo() {
         SingleInstance guard(path(), {}, Here);
         QVERIFY(QDir().mkdir(guard.serverPath()));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(cannotListen(guard.serverPath(),
-                                                                   QStringLiteral("something else is at its place"))));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(cannotListen(guard.serverPath(), QStringLiteral("something else is at its place"))));
         QVERIFY(guard.take());
         QWidget window;
         window.show();
@@ -963,12 +968,14 @@ class TestSingleInstance : public QObject {
     // names a descriptor, a server is made and reached by its path: one as long as
     // Qt refuses cannot listen, and says so.
     void serverIsReachedWhateverItsPathsLength_data() {
-        QTest::addColumn<QString>("folder"); // the one whose server's path is length bytes: "runtime" or "shared"
+        QTest::addColumn<QString>(
+            "folder"); // the one whose server's path is length bytes: "runtime" or "shared"
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("proc");   // the editor has /proc
         QTest::addColumn<QString>("why"); // why its server cannot listen; empty where it listens
         const QString runtime = QStringLiteral("runtime");
-        QTest::newRow("runtime folder, as long as Qt refuses by the path") << runtime << 107 << true << QString();
+        QTest::newRow("runtime folder, as long as Qt refuses by the path")
+            << runtime << 107 << true << QString();
         QTest::newRow("runtime folder, 300 bytes") << runtime << 300 << true << QString();
         QTest::newRow("shared folder, 300 bytes, the start naming another runtime folder")
             << QStringLiteral("shared") << 300 << true << QString();
@@ -997,16 +1004,20 @@ class TestSingleInstance : public QObject {
         const QString shared = inShared ? deep : QString();
         QVERIFY(QDir().mkpath(runtime));
 
-        const auto holder = proc ? std::make_unique<Other>("--hold", runtime, shared)
-                                 : std::make_unique<Other>(ChildProcess::WithoutProc{}, "--hold", runtime, shared);
+        const auto holder =
+            proc ? std::make_unique<Other>("--hold", runtime, shared)
+                 : std::make_unique<Other>(ChildProcess::WithoutProc{}, "--hold", runtime, shared);
         QVERIFY(holder->holds());
         QCOMPARE(holder->said().filter(QStringLiteral("warning A later start")),
-                 why.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning ") + cannotListen(deep + ServerFile, why)});
+                 why.isEmpty()
+                     ? QStringList()
+                     : QStringList{QStringLiteral("warning ") + cannotListen(deep + ServerFile, why)});
         // The server lies in the folder, made through its descriptor or by its path.
         QCOMPARE(QFileInfo::exists(deep + ServerFile), why.isEmpty());
         const QString asking = inShared ? path() + QStringLiteral("/other") : runtime;
         QVERIFY(QDir().mkpath(asking));
-        QCOMPARE(askFromOutside(asking, shared), why.isEmpty() ? QStringLiteral("forward") : QStringLiteral("running"));
+        QCOMPARE(askFromOutside(asking, shared),
+                 why.isEmpty() ? QStringLiteral("forward") : QStringLiteral("running"));
         if (why.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(holder->hasSaid(QStringLiteral("forward")), WaitMs);
     }
 
