@@ -63,8 +63,8 @@ SharedFolder SharedFolder::ofThisStart() {
     QByteArray accountHome;
     errno = 0;
     const passwd* account = ::getpwuid(::geteuid());
-    // The system says no more than errno for an entry that is not there, and may say
-    // any of these.
+    // An entry that is not there leaves errno as it was, or sets one of these; any
+    // other is a lookup that failed.
     const int error = errno;
     const bool notThere = error == 0 || error == ENOENT || error == ESRCH || error == EBADF || error == EPERM;
     if (account) accountHome = account->pw_dir ? account->pw_dir : "";

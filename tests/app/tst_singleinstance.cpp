@@ -701,9 +701,9 @@ class TestSingleInstance : public QObject {
     }
 
     // A start that took a lock, then finds the editor in the other folder, lets go of
-    // its own before it asks: while the editor does not answer, the lock is free, and
-    // once the start has waited for it, it says the editor runs, and is not an editor
-    // itself.
+    // its own before it asks, and of the folder it took it in: while the editor does
+    // not answer, the lock is free, and once the start has waited for it, it says the
+    // editor runs, and is not an editor itself.
     void startHoldsNothingWhileItAsks() {
         const QString runtime = path() + QStringLiteral("/run");
         QVERIFY(QDir().mkpath(runtime));
@@ -714,6 +714,13 @@ class TestSingleInstance : public QObject {
         QVERIFY(asker.running());
         QVERIFY(QFile::exists(runtime + LockFile));
         QVERIFY(!isHeld(runtime + LockFile));
+        QStringList open;
+        const QString descriptors = QStringLiteral("/proc/%1/fd").arg(asker.pid());
+        for (const QString& fd :
+             QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            open << QFile::symLinkTarget(descriptors + u'/' + fd);
+        QVERIFY(!open.isEmpty());
+        QVERIFY2(!open.contains(runtime), qPrintable(runtime + QStringLiteral(" is kept open")));
         QCOMPARE(settled(asker), QStringLiteral("running"));
     }
 
