@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
@@ -676,37 +677,53 @@ class TestKeys : public QObject {
         QTest::addColumn<int>("every");       // ms between repeats
         QTest::addColumn<int>("letGo");       // ms after the press
         QTest::addColumn<int>("wrapAt");      // ms after the press at which the clock wraps
+        QTest::addColumn<int>("busyMove");    // ms a busy processor adds to every move
+        QTest::addColumn<int>("busyKey");     // ms it adds to every key press the list reads
         const int noWrap = 1 << 30;
         // The recall of the first row waits 80 ms for the unit; the repeats that come
         // meanwhile queue up behind it, and the key is let go before it ends.
         QTest::newRow("let go while the first recall waits")
-            << "Lbx_PstPst" << 80 << 10 << 33 << 75 << noWrap;
+            << "Lbx_PstPst" << 80 << 10 << 33 << 75 << noWrap << 0 << 0;
         // Held for two seconds, repeating from half a second on.
-        QTest::newRow("1 ms unit") << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << noWrap;
-        QTest::newRow("45 ms unit") << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << noWrap;
-        QTest::newRow("45 ms unit, repeats 40 ms apart") << "Lbx_PstPst" << 45 << 500 << 40 << 2000 << noWrap;
-        QTest::newRow("80 ms unit") << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << noWrap;
-        QTest::newRow("80 ms unit, the song list") << "Lbx_SsSng" << 80 << 500 << 33 << 2000 << noWrap;
+        QTest::newRow("1 ms unit") << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << noWrap << 0 << 0;
+        QTest::newRow("45 ms unit") << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << noWrap << 0 << 0;
+        QTest::newRow("45 ms unit, repeats 40 ms apart")
+            << "Lbx_PstPst" << 45 << 500 << 40 << 2000 << noWrap << 0 << 0;
+        QTest::newRow("80 ms unit") << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << noWrap << 0 << 0;
+        QTest::newRow("80 ms unit, the song list")
+            << "Lbx_SsSng" << 80 << 500 << 33 << 2000 << noWrap << 0 << 0;
         // The window system's 32-bit clock wraps round between the end of a move and
         // the repeat after it: after the press's move, a millisecond before the first
         // repeat; with a fast unit, between two repeats, long after the move on the
         // first of them ended.
         QTest::newRow("1 ms unit, wrap between two repeats")
-            << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << 995 + 16;
+            << "Lbx_PstPst" << 1 << 500 << 33 << 2000 << 995 + 16 << 0 << 0;
         QTest::newRow("45 ms unit, wrap before the first repeat")
-            << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << 499;
+            << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << 499 << 0 << 0;
         QTest::newRow("80 ms unit, wrap before the first repeat")
-            << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << 499;
+            << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << 499 << 0 << 0;
+        // A processor busy with other work makes every move last longer than the
+        // unit's reply, so the list moves fewer rows than the unit would allow; or it
+        // makes every key slow to read, the repeats that queued as well.
+        QTest::newRow("45 ms unit, repeats 40 ms apart, moves 30 ms longer")
+            << "Lbx_PstPst" << 45 << 500 << 40 << 2000 << noWrap << 30 << 0;
+        QTest::newRow("80 ms unit, moves 50 ms longer")
+            << "Lbx_PstPst" << 80 << 500 << 33 << 2000 << noWrap << 50 << 0;
+        QTest::newRow("45 ms unit, every key press read 30 ms later")
+            << "Lbx_PstPst" << 45 << 500 << 33 << 2000 << noWrap << 0 << 30;
     }
     // A held key repeats every 30 ms or so while each row it reaches waits for the
     // unit's recall. The list keeps the pace of the slower of the two: while the key
-    // is held it moves at least three rows of every four that the repeats, or the
-    // unit's replies, allow. Once the key is let go it stops, at most one row on and
-    // never past a row for every repeat or reply; the unit's last recall is the preset
-    // the list shows, one recall for every row it moved. The window system's events
-    // come stamped with its clock; the test posts them all at once, as they queue up
-    // behind a list that is busy, so the list reads the time a move took from its own
-    // clock.
+    // is held it moves at least three rows of every four that the repeats, or its
+    // moves, allow. A move lasts the unit's reply, or longer where the processor is
+    // busy; how long the moves really took is the time from reading the press to
+    // reading the let-go, all of it spent handling keys, shared among the rows moved.
+    // So however slow the processor, a list that idles between moves falls short.
+    // Once the key is let go it stops, at most one row on and never past a row for
+    // every repeat or reply; the unit's last recall is the preset the list shows, one
+    // recall for every row it moved. The window system's events come stamped with its
+    // clock; the test posts them all at once, as they queue up behind a list that is
+    // busy, so the list reads the time a move took from its own clock.
     void heldKeyKeepsPaceAndStopsWhenLetGo() {
         QFETCH(QString, list);
         QFETCH(int, unit);
@@ -714,11 +731,27 @@ class TestKeys : public QObject {
         QFETCH(int, every);
         QFETCH(int, letGo);
         QFETCH(int, wrapAt);
+        QFETCH(int, busyMove);
+        QFETCH(int, busyKey);
         m_session = open(list == "Lbx_SsSng" ? QStringLiteral("Ctn_Ss1") : QStringLiteral("Ctn_Pst1"));
         ui::List* l = m_session.find<ui::List>(list);
         pagerig::Rig<QWidget>::clickRow(l, 0);
         m_session.unit->setReplyDelay(std::chrono::milliseconds(unit));
         const std::size_t recalls = m_session.unit->recalls().size();
+
+        // The busy processor: inside the move, once the row is chosen; and before the
+        // list sees a key press at all.
+        if (busyMove > 0)
+            QObject::connect(l, &ui::List::rowSelected, l, [busyMove] { QTest::qSleep(busyMove); });
+        struct BusyKey : QObject {
+            int ms;
+            explicit BusyKey(int m) : ms(m) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress) QTest::qSleep(ms);
+                return false;
+            }
+        } busy(busyKey);
+        if (busyKey > 0) l->installEventFilter(&busy);
 
         // The window system's clock, as its events carry it: 32 bits of milliseconds.
         const quint32 pressed = 0U - quint32(wrapAt);
@@ -730,31 +763,51 @@ class TestKeys : public QObject {
             postKey(l, QEvent::KeyRelease, Qt::Key_Down, true, stamp(at));
             postKey(l, QEvent::KeyPress, Qt::Key_Down, true, stamp(at));
         }
-        int heldRows = -1; // the row the list shows when the key is let go
+        // The row the list shows when the key is let go, and the time on our clock
+        // from reading the press to reading the let-go. Installed last, this filter
+        // sees every key before the busy processor's does, so that time holds the
+        // press's delay too.
         struct LetGo : QObject {
             ui::List* list;
-            int& row;
-            LetGo(ui::List* l, int& r) : list(l), row(r) {}
+            int row = -1;
+            QElapsedTimer sincePress;
+            qint64 handled = -1; // ms
+            explicit LetGo(ui::List* l) : list(l) {}
             bool eventFilter(QObject*, QEvent* e) override {
-                auto* key = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
-                if (key && !key->isAutoRepeat()) row = list->selectedRow();
+                if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+                if (static_cast<QKeyEvent*>(e)->isAutoRepeat()) return false;
+                if (e->type() == QEvent::KeyPress) {
+                    sincePress.start();
+                } else {
+                    row = list->selectedRow();
+                    handled = sincePress.elapsed();
+                }
                 return false;
             }
-        } watch(l, heldRows);
+        } watch(l);
         l->installEventFilter(&watch);
         postKey(l, QEvent::KeyRelease, Qt::Key_Down, false, stamp(letGo));
-        QTRY_VERIFY_WITH_TIMEOUT(heldRows >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.row >= 0, 20000);
         QCoreApplication::sendPostedEvents(); // whatever the list put off till the queue was read
+        const int heldRows = watch.row;
 
-        // The rows the repeats allow, or the replies the unit can give while they come.
-        const int allowed = std::min(repeats, (letGo - firstRepeat) / unit);
+        // The rows the repeats allow, or the moves while they come: each as long as
+        // the unit's reply, or as the moves really took (the press's own among them).
+        const double perMove = double(watch.handled) / std::max(heldRows, 1);
+        const int allowed = std::min(repeats, int((letGo - firstRepeat) / std::max(double(unit), perMove)));
         const int fewestRows = 1 + allowed * 3 / 4;
+        // No processor moves the list faster than the unit replies.
         const int mostRows = 1 + std::min(repeats, letGo / unit);
         const int moved = l->selectedRow();
-        const QString figures = QStringLiteral("moved %1 rows, %2 while held, on %3 repeats")
-                                    .arg(moved)
-                                    .arg(heldRows)
-                                    .arg(repeats);
+        const QString figures =
+            QStringLiteral("moved %1 rows, %2 while held, on %3 repeats; %4 ms from press to let-go, "
+                           "%5 ms a move, %6 rows allowed")
+                .arg(moved)
+                .arg(heldRows)
+                .arg(repeats)
+                .arg(watch.handled)
+                .arg(perMove, 0, 'f', 1)
+                .arg(allowed);
         QVERIFY2(heldRows >= fewestRows, qPrintable(figures));
         QVERIFY2(moved <= heldRows + 1 && moved <= mostRows, qPrintable(figures));
         const std::vector<int>& sent = m_session.unit->recalls();
