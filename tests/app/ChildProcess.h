@@ -56,14 +56,14 @@ class ChildProcess {
     struct ReadOnly {
         QString folder;
     };
-    // Where home is given, the start is made only once the account lookup, asked in
-    // its namespace as the program asks it, gives this user's home there as home:
-    // the system may ask another source before the file (a caching daemon, whose
-    // sockets are hidden there, or another module of its name service), which would
-    // give the real home of the user running the suite. Where it does not, the start
-    // says AccountsElsewhere and the home the lookup gave, and ends without running
-    // the program. Without home nothing is asked: a file that hangs whoever reads it
-    // can be mounted so.
+    // Where home is given, the program is started only once the account lookup,
+    // asked in the namespace as the program asks it, gives home as this user's: the
+    // system may ask another source before the file (a caching daemon, whose sockets
+    // are hidden there, or another module of its name service), which would give the
+    // real home of the user running the suite. Where it does not, the start says
+    // AccountsElsewhere and the home the lookup gave, and ends without running the
+    // program. Without home nothing is asked, so a file that hangs whoever reads it
+    // can be mounted.
     struct Accounts {
         QString file;
         QString home;
