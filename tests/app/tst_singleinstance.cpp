@@ -975,11 +975,10 @@ class TestSingleInstance : public QObject {
     // names a descriptor, a server is made and reached by its path: one as long as
     // Qt refuses cannot listen, and says so.
     void serverIsReachedWhateverItsPathsLength_data() {
-        QTest::addColumn<QString>(
-            "folder"); // the one whose server's path is length bytes: "runtime" or "shared"
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("proc");   // the editor has /proc
-        QTest::addColumn<QString>("why"); // why its server cannot listen; empty where it listens
+        QTest::addColumn<QString>("folder"); // "runtime" or "shared": the one whose server's path
+        QTest::addColumn<int>("length");     // is this long
+        QTest::addColumn<bool>("proc");      // the editor has /proc
+        QTest::addColumn<QString>("why");    // why its server cannot listen; empty where it listens
         const QString runtime = QStringLiteral("runtime");
         QTest::newRow("runtime folder, as long as Qt refuses by the path")
             << runtime << 107 << true << QString();
