@@ -189,9 +189,10 @@ void SingleInstance::listen(const OpenFolder& folder) {
 }
 
 SingleInstance::Answer SingleInstance::askToComeForward() {
-    // Kept open while connecting: the server is reached through it.
+    // Kept open while connecting: the server is reached through it (by its path where
+    // the folder cannot be opened).
     const OpenFolder folder(m_folder);
-    const QString address = folder.isOpen() ? folder.reach(ServerName) : serverPath();
+    const QString address = folder.reach(ServerName);
     QLocalSocket socket;
     const QDeadlineTimer connecting(ConnectMs);
     for (;;) {

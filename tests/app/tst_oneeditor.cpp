@@ -253,6 +253,12 @@ class TestOneEditor : public QObject {
         QCOMPARE(later.boxes(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(editor.hasSaid(QStringLiteral("forward")), EndsMs);
     }
+    // The later start met the editor, which the user then closes, and it ends with 0.
+    static void metTheEditorThenItCloses(Start& later, Start& editor) {
+        metTheEditor(later, editor);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(editor.closesWell());
+    }
 
   private slots:
     void init() {
@@ -626,9 +632,7 @@ class TestOneEditor : public QObject {
         Start editor(environment(QStringLiteral("/run")));
         QVERIFY(isTheEditor(editor));
         Start later(ChildProcess::Accounts{hanging, {}}, environment(QStringLiteral("/other")), path());
-        metTheEditor(later, editor);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(editor.closesWell());
+        metTheEditorThenItCloses(later, editor);
     }
 
     // A runtime folder named by a relative path is none, as the XDG rules ask: the
@@ -652,9 +656,8 @@ class TestOneEditor : public QObject {
         QVERIFY(isTheEditor(editor));
         QVERIFY(holdsNothing(work));
         Start later(inFolders(path() + QStringLiteral("/other"), cache()));
-        metTheEditor(later, editor);
+        metTheEditorThenItCloses(later, editor);
         if (QTest::currentTestFailed()) return;
-        QVERIFY(editor.closesWell());
         QVERIFY(holdsNothing(work));
     }
 
@@ -696,9 +699,7 @@ class TestOneEditor : public QObject {
         QVERIFY(isTheEditor(*editor));
         QVERIFY(QFileInfo::exists(shared + QStringLiteral("/zqk35m-editor.lock")));
         const auto later = start(QStringLiteral("/other"));
-        metTheEditor(*later, *editor);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(editor->closesWell());
+        metTheEditorThenItCloses(*later, *editor);
     }
 
     // A cache reached through a link of the user's own (a cache on another disk is
@@ -729,9 +730,7 @@ class TestOneEditor : public QObject {
         QVERIFY(isTheEditor(editor));
         QVERIFY(QFileInfo::exists(lockIn(disk)));
         Start later(environment(QStringLiteral("/other")));
-        metTheEditor(later, editor);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(editor.closesWell());
+        metTheEditorThenItCloses(later, editor);
     }
 
     // A start as root with the home of another user's (sudo -E keeps the user's HOME)
@@ -783,9 +782,7 @@ class TestOneEditor : public QObject {
         QCOMPARE(lock.ownerId(), account->pw_uid);
         users.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         Start later(users);
-        metTheEditor(later, editor);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(editor.closesWell());
+        metTheEditorThenItCloses(later, editor);
     }
 
     // However the editor before ended, and whatever its lock file was left holding,
@@ -816,9 +813,7 @@ class TestOneEditor : public QObject {
         Start next(inFolders(path(), cache()));
         QVERIFY(isTheEditor(next));
         Start another(inFolders(path(), cache()));
-        metTheEditor(another, next);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(next.closesWell());
+        metTheEditorThenItCloses(another, next);
     }
 };
 
