@@ -10,6 +10,17 @@ case "$mode" in
 esac
 shift || true
 
+# A relative TMPDIR would name a folder below whichever folder each tool runs in (the
+# build's and every suite's run in folders of their own): it is taken from where this
+# command was started.
+if [ -n "${TMPDIR:-}" ] && [ "${TMPDIR#/}" = "$TMPDIR" ]; then
+  if ! temp=$(cd "$TMPDIR" 2>/dev/null && pwd); then
+    echo "TMPDIR ($TMPDIR) is not a folder below $PWD." >&2
+    exit 2
+  fi
+  export TMPDIR=$temp
+fi
+
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 

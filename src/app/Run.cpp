@@ -7,7 +7,7 @@
 
 int runEditor(int& argc, char** argv) {
     App::prepareProcess();
-    SingleInstance::ignoreRelativeRuntimeFolder();
+    SingleInstance::ignoreUnfitFolders();
     App app(argc, argv);
     // The command line is not read: every run starts from the factory image.
 

@@ -69,10 +69,20 @@ QString whyNotListening(const QString& address, const QLocalServer& server) {
 
 } // namespace
 
-void SingleInstance::ignoreRelativeRuntimeFolder() {
+void SingleInstance::ignoreUnfitFolders() {
 #ifdef Q_OS_UNIX
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && !runtime.startsWith('/')) qunsetenv("XDG_RUNTIME_DIR");
+    // Unset rather than left to Qt, which says only that the variable is not set.
+    const auto ignore = [](const char* variable, const char* why) {
+        qWarning("%s (%s) is ignored: %s.", variable, qgetenv(variable).constData(), why);
+        qunsetenv(variable);
+    };
+    for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const QByteArray folder = qgetenv(variable);
+        if (!folder.isEmpty() && !folder.startsWith('/')) ignore(variable, "it is not an absolute path");
+    }
+    const QByteArray temp = qgetenv("TMPDIR");
+    if (!temp.isEmpty() && !QFileInfo(QFile::decodeName(temp)).isDir())
+        ignore("TMPDIR", "it names no folder");
 #endif
 }
 

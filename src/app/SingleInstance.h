@@ -27,8 +27,12 @@ class SingleInstance : public QObject {
   public:
     // A runtime folder named by a path that does not begin with "/" is none, as the
     // XDG rules ask: Qt would make it under wherever the start was made, and put the
-    // lock there. Called before the application object is made, as Qt reads it then.
-    static void ignoreRelativeRuntimeFolder();
+    // lock there. So is such a temporary folder (TMPDIR), or one that names no folder:
+    // where no runtime folder is fit for use, Qt makes its stand-in for one,
+    // "<temp>/runtime-<user>", in the folder the start was made from, or in "/".
+    // Each value dropped is said on stderr. Called before the application object is
+    // made, as Qt reads both then.
+    static void ignoreUnfitFolders();
     // The user's runtime folder: one per user, private to that user, emptied when the
     // user's last login ends. Empty when there is none fit for use.
     static QString runtimeFolder();

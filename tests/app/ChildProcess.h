@@ -18,6 +18,15 @@ inline void say(const char* line) {
     std::fflush(stdout);
 }
 
+// What a program a suite started says of each warning: "warning TEXT"; every message
+// goes to its standard error as well.
+inline void sayWarnings() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) say(qPrintable(QStringLiteral("warning ") + text));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
 // A program that a suite running as root started, made another user from here on, as
 // that user's own start would be: started as root, it need not be reachable by them.
 inline bool becomeUser(const char* name) {
@@ -50,9 +59,10 @@ class ChildProcess {
     }
     // Started in a namespace of its own, where a change is seen by it alone and goes
     // with it; needs root. In a mount namespace: a folder made read-only to it; a
-    // file of the suite's in place of the system's account file; or no /proc. In a
-    // namespace of the machine's name: a name of the row's (a machine may be named
-    // with up to 64 characters).
+    // file of the suite's in place of the system's account file; no /proc; or a
+    // folder of the suite's as the system's temporary folder. In a namespace of the
+    // machine's name: a name of the row's (a machine may be named with up to 64
+    // characters).
     struct ReadOnly {
         QString folder;
     };
@@ -63,13 +73,23 @@ class ChildProcess {
     // real home of the user running the suite. Where it does not, the start says
     // AccountsElsewhere and the home the lookup gave, and ends without running the
     // program. Without home nothing is asked, so a file that hangs whoever reads it
-    // can be mounted.
+    // can be mounted. Where sources is given, a name service configuration of the
+    // suite's is mounted in place of the system's, so that the lookup asks only the
+    // sources it names (a module after the file, such as systemd's, answers for some
+    // users whatever the file says).
     struct Accounts {
         QString file;
         QString home;
+        QString sources;
     };
     static constexpr const char* AccountsElsewhere = "accounts answered elsewhere:";
     struct WithoutProc {};
+    // folder mounted on /tmp, and the program started in work, a folder as the
+    // program sees it there.
+    struct OwnTemp {
+        QString folder;
+        QString work;
+    };
     struct MachineName {
         QString name;
     };
@@ -79,6 +99,8 @@ class ChildProcess {
         "an account file of the suite's own in place of the system's needs the suite to run as root";
     static constexpr const char* WithoutProcNeedsRoot =
         "a start without /proc needs the suite to run as root";
+    static constexpr const char* OwnTempNeedsRoot =
+        "a temporary folder of the suite's own in place of the system's needs the suite to run as root";
     static constexpr const char* MachineNameNeedsRoot =
         "a machine name of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
@@ -99,6 +121,12 @@ class ChildProcess {
         : ChildProcess(QStringLiteral("unshare"),
                        inOwnMounts(QStringLiteral("mount -t tmpfs none /proc"), {QStringLiteral("sh")},
                                    program, arguments),
+                       env) {}
+    ChildProcess(const OwnTemp& temp, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+        : ChildProcess(QStringLiteral("unshare"),
+                       inOwnMounts(QStringLiteral("mount --bind \"$0\" /tmp && cd \"$1\""),
+                                   {temp.folder, temp.work}, program, arguments),
                        env) {}
     ChildProcess(const MachineName& machine, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
@@ -164,18 +192,22 @@ class ChildProcess {
                            command + shift + QStringLiteral(" && exec \"$@\"")} +
                named + QStringList{program} + arguments;
     }
+    // The file is "$0", the home "$1" and the sources "$2", either of the last two
+    // empty where not given.
     static QString accountsMounted(const Accounts& accounts) {
-        const QString mount = QStringLiteral("mount --bind \"$0\" /etc/passwd");
+        QString mount = QStringLiteral("mount --bind \"$0\" /etc/passwd");
+        if (!accounts.sources.isEmpty())
+            mount += QStringLiteral(" && mount --bind \"$2\" /etc/nsswitch.conf");
+        if (accounts.home.isEmpty() && accounts.sources.isEmpty()) return mount;
+        mount += QStringLiteral(" && for d in /run/nscd /var/run/nscd /var/lib/sss/pipes; do "
+                                "if [ -d \"$d\" ]; then mount -t tmpfs none \"$d\" || exit 1; fi; done");
         if (accounts.home.isEmpty()) return mount;
-        return mount + QStringLiteral(" && for d in /run/nscd /var/run/nscd /var/lib/sss/pipes; do "
-                                      "if [ -d \"$d\" ]; then mount -t tmpfs none \"$d\" || exit 1; fi; done"
-                                      " && home=$(getent passwd \"$(id -u)\" | cut -d: -f6)"
+        return mount + QStringLiteral(" && home=$(getent passwd \"$(id -u)\" | cut -d: -f6)"
                                       " && if [ \"$home\" != \"$1\" ]; then echo \"%1 $home\"; exit 0; fi")
                            .arg(QLatin1String(AccountsElsewhere));
     }
     static QStringList accountsNamed(const Accounts& accounts) {
-        return accounts.home.isEmpty() ? QStringList{accounts.file}
-                                       : QStringList{accounts.file, accounts.home};
+        return {accounts.file, accounts.home, accounts.sources};
     }
 
     static constexpr int EndMs = 15000;

@@ -6,6 +6,7 @@
 //   minimised     the watcher minimised it (so coming forward shows)
 //   device        the first report reached the unit
 //   forward       the window left the minimised state again
+//   warning TEXT  each warning, from the start's first step (it is on stderr too)
 // and when the program ends:
 //   opens N       device handles opened
 //   reports N     reports the unit received
@@ -90,6 +91,7 @@ void watchTheRun() {
 Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
 
 int main(int argc, char** argv) {
+    sayWarnings();
     // Before anything of the start's own.
     const QByteArray user = qgetenv("ZQK_SIM_USER");
     if (!user.isEmpty() && !becomeUser(user.constData())) return 1;

@@ -179,11 +179,14 @@ class Start : public ChildProcess {
                    const QString& workingFolder = {})
         : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env, workingFolder) {}
     // One to which readOnly is read-only, one that reads its account entry from
-    // accounts, or one on a machine of another name (as root).
+    // accounts, one with a temporary folder of the row's own, or one on a machine of
+    // another name (as root).
     Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
         : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
     Start(const Accounts& accounts, const QProcessEnvironment& env, const QString& workingFolder)
         : ChildProcess(accounts, QStringLiteral(ZQK_SIM_EDITOR), {}, env, workingFolder) {}
+    Start(const OwnTemp& temp, const QProcessEnvironment& env)
+        : ChildProcess(temp, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
     Start(const MachineName& machine, const QProcessEnvironment& env)
         : ChildProcess(machine, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
 
@@ -591,7 +594,7 @@ class TestOneEditor : public QObject {
         env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
         env.remove(QStringLiteral("HOME"));
         if (!home.isNull()) env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));
-        Start later(ChildProcess::Accounts{accounts, homeFolder}, env, work);
+        Start later(ChildProcess::Accounts{accounts, homeFolder, {}}, env, work);
         QVERIFY(later.ends());
         const QStringList elsewhere = later.said().filter(QLatin1String(ChildProcess::AccountsElsewhere));
         // Not the row's home: the real home would have been read and written.
@@ -631,34 +634,89 @@ class TestOneEditor : public QObject {
 
         Start editor(environment(QStringLiteral("/run")));
         QVERIFY(isTheEditor(editor));
-        Start later(ChildProcess::Accounts{hanging, {}}, environment(QStringLiteral("/other")), path());
+        Start later(ChildProcess::Accounts{hanging, {}, {}}, environment(QStringLiteral("/other")), path());
         metTheEditorThenItCloses(later, editor);
     }
 
-    // A runtime folder named by a relative path is none, as the XDG rules ask: the
-    // start takes Qt's stand-in in the temporary folder, as where none is named,
-    // makes nothing where it was started, and a later start naming another runtime
-    // folder meets it. Taken as it stands, the folder would be made under the working
-    // folder, or be the working folder itself, and the lock put there.
-    void relativeRuntimeFolderIsIgnored_data() {
-        QTest::addColumn<QString>("runtime");
-        QTest::newRow("a folder below") << QStringLiteral("run");
-        QTest::newRow("the working folder") << QStringLiteral(".");
+    // A runtime folder or a temporary folder named by a relative path is none, and so
+    // is a temporary folder that names no folder: taken as they stand, Qt would make
+    // the runtime folder, or its stand-in for one, "<temp>/runtime-<user>", under the
+    // folder the start was made from (or take that folder itself), or in "/", and the
+    // guard would put its lock there. Each start says once which value it drops and
+    // why, takes Qt's stand-in in the system's temporary folder, and makes nothing
+    // where it was made; the editor and a later start made elsewhere meet. Where the
+    // temporary folder is dropped, the starts run with a folder of the row's own as
+    // /tmp (as root).
+    void unfitFoldersAreIgnored_data() {
+        QTest::addColumn<QString>("runtime");  // XDG_RUNTIME_DIR; null: unset
+        QTest::addColumn<QString>("temp");     // TMPDIR; null: a folder of the row's own
+        QTest::addColumn<QStringList>("said"); // what each start says of them
+        const auto row = [](const char* tag, const char* runtime, const char* temp) {
+            const auto ignored = [](const char* variable, const char* value) {
+                const char* why = value[0] == '/' ? "it names no folder" : "it is not an absolute path";
+                return QStringLiteral("warning %1 (%2) is ignored: %3.")
+                    .arg(QLatin1String(variable), QLatin1String(value), QLatin1String(why));
+            };
+            QStringList said;
+            if (runtime) said << ignored("XDG_RUNTIME_DIR", runtime);
+            if (temp) said << ignored("TMPDIR", temp);
+            QTest::newRow(tag) << QString::fromLatin1(runtime) << QString::fromLatin1(temp) << said;
+        };
+        row("runtime folder a folder below", "run", nullptr);
+        row("runtime folder the working folder", ".", nullptr);
+        row("temporary folder the working folder", nullptr, ".");
+        row("temporary folder a folder below", nullptr, "below");
+        row("temporary folder missing", nullptr, "/tmp/missing");
+        row("both relative", "run", ".");
     }
-    void relativeRuntimeFolderIsIgnored() {
+    void unfitFoldersAreIgnored() {
         QFETCH(QString, runtime);
-        const QString work = path() + QStringLiteral("/work");
-        QVERIFY(madeClosedHere({"work", "other", "tmp"}));
-        QProcessEnvironment env = inFolders(runtime, cache());
-        env.insert(QStringLiteral("TMPDIR"), path() + QStringLiteral("/tmp"));
+        QFETCH(QString, temp);
+        QFETCH(QStringList, said);
+        const bool ownTemp = !temp.isNull();
+        if (ownTemp && ::geteuid() != 0) QSKIP(ChildProcess::OwnTempNeedsRoot);
+        // The row's folders, where this suite finds them and where the starts do.
+        const QString here = ownTemp ? path() + QStringLiteral("/tmp") : path();
+        const QString seen = ownTemp ? QStringLiteral("/tmp") : path();
+        QVERIFY(madeClosed(here));
+        for (const char* folder : {"/work/below", "/later/below", "/cache"})
+            QVERIFY(madeClosed(here + QLatin1String(folder)));
+        QProcessEnvironment env = inFolders(runtime, seen + QStringLiteral("/cache"));
+        if (runtime.isNull()) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // Where the starts' temporary folder is not the row's to drop, it is one of the
+        // row's own, in place of the system's.
+        const QString systemTemp = ownTemp ? here : path() + QStringLiteral("/tmp");
+        if (!ownTemp) QVERIFY(madeClosed(systemTemp));
+        env.insert(QStringLiteral("TMPDIR"), ownTemp ? temp : systemTemp);
+        const auto start = [&](const QString& work) {
+            return ownTemp ? std::make_unique<Start>(ChildProcess::OwnTemp{here, seen + work}, env)
+                           : std::make_unique<Start>(env, QStringList(), here + work);
+        };
+        // What a start said of the values it dropped.
+        const auto dropped = [](Start& start) {
+            return start.said().filter(QStringLiteral(" is ignored: "));
+        };
+        // Whether nothing was made in the folder a start was made from.
+        const auto madeNothingIn = [&](const QString& work) {
+            return QDir(here + work)
+                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot) == QStringList{QStringLiteral("below")} &&
+                   holdsNothing(here + work + QStringLiteral("/below"));
+        };
 
-        Start editor(env, {}, work);
-        QVERIFY(isTheEditor(editor));
-        QVERIFY(holdsNothing(work));
-        Start later(inFolders(path() + QStringLiteral("/other"), cache()));
-        metTheEditorThenItCloses(later, editor);
+        const auto editor = start(QStringLiteral("/work"));
+        QVERIFY(isTheEditor(*editor));
+        QCOMPARE(dropped(*editor), said);
+        QVERIFY(madeNothingIn(QStringLiteral("/work")));
+        const QString standIn =
+            systemTemp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+        QVERIFY(QFileInfo::exists(SingleInstance(standIn).lockPath()));
+        const auto later = start(QStringLiteral("/later"));
+        metTheEditorThenItCloses(*later, *editor);
         if (QTest::currentTestFailed()) return;
-        QVERIFY(holdsNothing(work));
+        QCOMPARE(dropped(*later), said);
+        QVERIFY(madeNothingIn(QStringLiteral("/later")));
+        QVERIFY(madeNothingIn(QStringLiteral("/work")));
     }
 
     // Two starts meet through a shared folder whose server's path is longer than a

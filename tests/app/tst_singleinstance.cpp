@@ -9,9 +9,10 @@
 // and another user's program is played, where the suite runs as root, by
 //   --other-user PATH   makes PATH a lock file of the user "nobody" and, as that
 //                       user, holds it and says "held"
-//   --other-user-takes SHARED
-//                       as that user, takes the guard with SHARED its shared folder
-//                       and no runtime folder, and says "taken" or "refused"
+//   --other-user-takes [SHARED]
+//                       as that user, takes the guard with SHARED its shared folder,
+//                       or without it the one the start finds, and no runtime
+//                       folder, and says "taken" or "refused"
 // Each of them says each warning as "warning TEXT". A start may run in a mount
 // namespace of its own, with its runtime folder mounted read-only there alone, or
 // without /proc (as root, where the namespace can be made).
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <initializer_list>
 #include <memory>
 #include <pwd.h>
 #include <stdio.h> // renameat2
@@ -40,6 +42,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,22 +113,16 @@ int holdAsOtherUser(const char* path) {
         ::pause();
 }
 
-// A start of this program's says each warning as "warning TEXT", as well as on its
-// standard error.
-void sayWarnings() {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        say(qPrintable(QStringLiteral("warning ") + text));
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-}
-
-// As that user, with no runtime folder and the shared folder at shared, takes the
-// guard, and says "taken" or "refused".
+// As that user, with no runtime folder and the shared folder at argv[2], or where
+// there is none the one the start finds, takes the guard, and says "taken" or
+// "refused".
 int takeAsOtherUser(int argc, char** argv) {
     if (!becomeUser(OtherUser)) return 1;
     sayWarnings();
     const QCoreApplication app(argc, argv);
-    SingleInstance guard(QString(), QString::fromLocal8Bit(argv[2]), Here);
+    SingleInstance guard(
+        QString(), argc > 2 ? SharedFolder(QString::fromLocal8Bit(argv[2])) : SharedFolder::ofThisStart(),
+        Here);
     say(guard.take() ? "taken" : "refused");
     return 0;
 }
@@ -143,12 +141,16 @@ class Other : public ChildProcess {
         : ChildProcess(withoutProc, QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(mode), folder, shared, Here}) {}
     // The other user's start: one that holds a lock file of theirs, or one that takes
-    // the guard with no runtime folder and a shared folder as given.
+    // the guard with no runtime folder and a shared folder as given, or as it finds
+    // it with no home in its environment and the accounts as given.
     struct HoldsAsOtherUser {
         QString lock;
     };
     struct TakesAsOtherUser {
         QString shared;
+    };
+    struct FindsAsOtherUser {
+        Accounts accounts;
     };
     explicit Other(const HoldsAsOtherUser& holds)
         : ChildProcess(QCoreApplication::applicationFilePath(),
@@ -156,8 +158,19 @@ class Other : public ChildProcess {
     explicit Other(const TakesAsOtherUser& takes)
         : ChildProcess(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--other-user-takes"), takes.shared}) {}
+    explicit Other(const FindsAsOtherUser& finds)
+        : ChildProcess(finds.accounts, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--other-user-takes")}, withoutHome()) {}
     bool holds() {
         return QTest::qWaitFor([this] { return hasSaid(QStringLiteral("held")); }, WaitMs);
+    }
+
+  private:
+    static QProcessEnvironment withoutHome() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("HOME"));
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        return env;
     }
 };
 
@@ -256,6 +269,29 @@ class Mask {
 
   private:
     mode_t m_was;
+};
+
+// Environment variables, as they were, once the row is done with them.
+class Restored {
+  public:
+    explicit Restored(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            m_was.push_back({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+    }
+    ~Restored() {
+        for (const auto& [name, value] : m_was) {
+            if (value.isNull()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value);
+            }
+        }
+    }
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+
+  private:
+    std::vector<std::pair<const char*, QByteArray>> m_was;
 };
 
 QTemporaryDir* newFolder() {
@@ -887,6 +923,85 @@ class TestSingleInstance : public QObject {
         QCOMPARE(guard.lockPath(), path() + LockFile);
     }
 
+    // A start with no home in its environment whose account entry cannot be read
+    // says so with the system's reason, where it holds no lock that every start
+    // looks for. Played as another user, to whom the account file is closed: a copy
+    // only root may read, mounted in place of the system's, the one source the
+    // lookup asks.
+    void unreadableAccountEntryIsSaid() {
+        if (!canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
+        const QString accounts = path() + QStringLiteral("/passwd");
+        QVERIFY(QFile::copy(QStringLiteral("/etc/passwd"), accounts));
+        QVERIFY(QFile::setPermissions(accounts, QFile::ReadOwner | QFile::WriteOwner));
+        const QString sources = path() + QStringLiteral("/nsswitch.conf");
+        writeFile(sources, "passwd: files\ngroup: files\n");
+        Other start(Other::FindsAsOtherUser{{accounts, {}, sources}});
+        QTRY_VERIFY_WITH_TIMEOUT(start.hasEnded(), WaitMs);
+        QCOMPARE(start.said().filter(QStringLiteral(" every start ")),
+                 QStringList{QStringLiteral("warning ") +
+                             sharedLost({}, QStringLiteral("HOME is not set, and this user's account entry "
+                                                           "cannot be read: Permission denied"))});
+        QVERIFY(start.hasSaid(QStringLiteral("taken")));
+    }
+
+    // The runtime folder or the temporary folder named by a relative path, and a
+    // temporary folder that names no folder, are dropped before the application
+    // object reads them, each said once; values naming folders to use stand.
+    void unfitFoldersAreIgnored_data() {
+        QTest::addColumn<QByteArray>("runtime");  // XDG_RUNTIME_DIR; null: unset; "@" the row's folder
+        QTest::addColumn<QByteArray>("temp");     // TMPDIR, likewise
+        QTest::addColumn<QStringList>("ignored"); // why each is dropped, in that order; empty: it stands
+        const QString relative = QStringLiteral("it is not an absolute path");
+        const QString noFolder = QStringLiteral("it names no folder");
+        const auto row = [](const char* tag, const char* runtime, const char* temp,
+                            const QStringList& ignored = {}) {
+            QTest::newRow(tag) << QByteArray(runtime) << QByteArray(temp) << ignored;
+        };
+        row("both folders", "@", "@");
+        row("both unset", nullptr, nullptr);
+        row("both empty", "", "");
+        row("runtime folder below", "run", "@", {relative});
+        row("runtime folder the working folder", ".", nullptr, {relative});
+        row("runtime folder a literal ~", "~", nullptr, {relative});
+        row("temporary folder the working folder", nullptr, ".", {{}, relative});
+        row("temporary folder below", "@", "tmp", {{}, relative});
+        row("temporary folder missing", "@", "@/missing", {{}, noFolder});
+        row("temporary folder a file", "@", "@/plain", {{}, noFolder});
+        row("temporary folder through a file", nullptr, "@/plain/tmp", {{}, noFolder});
+        row("both relative", "run", "tmp", {relative, relative});
+    }
+    void unfitFoldersAreIgnored() {
+        QFETCH(QByteArray, runtime);
+        QFETCH(QByteArray, temp);
+        QFETCH(QStringList, ignored);
+        const auto inRow = [this](QByteArray value) {
+            return value.isNull() ? value : value.replace('@', QFile::encodeName(path()));
+        };
+        const struct {
+            const char* name;
+            QByteArray value; // null: unset
+            QString why;      // why it is dropped; empty where it stands
+        } variables[] = {{"XDG_RUNTIME_DIR", inRow(runtime), ignored.value(0)},
+                         {"TMPDIR", inRow(temp), ignored.value(1)}};
+        const Restored restored({"XDG_RUNTIME_DIR", "TMPDIR"});
+        for (const auto& [name, value, why] : variables) {
+            if (value.isNull()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value);
+            }
+            if (!why.isEmpty())
+                QTest::ignoreMessage(
+                    QtWarningMsg, qPrintable(QStringLiteral("%1 (%2) is ignored: %3.")
+                                                 .arg(QLatin1String(name), QFile::decodeName(value), why)));
+        }
+        SingleInstance::ignoreUnfitFolders();
+        for (const auto& [name, value, why] : variables) {
+            QCOMPARE(qEnvironmentVariableIsSet(name), !value.isNull() && why.isEmpty());
+            if (why.isEmpty() && !value.isNull()) QCOMPARE(qgetenv(name), value);
+        }
+    }
+
     // The shared folder is checked, closed to others and given its lock file as the
     // one folder opened: one swapped for a link between the steps, by anyone who can
     // write in the folder above it, leaves the folder the link leads to as it was,
@@ -1090,8 +1205,11 @@ class TestSingleInstance : public QObject {
         window.show();
         window.showMinimized();
         guard.setWindow(window);
+        // Reached as a start reaches it, through its folder: by its path, a deep
+        // temporary folder makes the address too long for a local socket.
+        const OpenFolder through(path());
         QLocalSocket stray;
-        stray.connectToServer(guard.serverPath());
+        stray.connectToServer(through.reach(ServerFile.mid(1)));
         QVERIFY(stray.waitForConnected(WaitMs));
         stray.write(sends);
         stray.flush();
@@ -1105,7 +1223,8 @@ class TestSingleInstance : public QObject {
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--other-user") == 0) return holdAsOtherUser(argv[2]);
-    if (argc == 3 && qstrcmp(argv[1], "--other-user-takes") == 0) return takeAsOtherUser(argc, argv);
+    if ((argc == 2 || argc == 3) && qstrcmp(argv[1], "--other-user-takes") == 0)
+        return takeAsOtherUser(argc, argv);
     if (argc == 5) sayWarnings();
     QApplication app(argc, argv);
     if (argc == 5) {
