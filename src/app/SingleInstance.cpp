@@ -71,7 +71,7 @@ QString whyNotListening(const QString& address, const QLocalServer& server) {
 
 void SingleInstance::ignoreUnfitFolders() {
 #ifdef Q_OS_UNIX
-    // Unset rather than left to Qt, which says only that the variable is not set.
+    // Said in our words: once a variable is gone, Qt says only that it is not set.
     const auto ignore = [](const char* variable, const char* why) {
         qWarning("%s (%s) is ignored: %s.", variable, qgetenv(variable).constData(), why);
         qunsetenv(variable);

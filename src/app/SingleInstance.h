@@ -27,11 +27,11 @@ class SingleInstance : public QObject {
   public:
     // A runtime folder named by a path that does not begin with "/" is none, as the
     // XDG rules ask: Qt would make it under wherever the start was made, and put the
-    // lock there. So is such a temporary folder (TMPDIR), or one that names no folder:
-    // where no runtime folder is fit for use, Qt makes its stand-in for one,
-    // "<temp>/runtime-<user>", in the folder the start was made from, or in "/".
-    // Each value dropped is said on stderr. Called before the application object is
-    // made, as Qt reads both then.
+    // lock there. So is such a temporary folder (TMPDIR), and one that names no
+    // folder: where no runtime folder is fit for use, Qt makes its stand-in for one,
+    // "<temp>/runtime-<user>", in the temporary folder, which it would take under
+    // wherever the start was made, or as "/". Each value dropped is said on stderr,
+    // once. Called before the application object is made, as Qt reads both then.
     static void ignoreUnfitFolders();
     // The user's runtime folder: one per user, private to that user, emptied when the
     // user's last login ends. Empty when there is none fit for use.

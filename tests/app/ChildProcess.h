@@ -84,8 +84,8 @@ class ChildProcess {
     };
     static constexpr const char* AccountsElsewhere = "accounts answered elsewhere:";
     struct WithoutProc {};
-    // folder mounted on /tmp, and the program started in work, a folder as the
-    // program sees it there.
+    // folder mounted on /tmp, and work, the folder the program is started in, named
+    // as the program sees it there.
     struct OwnTemp {
         QString folder;
         QString work;
