@@ -14,8 +14,9 @@
 //                       or without it the one the start finds, and no runtime
 //                       folder, and says "taken" or "refused"
 // Each of them says each warning as "warning TEXT". A start may run in a mount
-// namespace of its own, with its runtime folder mounted read-only there alone, or
-// without /proc (as root, where the namespace can be made).
+// namespace of its own, with its runtime folder mounted read-only there alone,
+// without /proc, or, the other user's that finds its shared folder, with accounts of
+// the row's own (as root, where the namespace can be made).
 #include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 #include "app/SingleInstanceDisplay.h"
