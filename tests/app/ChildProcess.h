@@ -59,10 +59,9 @@ class ChildProcess {
     }
     // Started in a namespace of its own, where a change is seen by it alone and goes
     // with it; needs root. In a mount namespace: a folder made read-only to it; a
-    // file of the suite's in place of the system's account file; no /proc; or a
-    // folder of the suite's as the system's temporary folder. In a namespace of the
-    // machine's name: a name of the row's (a machine may be named with up to 64
-    // characters).
+    // file of the suite's in place of the system's account file; or no /proc. In a
+    // namespace of the machine's name: a name of the row's (a machine may be named
+    // with up to 64 characters).
     struct ReadOnly {
         QString folder;
     };
@@ -84,12 +83,6 @@ class ChildProcess {
     };
     static constexpr const char* AccountsElsewhere = "accounts answered elsewhere:";
     struct WithoutProc {};
-    // folder mounted on /tmp, and work, the folder the program is started in, named
-    // as the program sees it there.
-    struct OwnTemp {
-        QString folder;
-        QString work;
-    };
     struct MachineName {
         QString name;
     };
@@ -99,8 +92,6 @@ class ChildProcess {
         "an account file of the suite's own in place of the system's needs the suite to run as root";
     static constexpr const char* WithoutProcNeedsRoot =
         "a start without /proc needs the suite to run as root";
-    static constexpr const char* OwnTempNeedsRoot =
-        "a temporary folder of the suite's own in place of the system's needs the suite to run as root";
     static constexpr const char* MachineNameNeedsRoot =
         "a machine name of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
@@ -121,12 +112,6 @@ class ChildProcess {
         : ChildProcess(QStringLiteral("unshare"),
                        inOwnMounts(QStringLiteral("mount -t tmpfs none /proc"), {QStringLiteral("sh")},
                                    program, arguments),
-                       env) {}
-    ChildProcess(const OwnTemp& temp, const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-        : ChildProcess(QStringLiteral("unshare"),
-                       inOwnMounts(QStringLiteral("mount --bind \"$0\" /tmp && cd \"$1\""),
-                                   {temp.folder, temp.work}, program, arguments),
                        env) {}
     ChildProcess(const MachineName& machine, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())

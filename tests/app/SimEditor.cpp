@@ -13,6 +13,11 @@
 //   box S TEXT    each message box shown: style and text (line breaks as "|")
 // Closing its standard input closes the main window, as the user would.
 // Where ZQK_SIM_USER names a user, a suite running as root starts it as that user.
+// Where ZQK_SIM_TEMP names a folder, a suite running as root makes that folder the
+// start's /tmp, in a mount namespace of the start's own, and the start is made from
+// ZQK_SIM_WORK, a folder as the start sees it there. The start mounts it itself,
+// once it runs: a mount made before would hide the program, and the files the
+// sanitizers read as it starts, where those lie in /tmp.
 #include "app/ChildProcess.h"
 #include "app/Run.h"
 #include "support/SimDevice.h"
@@ -25,6 +30,8 @@
 #include <QWindowStateChangeEvent>
 
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +100,12 @@ Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
 int main(int argc, char** argv) {
     sayWarnings();
     // Before anything of the start's own.
+    const QByteArray temp = qgetenv("ZQK_SIM_TEMP");
+    if (!temp.isEmpty() &&
+        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount(temp.constData(), "/tmp", nullptr, MS_BIND, nullptr) != 0 ||
+         ::chdir(qgetenv("ZQK_SIM_WORK").constData()) != 0))
+        return 1;
     const QByteArray user = qgetenv("ZQK_SIM_USER");
     if (!user.isEmpty() && !becomeUser(user.constData())) return 1;
     theUnit = sim::SimDevice::install();

@@ -179,14 +179,11 @@ class Start : public ChildProcess {
                    const QString& workingFolder = {})
         : ChildProcess(QStringLiteral(ZQK_SIM_EDITOR), arguments, env, workingFolder) {}
     // One to which readOnly is read-only, one that reads its account entry from
-    // accounts, one with a temporary folder of the row's own, or one on a machine of
-    // another name (as root).
+    // accounts, or one on a machine of another name (as root).
     Start(const ReadOnly& readOnly, const QProcessEnvironment& env)
         : ChildProcess(readOnly, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
     Start(const Accounts& accounts, const QProcessEnvironment& env, const QString& workingFolder)
         : ChildProcess(accounts, QStringLiteral(ZQK_SIM_EDITOR), {}, env, workingFolder) {}
-    Start(const OwnTemp& temp, const QProcessEnvironment& env)
-        : ChildProcess(temp, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
     Start(const MachineName& machine, const QProcessEnvironment& env)
         : ChildProcess(machine, QStringLiteral(ZQK_SIM_EDITOR), {}, env) {}
 
@@ -674,7 +671,9 @@ class TestOneEditor : public QObject {
         QFETCH(QString, temp);
         QFETCH(QStringList, said);
         const bool ownTemp = !temp.isNull();
-        if (ownTemp && ::geteuid() != 0) QSKIP(ChildProcess::OwnTempNeedsRoot);
+        if (ownTemp && ::geteuid() != 0)
+            QSKIP("a temporary folder of the row's own in place of the system's needs the suite to run as "
+                  "root");
         // The row's folders, where this suite finds them and where the starts do.
         const QString here = ownTemp ? path() + QStringLiteral("/tmp") : path();
         const QString seen = ownTemp ? QStringLiteral("/tmp") : path();
@@ -689,8 +688,11 @@ class TestOneEditor : public QObject {
         if (!ownTemp) QVERIFY(madeClosed(systemTemp));
         env.insert(QStringLiteral("TMPDIR"), ownTemp ? temp : systemTemp);
         const auto start = [&](const QString& work) {
-            return ownTemp ? std::make_unique<Start>(ChildProcess::OwnTemp{here, seen + work}, env)
-                           : std::make_unique<Start>(env, QStringList(), here + work);
+            if (!ownTemp) return std::make_unique<Start>(env, QStringList(), here + work);
+            QProcessEnvironment own = env;
+            own.insert(QStringLiteral("ZQK_SIM_TEMP"), here);
+            own.insert(QStringLiteral("ZQK_SIM_WORK"), seen + work);
+            return std::make_unique<Start>(own);
         };
         // What a start said of the values it dropped.
         const auto dropped = [](Start& start) {
