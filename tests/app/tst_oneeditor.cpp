@@ -84,6 +84,12 @@ QString lockIn(const QString& cache) {
     return sharedFolderIn(cache) + QStringLiteral("/zqk35m-editor.lock");
 }
 
+// Qt's stand-in for the runtime folder of this process's user, where the temporary
+// folder is temp.
+QString standInIn(const QString& temp) {
+    return temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+}
+
 bool holdsNothing(const QString& folder) {
     return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -381,9 +387,7 @@ class TestOneEditor : public QObject {
             QSKIP("another user's folder needs the suite to run as root");
         QProcessEnvironment env = inFolders(path() + QStringLiteral("/run"), cache());
         const QString temp = path() + QStringLiteral("/tmp");
-        const QString runtime = standIn ? temp + QStringLiteral("/runtime-") +
-                                              QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)
-                                        : path() + QStringLiteral("/run");
+        const QString runtime = standIn ? standInIn(temp) : path() + QStringLiteral("/run");
         const QString inTheWay = standIn ? runtime : SingleInstance(runtime).lockPath();
         QVERIFY(madeClosed(runtime));
         if (standIn) {
@@ -422,8 +426,7 @@ class TestOneEditor : public QObject {
         QVERIFY(plain.open(QIODevice::WriteOnly));
         if (unset) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         const QString temp = path() + QStringLiteral("/tmp");
-        const QString standIn =
-            temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+        const QString standIn = standInIn(temp);
         QVERIFY(QDir().mkpath(standIn));
         QVERIFY(QFile::setPermissions(standIn, Closed | QFile::ReadGroup | QFile::ExeGroup |
                                                    QFile::ReadOther | QFile::ExeOther));
@@ -710,9 +713,7 @@ class TestOneEditor : public QObject {
         QVERIFY(isTheEditor(*editor));
         QCOMPARE(dropped(*editor), said);
         QVERIFY(madeNothingIn(QStringLiteral("/work")));
-        const QString standIn =
-            systemTemp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-        QVERIFY(QFileInfo::exists(SingleInstance(standIn).lockPath()));
+        QVERIFY(QFileInfo::exists(SingleInstance(standInIn(systemTemp)).lockPath()));
         const auto later = start(QStringLiteral("/later"));
         metTheEditorThenItCloses(*later, *editor);
         if (QTest::currentTestFailed()) return;

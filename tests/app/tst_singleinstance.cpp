@@ -272,6 +272,15 @@ class Mask {
     mode_t m_was;
 };
 
+// An environment variable set to value, or unset where value is null.
+void putOrUnset(const char* name, const QByteArray& value) {
+    if (value.isNull()) {
+        qunsetenv(name);
+    } else {
+        qputenv(name, value);
+    }
+}
+
 // Environment variables, as they were, once the row is done with them.
 class Restored {
   public:
@@ -280,13 +289,8 @@ class Restored {
             m_was.push_back({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
     }
     ~Restored() {
-        for (const auto& [name, value] : m_was) {
-            if (value.isNull()) {
-                qunsetenv(name);
-            } else {
-                qputenv(name, value);
-            }
-        }
+        for (const auto& [name, value] : m_was)
+            putOrUnset(name, value);
     }
     Restored(const Restored&) = delete;
     Restored& operator=(const Restored&) = delete;
@@ -986,11 +990,7 @@ class TestSingleInstance : public QObject {
                          {"TMPDIR", inRow(temp), ignored.value(1)}};
         const Restored restored({"XDG_RUNTIME_DIR", "TMPDIR"});
         for (const auto& [name, value, why] : variables) {
-            if (value.isNull()) {
-                qunsetenv(name);
-            } else {
-                qputenv(name, value);
-            }
+            putOrUnset(name, value);
             if (!why.isEmpty())
                 QTest::ignoreMessage(
                     QtWarningMsg, qPrintable(QStringLiteral("%1 (%2) is ignored: %3.")
