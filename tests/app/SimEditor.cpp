@@ -18,17 +18,21 @@
 // ZQK_SIM_WORK, a folder as the start sees it there. The start mounts it itself,
 // once it runs: a mount made before would hide the program, and the files the
 // sanitizers read as it starts, where those lie in /tmp.
-#include "app/ChildProcess.h"
 #include "app/Run.h"
 #include "support/SimDevice.h"
+#include "support/Started.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sched.h>
 #include <sys/mount.h>
@@ -93,6 +97,26 @@ void watchTheRun() {
     qApp->installEventFilter(new Watcher(qApp));
 }
 
+// The row's folder temp as the start's /tmp, in a mount namespace of its own, and
+// the start made from work as it sees it there. False once it has said which step
+// failed and why: the row then sees a start that ended before its window.
+bool inOwnTemp(const QByteArray& temp, const QByteArray& work) {
+    const auto failed = [](const QString& step) {
+        const int error = errno;
+        std::fprintf(stderr, "zqk_sim_editor: %s failed: %s\n", qPrintable(step), std::strerror(error));
+        return false;
+    };
+    if (::unshare(CLONE_NEWNS) != 0) return failed(QStringLiteral("making a mount namespace of its own"));
+    // Else the mount would reach the namespace it came from, where / is shared.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return failed(QStringLiteral("making its mounts its own"));
+    if (::mount(temp.constData(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
+        return failed(QStringLiteral("mounting %1 on /tmp").arg(QFile::decodeName(temp)));
+    if (::chdir(work.constData()) != 0)
+        return failed(QStringLiteral("moving to %1").arg(QFile::decodeName(work)));
+    return true;
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
@@ -101,13 +125,15 @@ int main(int argc, char** argv) {
     sayWarnings();
     // Before anything of the start's own.
     const QByteArray temp = qgetenv("ZQK_SIM_TEMP");
-    if (!temp.isEmpty() &&
-        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-         ::mount(temp.constData(), "/tmp", nullptr, MS_BIND, nullptr) != 0 ||
-         ::chdir(qgetenv("ZQK_SIM_WORK").constData()) != 0))
-        return 1;
+    if (!temp.isEmpty() && !inOwnTemp(temp, qgetenv("ZQK_SIM_WORK"))) return 1;
     const QByteArray user = qgetenv("ZQK_SIM_USER");
-    if (!user.isEmpty() && !becomeUser(user.constData())) return 1;
+    errno = 0;
+    if (!user.isEmpty() && !becomeUser(user.constData())) {
+        const int error = errno; // none where the user has no account entry
+        std::fprintf(stderr, "zqk_sim_editor: becoming %s failed: %s\n", user.constData(),
+                     error != 0 ? std::strerror(error) : "no such user");
+        return 1;
+    }
     theUnit = sim::SimDevice::install();
     ui::DialogScript boxes;
     const int code = runEditor(argc, argv);

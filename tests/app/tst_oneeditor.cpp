@@ -11,10 +11,11 @@
 //   --relay PORT SOCKET   an ssh display forward: each connection to the local host's
 //                         TCP port PORT relayed to the X server's local socket SOCKET;
 //                         it says "relaying" once it listens
-#include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
+#include "support/ChildProcess.h"
 
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -709,10 +710,21 @@ class TestOneEditor : public QObject {
                    holdsNothing(here + work + QStringLiteral("/below"));
         };
 
+        // Where a start took a TMPDIR that names no folder, Qt's temporary folder is
+        // none, and its stand-in lands in "/" itself, outside every folder of the row's:
+        // one found there fails the row, and is removed once the starts have ended.
+        const QString inRoot = standInIn(QString());
+        QVERIFY2(!QFileInfo::exists(inRoot),
+                 qPrintable(inRoot + QStringLiteral(" is there before the row, which cannot tell whether its "
+                                                    "starts make it: an earlier start left it")));
+        const auto removed = qScopeGuard([&] { QDir(inRoot).removeRecursively(); });
+        const auto noneInRoot = [&] { return !QFileInfo::exists(inRoot); };
+
         const auto editor = start(QStringLiteral("/work"));
         QVERIFY(isTheEditor(*editor));
         QCOMPARE(dropped(*editor), said);
         QVERIFY(madeNothingIn(QStringLiteral("/work")));
+        QVERIFY2(noneInRoot(), qPrintable(inRoot));
         QVERIFY(QFileInfo::exists(SingleInstance(standInIn(systemTemp)).lockPath()));
         const auto later = start(QStringLiteral("/later"));
         metTheEditorThenItCloses(*later, *editor);
@@ -720,6 +732,7 @@ class TestOneEditor : public QObject {
         QCOMPARE(dropped(*later), said);
         QVERIFY(madeNothingIn(QStringLiteral("/later")));
         QVERIFY(madeNothingIn(QStringLiteral("/work")));
+        QVERIFY2(noneInRoot(), qPrintable(inRoot));
     }
 
     // Two starts meet through a shared folder whose server's path is longer than a

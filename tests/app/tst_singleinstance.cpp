@@ -17,11 +17,11 @@
 // namespace of its own, with its runtime folder mounted read-only there alone,
 // without /proc, or, the other user's that finds its shared folder, with accounts of
 // the row's own (as root, where the namespace can be made).
-#include "app/ChildProcess.h"
 #include "app/SingleInstance.h"
 #include "app/SingleInstanceDisplay.h"
 #include "app/SingleInstanceFolder.h"
 #include "app/SingleInstanceLock.h"
+#include "support/ChildProcess.h"
 
 #include <QApplication>
 #include <QLocalSocket>
@@ -299,6 +299,19 @@ class Restored {
     std::vector<std::pair<const char*, QByteArray>> m_was;
 };
 
+// The warnings a call gives, each as often as it gives it, in order.
+QStringList warningsOf(void (*call)()) {
+    static QStringList given;
+    given.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg) given << text;
+        });
+    call();
+    qInstallMessageHandler(before);
+    return given;
+}
+
 QTemporaryDir* newFolder() {
     auto* dir = new QTemporaryDir;
     QFile::setPermissions(dir->path(), Private);
@@ -325,6 +338,10 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
+    // The environment as the row found it, which it leaves so: a runtime or temporary
+    // folder left changed would move the later rows, and Qt's stand-in for the runtime
+    // folder, somewhere else.
+    QStringList environment;
 
     QString path() const { return folder->path(); }
     // A runtime folder that can hold no lock: a path through a plain file.
@@ -333,11 +350,22 @@ class TestSingleInstance : public QObject {
 
   private slots:
     void init() {
+        environment = QProcessEnvironment::systemEnvironment().toStringList();
         folder.reset(newFolder());
         QVERIFY(folder->isValid());
         writeFile(path() + QStringLiteral("/plain"), "not a folder");
     }
-    void cleanup() { folder.reset(); }
+    void cleanup() {
+        folder.reset();
+        const QStringList now = QProcessEnvironment::systemEnvironment().toStringList();
+        QStringList changed;
+        for (const QString& entry : now)
+            if (!environment.contains(entry)) changed << QStringLiteral("now ") + entry;
+        for (const QString& entry : std::as_const(environment))
+            if (!now.contains(entry)) changed << QStringLiteral("was ") + entry;
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("the row left the environment changed: ") +
+                                               changed.join(QStringLiteral(", "))));
+    }
 
     void secondGuardIsRefused() {
         SingleInstance first(path());
@@ -989,14 +1017,14 @@ class TestSingleInstance : public QObject {
         } variables[] = {{"XDG_RUNTIME_DIR", inRow(runtime), ignored.value(0)},
                          {"TMPDIR", inRow(temp), ignored.value(1)}};
         const Restored restored({"XDG_RUNTIME_DIR", "TMPDIR"});
+        QStringList expected;
         for (const auto& [name, value, why] : variables) {
             putOrUnset(name, value);
             if (!why.isEmpty())
-                QTest::ignoreMessage(
-                    QtWarningMsg, qPrintable(QStringLiteral("%1 (%2) is ignored: %3.")
-                                                 .arg(QLatin1String(name), QFile::decodeName(value), why)));
+                expected << QStringLiteral("%1 (%2) is ignored: %3.")
+                                .arg(QLatin1String(name), QFile::decodeName(value), why);
         }
-        SingleInstance::ignoreUnfitFolders();
+        QCOMPARE(warningsOf(&SingleInstance::ignoreUnfitFolders), expected);
         for (const auto& [name, value, why] : variables) {
             QCOMPARE(qEnvironmentVariableIsSet(name), !value.isNull() && why.isEmpty());
             if (why.isEmpty() && !value.isNull()) QCOMPARE(qgetenv(name), value);

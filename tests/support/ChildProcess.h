@@ -2,37 +2,13 @@
 // Another program a suite starts, as a user starts a second editor: what it says on
 // its standard output, line by line, and its end. One still running when the suite
 // is done with it is asked to end and, if it does not, killed, so no test leaves an
-// editor behind, nor an X server's socket.
+// editor behind, nor an X server's socket. What the program does on its side is in
+// Started.h.
+#include "support/Started.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-
-#include <cstdio>
-#include <grp.h>
-#include <pwd.h>
-#include <unistd.h>
-
-// What a program a suite started says: one line on its standard output, at once.
-inline void say(const char* line) {
-    std::puts(line);
-    std::fflush(stdout);
-}
-
-// What a program a suite started says of each warning: "warning TEXT"; every message
-// goes to its standard error as well.
-inline void sayWarnings() {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) say(qPrintable(QStringLiteral("warning ") + text));
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-}
-
-// A program that a suite running as root started, made another user from here on, as
-// that user's own start would be: started as root, it need not be reachable by them.
-inline bool becomeUser(const char* name) {
-    const passwd* user = ::getpwnam(name);
-    return user && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
-}
 
 // The first folder on the way to folder, itself included, that other users cannot
 // pass; empty where they can pass them all. A suite running as root makes its
@@ -48,12 +24,17 @@ inline QString closedToOthers(const QString& folder) {
 
 class ChildProcess {
   public:
+    // What it writes on its standard error: passed on to the suite's, or said, read
+    // with its standard output, where a row looks at what a start says before anything
+    // of its own can run.
+    enum class Errors { PassedOn, Said };
     // Started in workingFolder where one is given, else in the suite's own.
     ChildProcess(const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                 const QString& workingFolder = {}) {
+                 const QString& workingFolder = {}, Errors errors = Errors::PassedOn) {
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setProcessChannelMode(errors == Errors::Said ? QProcess::MergedChannels
+                                                               : QProcess::ForwardedErrorChannel);
         if (!workingFolder.isEmpty()) m_process.setWorkingDirectory(workingFolder);
         m_process.start(program, arguments);
     }
@@ -61,7 +42,10 @@ class ChildProcess {
     // with it; needs root. In a mount namespace: a folder made read-only to it; a
     // file of the suite's in place of the system's account file; or no /proc. In a
     // namespace of the machine's name: a name of the row's (a machine may be named
-    // with up to 64 characters).
+    // with up to 64 characters). unshare(1) makes the namespace and a shell the change
+    // before the program runs, as none of these changes hides the program or what it
+    // reads as it starts. A folder of the row's own on /tmp could hide both, where the
+    // build lies in /tmp: a program mounts that one itself once it runs (SimEditor).
     struct ReadOnly {
         QString folder;
     };
@@ -96,11 +80,11 @@ class ChildProcess {
         "a machine name of the suite's own needs the suite to run as root";
     ChildProcess(const ReadOnly& readOnly, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                 const QString& workingFolder = {})
+                 const QString& workingFolder = {}, Errors errors = Errors::PassedOn)
         : ChildProcess(QStringLiteral("unshare"),
                        inOwnMounts(QStringLiteral("mount --bind -o ro \"$0\" \"$0\""), {readOnly.folder},
                                    program, arguments),
-                       env, workingFolder) {}
+                       env, workingFolder, errors) {}
     ChildProcess(const Accounts& accounts, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& workingFolder = {})
