@@ -12,10 +12,11 @@ shift || true
 
 # A relative TMPDIR would name a folder below whichever folder each tool runs in (the
 # build's and every suite's run in folders of their own): it is taken from where this
-# command was started.
+# command was started. Led by "./", cd takes it as that path alone: it would otherwise
+# look it up in CDPATH, and take "-" for the folder it was in before.
 if [ -n "${TMPDIR:-}" ] && [ "${TMPDIR#/}" = "$TMPDIR" ]; then
-  if ! temp=$(cd "$TMPDIR" 2>/dev/null && pwd); then
-    echo "TMPDIR ($TMPDIR) is not a folder below $PWD." >&2
+  if ! temp=$(cd "./$TMPDIR" 2>/dev/null && pwd); then
+    echo "TMPDIR ($TMPDIR), taken from $PWD, names no folder." >&2
     exit 2
   fi
   export TMPDIR=$temp
