@@ -31,6 +31,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Module1;
 
@@ -321,6 +322,21 @@ int reportAt(const Learned& learned, Where where) {
     return -1;
 }
 
+// What a read took, as a failure message says it.
+QString tookText(const sim::SimDevice& unit, const std::optional<sim::SimDevice::Taken>& read) {
+    if (!read) return QStringLiteral("nothing: no read came before the next report");
+    if (!read->reply) return QStringLiteral("nothing: it gave up");
+    const int n = *read->reply;
+    QString bytes = QStringLiteral("sent before the exchange");
+    if (n >= 0 && n < int(unit.received().size())) {
+        bytes.clear();
+        for (const std::uint8_t b : unit.payload(std::size_t(n)))
+            bytes += QStringLiteral("%1 ").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        bytes.chop(1);
+    }
+    return QStringLiteral("the reply to report %1 (%2)").arg(n).arg(bytes);
+}
+
 // The exchange's last read or read-next request.
 int lastRead(const Learned& learned) {
     const auto& p = learned.payloads;
@@ -489,8 +505,13 @@ class TestFaults : public QObject {
         const Fault& what = slow >= 0 ? StaleInSlowRead[fault] : Faults[fault];
         const bool stale = isStale(what);
         // A stale reply taken for a slow hold's leaves the first part's reply behind
-        // the hold's, past its own wait, when the unit answers in order: it did not
-        // answer that part in time. Out of order the part's reply passes the hold's.
+        // the hold's when the unit answers in order (out of order the part's passes
+        // it). The first part's read then gives up before the hold's reply comes: the
+        // unit did not answer. But where the process was held up before that read
+        // long enough for the hold's reply to come, the read takes it for the part's,
+        // every later part is one behind and the release finds a reply too many: the
+        // replies were out of step. Which of the two happened is what the read took,
+        // and the box must tell that one.
         const bool behindSlowHold = slow >= 0 && SlowKinds[slow].kind == ReplyKind::Hold &&
                                     what.where == Where::FirstHold && !outOfOrder;
         // The slow replies, for a run whose first report is `first`.
@@ -525,6 +546,27 @@ class TestFaults : public QObject {
         const QString status = main->Lbl_Status()->text();
         const QStringList boxes = script->messages();
         const QString box = boxes.isEmpty() ? QString() : boxes.back();
+        // What the checks below say when they fail: what the user was told and, behind
+        // a slow hold, what the first part's read took, which decides what to tell.
+        QString told = QStringLiteral("the status line said \"%1\" and the box \"%2\"").arg(status, box);
+        bool tookHold = false;
+        if (behindSlowHold) {
+            const std::size_t firstPart = std::size_t(at) + 1;
+            QVERIFY(isReadRequest(unit->payload(firstPart)));
+            const auto holdRead = unit->firstReadAfter(std::size_t(at));
+            const auto read = unit->firstReadAfter(firstPart);
+            QVERIFY2(holdRead && holdRead->reply == 0,
+                     qPrintable(QStringLiteral("the hold's read took ") + tookText(*unit, holdRead)));
+            QString took = QStringLiteral("the first part's read took ") + tookText(*unit, read);
+            if (read)
+                took += QStringLiteral(", %1 ms after the hold's read")
+                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(read->ended -
+                                                                                       holdRead->ended)
+                                     .count());
+            told = took + QStringLiteral("; ") + told;
+            tookHold = read && read->reply == at;
+            QVERIFY2(read && (!read->reply || tookHold), qPrintable(told));
+        }
 
         if (stale && !inReadExchange(run, at)) {
             // A write sends every report whatever the replies; one reply too many
@@ -540,12 +582,14 @@ class TestFaults : public QObject {
                     QVERIFY(std::equal(sent.begin(), sent.end(), mine.begin()));
                 }
         } else if (x.kind == Kind::Read) {
-            QVERIFY(Image == editorBefore);
-            QVERIFY(unit->image() == unitBefore);
-            QVERIFY(status == devlink::ReadingFailedText || status == QStringLiteral("Data Load failed."));
+            QVERIFY2(Image == editorBefore, qPrintable(told));
+            QVERIFY2(unit->image() == unitBefore, qPrintable(told));
+            QVERIFY2(status == devlink::ReadingFailedText || status == QStringLiteral("Data Load failed."),
+                     qPrintable(told));
             QVERIFY2(!boxes.isEmpty(), "a failure shows a box");
             if (behindSlowHold)
-                QCOMPARE(box, devlink::ReadFailedBoxText);
+                QVERIFY2(box == (tookHold ? devlink::ReadOutOfStepBoxText : devlink::ReadFailedBoxText),
+                         qPrintable(told));
             else if (stale)
                 QCOMPARE(box, status == devlink::ReadingFailedText ? devlink::ReadOutOfStepBoxText
                                                                    : devlink::LoadOutOfStepBoxText);
@@ -553,11 +597,16 @@ class TestFaults : public QObject {
                      qPrintable(box));
         } else if (stale || isReadRequest(faulted)) {
             // The read of the unit's copy that a write merges into: nothing was written.
-            QCOMPARE(status, devlink::WritingFailedText);
-            QCOMPARE(box, stale && !behindSlowHold ? devlink::NothingWrittenOutOfStepBoxText
-                                                   : devlink::NothingWrittenBoxText);
-            QVERIFY(unit->image() == unitBefore);
-            QVERIFY(Image == editorBefore);
+            QVERIFY2(status == devlink::WritingFailedText, qPrintable(told));
+            if (behindSlowHold)
+                QVERIFY2(box == (tookHold ? devlink::NothingWrittenOutOfStepBoxText
+                                          : devlink::NothingWrittenBoxText),
+                         qPrintable(told));
+            else
+                QCOMPARE(box,
+                         stale ? devlink::NothingWrittenOutOfStepBoxText : devlink::NothingWrittenBoxText);
+            QVERIFY2(unit->image() == unitBefore, qPrintable(told));
+            QVERIFY2(Image == editorBefore, qPrintable(told));
             for (std::size_t n = 0; n < unit->received().size(); ++n)
                 QVERIFY(!isWriteHeader(unit->payload(n)));
         } else {

@@ -1,7 +1,7 @@
 // The simulated device itself, where later suites rely on it beyond what the
 // link's own suites exercise: update mode's firmware messages, the reply delay,
-// and the unit's counting of a write's parts, late replies and vanishing, which
-// the fault suites stand on.
+// the unit's counting of a write's parts, late replies and vanishing, and its
+// record of what each read took, which the fault suites stand on.
 #include "Hex.h"
 #include "link/Messages.h"
 #include "model/DataImage.h"
@@ -38,7 +38,8 @@ class TestSimDevice : public QObject {
         QTest::newRow("after the wait") << 20 << 2 << false;
     }
     // A reply later than its read's wait is still on its way, as on the real unit:
-    // a read that waits long enough takes it.
+    // a read that waits long enough takes it. A process held up past the reply's
+    // time before its read ends finds it waiting there, and the read takes it.
     void replyDelay() {
         QFETCH(int, delayMs);
         QFETCH(int, waitMs);
@@ -46,12 +47,18 @@ class TestSimDevice : public QObject {
         auto device = sim::SimDevice::create();
         device->setReplyDelay(std::chrono::milliseconds(delayMs));
         auto handle = device->open(VendorId, ProductId);
-        auto m = holdRequest();
-        m.waitMs = waitMs;
-        QCOMPARE(exchange(*handle, m).received(), answered);
         Report buffer{};
-        QCOMPARE(handle->read(buffer, 100) > 0, !answered);
-        if (!answered) QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
+        const auto sent = std::chrono::steady_clock::now();
+        handle->write(holdRequest().report);
+        const bool taken = handle->read(buffer, waitMs) > 0;
+        const auto first = device->firstReadAfter(0);
+        QVERIFY(first);
+        QCOMPARE(first->reply.has_value(), taken);
+        if (taken != answered)
+            QVERIFY2(!answered && first->ended - sent >= std::chrono::milliseconds(delayMs),
+                     "a reply later than its read's wait was taken before it came");
+        if (!taken) QVERIFY(handle->read(buffer, 100) > 0);
+        QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
         QCOMPARE(handle->read(buffer, 0), 0);
     }
 
@@ -64,7 +71,8 @@ class TestSimDevice : public QObject {
     // answers as it was asked: an area reply asked for behind a slow hold comes after
     // the hold's, however quick it is on its own. Out of order, each reply comes at
     // its own time after its request: the area reply first, the hold's when its time
-    // has come.
+    // has come. A read that would find nothing yet finds the hold's reply where the
+    // process was held up past its time; the reads after it find the rest one sooner.
     void slowKindOrder() {
         QFETCH(bool, outOfOrder);
         auto device = sim::SimDevice::create();
@@ -77,18 +85,31 @@ class TestSimDevice : public QObject {
         const auto isSong = [&song](const Report& r) {
             return std::equal(song.begin(), song.end(), r.begin());
         };
+        const auto holdDue = std::chrono::milliseconds(60);
         Report buffer{};
+        const auto sent = std::chrono::steady_clock::now();
         handle->write(holdRequest().report);
         handle->write(readRequest(Module1::AreaSng, 0).report);
         if (outOfOrder) {
             QVERIFY(handle->read(buffer, 30) > 0);
             QVERIFY(isSong(buffer));
-            QCOMPARE(handle->read(buffer, 0), 0); // the hold's is still on its way
-            QVERIFY(handle->read(buffer, 100) > 0);
+            QCOMPARE(device->firstReadAfter(1)->reply, std::optional<int>(1));
+            // The hold's is still on its way.
+            if (handle->read(buffer, 0) == 0)
+                QVERIFY(handle->read(buffer, 100) > 0);
+            else
+                QVERIFY(std::chrono::steady_clock::now() - sent >= holdDue);
             QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
         } else {
-            QCOMPARE(handle->read(buffer, 30), 0);
-            QVERIFY(handle->read(buffer, 100) > 0);
+            // Nothing within 30 ms: the song's reply waits behind the hold's.
+            const bool taken = handle->read(buffer, 30) > 0;
+            const auto first = device->firstReadAfter(1);
+            QVERIFY(first);
+            QCOMPARE(first->reply, taken ? std::optional<int>(0) : std::nullopt);
+            if (taken)
+                QVERIFY(first->ended - sent >= holdDue);
+            else
+                QVERIFY(handle->read(buffer, 100) > 0);
             QCOMPARE(toHex(std::span(buffer).first(3)), QString("F0 06 F7"));
             QVERIFY(handle->read(buffer, 0) > 0);
             QVERIFY(isSong(buffer));
@@ -160,20 +181,61 @@ class TestSimDevice : public QObject {
     }
 
     // A reply held back by time is missed by a read that gives up before it and
-    // found by one that waits long enough, on another handle.
+    // found by one that waits long enough, on another handle. A process held up
+    // past the reply's time finds it waiting for the first read.
     void replyHeldByTime() {
+        const auto late = std::chrono::milliseconds(200);
         auto device = sim::SimDevice::create();
-        device->delayReplyFor(0, std::chrono::milliseconds(200));
+        device->delayReplyFor(0, late);
         Report buffer{};
+        const auto sent = std::chrono::steady_clock::now();
+        bool taken = false;
         {
             auto probe = device->open(VendorId, ProductId);
             probe->write(identifyRequest().report);
-            QCOMPARE(probe->read(buffer, 1), 0);
+            taken = probe->read(buffer, 1) > 0;
         }
+        const auto first = device->firstReadAfter(0);
+        QVERIFY(first);
+        QCOMPARE(first->reply, taken ? std::optional<int>(0) : std::nullopt);
+        if (taken) QVERIFY(first->ended - sent >= late);
         auto next = device->open(VendorId, ProductId);
-        QVERIFY(next->read(buffer, 1000) > 0);
+        if (!taken) QVERIFY(next->read(buffer, 1000) > 0);
         QCOMPARE(parseIdentify(Reply{buffer, 64}).form, Identify::Form::Normal);
         QCOMPARE(next->read(buffer, 0), 0);
+    }
+
+    // What the first read after a report took names the report whose reply it was,
+    // however late it came and whatever its bytes, counted as received() counts
+    // them: one received before clearReceived is negative. A read that finds
+    // nothing took none, and a report no read followed has no record.
+    void recordsWhatTheFirstReadTook() {
+        auto device = sim::SimDevice::create();
+        device->delayReplyReads(0, 1); // the identify's reply lands after the first read
+        device->garbleReply(2);        // the read request's
+        auto handle = device->open(VendorId, ProductId);
+        Report buffer{};
+        handle->write(identifyRequest().report);
+        const auto before = std::chrono::steady_clock::now();
+        QCOMPARE(handle->read(buffer, 0), 0);
+        const auto after = std::chrono::steady_clock::now();
+        const auto gaveUp = device->firstReadAfter(0);
+        QVERIFY(gaveUp && !gaveUp->reply);
+        QVERIFY(gaveUp->ended >= before && gaveUp->ended <= after);
+
+        device->clearReceived();
+        handle->write(holdRequest().report);                    // 0
+        QVERIFY(handle->read(buffer, 0) > 0);                   // the identify's
+        handle->write(readRequest(Module1::AreaSng, 0).report); // 1
+        QVERIFY(handle->read(buffer, 0) > 0);                   // the hold's
+        handle->write(holdRequest().report);                    // 2
+        handle->write(releaseRequest().report);                 // 3
+        QVERIFY(handle->read(buffer, 0) > 0);                   // the read request's, garbled
+        QVERIFY(handle->read(buffer, 0) > 0);                   // the second hold's
+        QCOMPARE(device->firstReadAfter(0)->reply, std::optional<int>(-1));
+        QCOMPARE(device->firstReadAfter(1)->reply, std::optional<int>(0));
+        QVERIFY(!device->firstReadAfter(2));
+        QCOMPARE(device->firstReadAfter(3)->reply, std::optional<int>(1));
     }
 
     // A unit that vanishes mid-exchange refuses every later report: a write error.

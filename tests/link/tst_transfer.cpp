@@ -18,6 +18,9 @@ Q_DECLARE_METATYPE(devlink::EntryRef)
 
 namespace {
 
+// A row's result that what the first part's read took decides.
+constexpr int FirstPartDecides = -1;
+
 Bytes bytes(std::initializer_list<int> list) {
     Bytes out;
     for (int b : list)
@@ -189,7 +192,7 @@ void TstTransfer::loadOutOfStep_data() {
     QTest::addColumn<bool>("identifyFirst"); // an identify exchange before the load, as the probe's
     QTest::addColumn<int>("held");           // report whose reply is held back
     QTest::addColumn<int>("reads");          // reads it is held back by (0: just after its wait)
-    QTest::addColumn<int>("result");         // RunResult
+    QTest::addColumn<int>("result");         // RunResult; FirstPartDecides: see below
     QTest::addColumn<bool>("shifted");       // the staged parts hold other requests' replies
     QTest::addColumn<Ranges>("ranges");      // what is loaded
     QTest::addColumn<int>("replyMs");        // how long the unit takes to answer
@@ -228,8 +231,11 @@ void TstTransfer::loadOutOfStep_data() {
     // identify taken at the hold, at a middle part (the fifth of ten) or at the
     // release; the unit answering in the order it was asked or each reply at its
     // own time. In order, the first part's reply behind a slow hold comes after its
-    // wait: the load stops there, unanswered. Out of order it overtakes the hold's,
-    // so the parts are the unit's, but the hold's reply is one too many all the same.
+    // wait: the load stops there, unanswered; unless the process was held up before
+    // that read long enough for the hold's reply to come, which the read then takes
+    // for the part's, and the parts are one behind. Out of order it overtakes the
+    // hold's, so the parts are the unit's, but the hold's reply is one too many all
+    // the same.
     const struct {
         const char* name;
         Kind kind;
@@ -243,8 +249,8 @@ void TstTransfer::loadOutOfStep_data() {
             const char* order = outOfOrder ? ", out of order" : "";
             const bool slowHold = slow.kind == Kind::Hold;
             QTest::addRow("%s %d ms%s, stale identify at the hold", slow.name, slow.ms, order)
-                << true << 0 << 3 << (slowHold && !outOfOrder ? int(RunResult::Failed) : outOfStep)
-                << !slowHold << few << 1 << kind << slow.ms << outOfOrder;
+                << true << 0 << 3 << (slowHold && !outOfOrder ? FirstPartDecides : outOfStep) << !slowHold
+                << few << 1 << kind << slow.ms << outOfOrder;
             QTest::addRow("%s %d ms%s, stale identify at the fifth part", slow.name, slow.ms, order)
                 << true << 0 << 3 + 1 + 4 << outOfStep << true << few << 1 << kind << slow.ms << outOfOrder;
             QTest::addRow("%s %d ms%s, stale identify at the release", slow.name, slow.ms, order)
@@ -283,7 +289,25 @@ void TstTransfer::loadOutOfStep() {
     TransferPlan plan;
     plan.ranges = ranges;
     Module1::DataImage staging{};
-    QCOMPARE(int(loadEntries(rig.dev(), plan, staging, rig.hooks)), result);
+    const int ended = int(loadEntries(rig.dev(), plan, staging, rig.hooks));
+    QString took; // behind a slow hold: what the first part's read took, which decides the result
+    if (result == FirstPartDecides) {
+        // The probe's identify is report 0, the hold 1 and the first part's request 2.
+        QCOMPARE(rig.payload(1), Hold);
+        const auto read = rig.sim->firstReadAfter(2);
+        took = !read          ? QStringLiteral("nothing: no read came")
+               : !read->reply ? QStringLiteral("nothing: it gave up")
+                              : QStringLiteral("the reply to report %1").arg(*read->reply);
+        took = QStringLiteral("the first part's read took ") + took;
+        const bool tookHold = read && read->reply == 1;
+        QVERIFY2(read && (!read->reply || tookHold), qPrintable(took));
+        result = int(tookHold ? RunResult::OutOfStep : RunResult::Failed);
+        shifted = tookHold;
+    }
+    if (!took.isEmpty()) took = QStringLiteral(", as ") + took;
+    QVERIFY2(
+        ended == result,
+        qPrintable(QStringLiteral("the load ended %1 rather than %2%3").arg(ended).arg(result).arg(took)));
     int entries = 0;
     for (const AreaRange& r : ranges)
         entries += r.last - r.first + 1;

@@ -142,30 +142,33 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     received_.push_back(report);
     replyRead_.push_back(false);
     readsBefore_.push_back(reads_);
+    firstRead_.emplace_back();
     deliverDue();
     const auto delay = delayOf(report);
     auto reply = answer(report);
     const auto now = std::chrono::steady_clock::now();
     // A late reply still waiting for its read's wait to end arrives now at the latest.
-    if (late_) send(*std::exchange(late_, std::nullopt), now);
+    if (late_) {
+        late_->due = now;
+        send(*std::exchange(late_, std::nullopt));
+    }
     if (auto f = faults_.find(n); f != faults_.end()) {
         switch (f->second.kind) {
         case Fault::Drop:
             reply.reset();
             break;
         case Fault::Delay:
-            late_ = std::move(reply);
+            if (reply) late_ = Input{std::move(*reply), n};
             reply.reset();
             break;
         case Fault::DelayReads:
-            if (reply) held_.push_back({std::move(*reply), f->second.length, {}});
+            if (reply) held_.push_back({{std::move(*reply), n}, f->second.length});
             reply.reset();
             break;
         case Fault::DelayFor:
             if (reply)
                 held_.push_back(
-                    {std::move(*reply), 0,
-                     std::chrono::steady_clock::now() + std::chrono::milliseconds(f->second.length)});
+                    {{std::move(*reply), n, now + std::chrono::milliseconds(f->second.length)}, 0});
             reply.reset();
             break;
         case Fault::Shorten:
@@ -185,7 +188,7 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
     }
     if (reply) {
         lastDue_ = std::max(now + delay, lastDue_);
-        send(std::move(*reply), outOfOrder_ ? now + delay : lastDue_);
+        send({std::move(*reply), n, outOfOrder_ ? now + delay : lastDue_});
     }
     if (disconnectAfter_ && count_ >= *disconnectAfter_) {
         plugged_ = false;
@@ -199,22 +202,37 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
 
 int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     if (!replyRead_.empty()) replyRead_.back() = true;
-    if (!plugged_) return -1;
+    const auto record = [this](const std::optional<Input>& reply) {
+        if (firstRead_.empty() || firstRead_.back()) return;
+        // Replies carry the unit's count of reports; received() counts from the last clearReceived.
+        const int firstReceived = count_ - static_cast<int>(received_.size());
+        firstRead_.back() = Taken{reply ? std::optional<int>(reply->from - firstReceived) : std::nullopt,
+                                  std::chrono::steady_clock::now()};
+    };
+    if (!plugged_) {
+        record(std::nullopt);
+        return -1;
+    }
     ++reads_;
-    const int n = takeReply(buffer, timeoutMs);
+    const auto reply = takeReply(timeoutMs);
     // Replies held back by reads land once this read has ended.
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->reads > 0 && --it->reads == 0) {
-            send(std::move(it->bytes), std::chrono::steady_clock::now());
+            it->reply.due = std::chrono::steady_clock::now();
+            send(std::move(it->reply));
             it = held_.erase(it);
         } else {
             ++it;
         }
     }
-    return n;
+    record(reply);
+    if (!reply) return 0;
+    const auto n = std::min(reply->bytes.size(), buffer.size());
+    std::copy_n(reply->bytes.begin(), n, buffer.begin());
+    return static_cast<int>(n);
 }
 
-int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
+std::optional<SimDevice::Input> SimDevice::takeReply(int timeoutMs) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     deliverDue();
     // The next reply to arrive, whether already on its way or held until a time, is
@@ -222,7 +240,7 @@ int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
     std::optional<std::chrono::steady_clock::time_point> next;
     if (!inputQueue_.empty()) next = inputQueue_.front().due;
     for (const Held& h : held_)
-        if (h.reads == 0 && (!next || h.due < *next)) next = h.due;
+        if (h.reads == 0 && (!next || h.reply.due < *next)) next = h.reply.due;
     if (next && *next <= giveUp)
         std::this_thread::sleep_until(*next);
     else if (next || waitsOut_)
@@ -230,21 +248,22 @@ int SimDevice::takeReply(std::span<std::uint8_t> buffer, int timeoutMs) {
     deliverDue();
     if (inputQueue_.empty() || inputQueue_.front().due > std::chrono::steady_clock::now()) {
         // The read gives up; the late reply lands right after.
-        if (late_) send(*std::exchange(late_, std::nullopt), std::chrono::steady_clock::now());
-        return 0;
+        if (late_) {
+            late_->due = std::chrono::steady_clock::now();
+            send(*std::exchange(late_, std::nullopt));
+        }
+        return std::nullopt;
     }
-    const auto& reply = inputQueue_.front().bytes;
-    const auto n = std::min(reply.size(), buffer.size());
-    std::copy_n(reply.begin(), n, buffer.begin());
+    Input reply = std::move(inputQueue_.front());
     inputQueue_.pop_front();
-    return static_cast<int>(n);
+    return reply;
 }
 
-void SimDevice::send(std::vector<std::uint8_t> bytes, std::chrono::steady_clock::time_point due) {
+void SimDevice::send(Input reply) {
     // The unit sends one report at a time: one due earlier arrives first.
-    const auto at = std::upper_bound(inputQueue_.begin(), inputQueue_.end(), due,
+    const auto at = std::upper_bound(inputQueue_.begin(), inputQueue_.end(), reply.due,
                                      [](const auto& t, const Input& in) { return t < in.due; });
-    inputQueue_.insert(at, Input{std::move(bytes), due});
+    inputQueue_.insert(at, std::move(reply));
 }
 
 bool SimDevice::allArrived() const {
@@ -256,10 +275,11 @@ bool SimDevice::allArrived() const {
 
 void SimDevice::deliverDue() {
     const auto now = std::chrono::steady_clock::now();
-    std::stable_sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
+    std::stable_sort(held_.begin(), held_.end(),
+                     [](const Held& a, const Held& b) { return a.reply.due < b.reply.due; });
     for (auto it = held_.begin(); it != held_.end();) {
-        if (it->reads == 0 && it->due <= now) {
-            send(std::move(it->bytes), it->due);
+        if (it->reads == 0 && it->reply.due <= now) {
+            send(std::move(it->reply));
             it = held_.erase(it);
         } else {
             ++it;

@@ -3,7 +3,8 @@
 // set. Install it with devlink::setTransport(sim) (SimDevice::install() does
 // that); every device operation then talks to it. It keeps its own memory
 // image, answers at once (or after a set delay), records every report it
-// receives, and injects faults on demand.
+// receives and which reply the first read after it took, and injects faults on
+// demand.
 #include "link/HidTransport.h"
 #include "model/DataImage.h"
 
@@ -57,10 +58,22 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     bool replyRead(std::size_t n) const { return replyRead_.at(n); }
     // Reads made on any handle before report n arrived.
     int readsBefore(std::size_t n) const { return readsBefore_.at(n); }
+    // What one read took: the reply to report `reply`, counted as received() counts
+    // reports (negative for one received before the last clearReceived), or none
+    // where it gave up empty-handed; and when it ended. A reply is tied to its
+    // report whatever its bytes, so a late, garbled or replaced one still names it.
+    struct Taken {
+        std::optional<int> reply;
+        std::chrono::steady_clock::time_point ended;
+    };
+    // What the first read after report n took; empty when no read followed it
+    // before the next report was written.
+    std::optional<Taken> firstReadAfter(std::size_t n) const { return firstRead_.at(n); }
     void clearReceived() {
         received_.clear();
         replyRead_.clear();
         readsBefore_.clear();
+        firstRead_.clear();
     }
     // Presets recalled, in order.
     const std::vector<int>& recalls() const { return recalls_; }
@@ -129,9 +142,17 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::optional<std::vector<std::uint8_t>> answer(const devlink::Report& report);
     // How long the reply to `report` takes: its kind's delay, else the unit's.
     std::chrono::milliseconds delayOf(const devlink::Report& report) const;
-    int takeReply(std::span<std::uint8_t> buffer, int timeoutMs);
-    // Puts a reply on its way to the editor, readable from `due` on.
-    void send(std::vector<std::uint8_t> bytes, std::chrono::steady_clock::time_point due);
+    // A reply on its way: its bytes, the report it answers (counted as reportCount()
+    // counts them) and when it can be read.
+    struct Input {
+        std::vector<std::uint8_t> bytes;
+        int from = 0;
+        std::chrono::steady_clock::time_point due{};
+    };
+    // The reply a read takes within `timeoutMs`, or none.
+    std::optional<Input> takeReply(int timeoutMs);
+    // Puts a reply on its way to the editor, readable from `reply.due` on.
+    void send(Input reply);
     // Moves held replies whose time has come into the input queue.
     void deliverDue();
     std::span<std::uint8_t> target(int area, int entry);
@@ -155,21 +176,17 @@ class SimDevice : public devlink::HidTransport, public std::enable_shared_from_t
     std::vector<std::vector<std::uint8_t>> firmwareLines_;
     std::vector<int> progress_;
     // Replies on their way, in the order they arrive; each readable from its `due` on.
-    struct Input {
-        std::vector<std::uint8_t> bytes;
-        std::chrono::steady_clock::time_point due{};
-    };
     std::deque<Input> inputQueue_;
     // A late reply, queued once the read that waited for it has given up.
-    std::optional<std::vector<std::uint8_t>> late_;
-    // Replies held back by a number of reads or until a time.
+    std::optional<Input> late_;
+    // Replies held back by a number of reads or until a time (`reply.due`).
     struct Held {
-        std::vector<std::uint8_t> bytes;
-        int reads = 0; // reads still to end; 0 when it waits for `due`
-        std::chrono::steady_clock::time_point due{};
+        Input reply;
+        int reads = 0; // reads still to end; 0 when it waits for `reply.due`
     };
     std::vector<Held> held_;
     std::vector<int> readsBefore_;
+    std::vector<std::optional<Taken>> firstRead_;
     int reads_ = 0;
     int openHandles_ = 0;
     int opens_ = 0;
