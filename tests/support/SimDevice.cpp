@@ -202,12 +202,13 @@ bool SimDevice::handleWrite(const devlink::Report& report) {
 
 int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
     if (!replyRead_.empty()) replyRead_.back() = true;
-    const auto record = [this](const std::optional<Input>& reply) {
+    // `from`: the report whose reply the read took, as the unit counts them; none
+    // where it took none.
+    const auto record = [this](std::optional<int> from) {
         if (firstRead_.empty() || firstRead_.back()) return;
-        // Replies carry the unit's count of reports; received() counts from the last clearReceived.
-        const int firstReceived = count_ - static_cast<int>(received_.size());
-        firstRead_.back() = Taken{reply ? std::optional<int>(reply->from - firstReceived) : std::nullopt,
-                                  std::chrono::steady_clock::now()};
+        // received() counts from the last clearReceived.
+        if (from) *from -= count_ - static_cast<int>(received_.size());
+        firstRead_.back() = Taken{from, std::chrono::steady_clock::now()};
     };
     if (!plugged_) {
         record(std::nullopt);
@@ -225,8 +226,11 @@ int SimDevice::handleRead(std::span<std::uint8_t> buffer, int timeoutMs) {
             ++it;
         }
     }
-    record(reply);
-    if (!reply) return 0;
+    if (!reply) {
+        record(std::nullopt);
+        return 0;
+    }
+    record(reply->from);
     const auto n = std::min(reply->bytes.size(), buffer.size());
     std::copy_n(reply->bytes.begin(), n, buffer.begin());
     return static_cast<int>(n);
