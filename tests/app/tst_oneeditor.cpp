@@ -13,6 +13,7 @@
 //                         it says "relaying" once it listens
 #include "app/SingleInstance.h"
 #include "support/ChildProcess.h"
+#include "support/Folders.h"
 
 #include <QLocalSocket>
 #include <QScopeGuard>
@@ -89,10 +90,6 @@ QString lockIn(const QString& cache) {
 // folder is temp.
 QString standInIn(const QString& temp) {
     return temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-}
-
-bool holdsNothing(const QString& folder) {
-    return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // On an X display rather than offscreen.
@@ -703,12 +700,7 @@ class TestOneEditor : public QObject {
             return start.said().filter(QStringLiteral(" is ignored: "));
         };
         // Whether nothing was made in the folder a start was made from.
-        const auto madeNothingIn = [&](const QString& work) {
-            return QDir(here + work)
-                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot) == QStringList{QStringLiteral("below")} &&
-                   holdsNothing(here + work + QStringLiteral("/below"));
-        };
+        const auto madeNothingIn = [&](const QString& work) { return holdsBelowAlone(here + work); };
 
         // Where a start took a TMPDIR that names no folder, Qt's temporary folder is
         // none, and its stand-in lands in "/" itself, outside every folder of the row's:

@@ -9,6 +9,7 @@
 // folder, nor in "/". Where they cannot be made, the suite stops before anything of
 // its own runs, saying which folder and why, rather than run in the session's.
 #include "support/ChildProcess.h"
+#include "support/Folders.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,10 +35,6 @@ QString valueOf(const QStringList& said, const QString& name) {
     return {};
 }
 
-bool holdsNothing(const QString& folder) {
-    return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 class TestSuiteFolders : public QObject {
@@ -56,13 +53,6 @@ class TestSuiteFolders : public QObject {
         env.remove(QStringLiteral("TMPDIR"));
         if (!temp.isNull()) env.insert(QStringLiteral("TMPDIR"), temp);
         return env;
-    }
-
-    // Whether nothing was made in the working folder, which holds "below".
-    bool madeNothingInWork() const {
-        return QDir(work()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot) == QStringList{QStringLiteral("below")} &&
-               holdsNothing(work() + QStringLiteral("/below"));
     }
 
   private slots:
@@ -135,7 +125,7 @@ class TestSuiteFolders : public QObject {
         QCOMPARE(said.filter(QStringLiteral("TMPDIR")), warned);
         QVERIFY(runtime != cache);
         QVERIFY(runtimeGone && cacheGone);
-        QVERIFY(madeNothingInWork());
+        QVERIFY(holdsBelowAlone(work()));
         if (stands) QVERIFY(holdsNothing(temp));
     }
 
@@ -166,7 +156,7 @@ class TestSuiteFolders : public QObject {
                  qPrintable(why.front()));
         QVERIFY2(valueOf(said, QStringLiteral("runtime")).isNull(), qPrintable(said.join(QLatin1Char('\n'))));
         QVERIFY(holdsNothing(closed));
-        QVERIFY(madeNothingInWork());
+        QVERIFY(holdsBelowAlone(work()));
     }
 };
 
