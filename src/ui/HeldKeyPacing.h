@@ -45,6 +45,9 @@ class HeldKeyPacing : public QObject {
     // clock since; none before the first move, or once our clock has run on past
     // half the window system's round, where stamps no longer compare with it.
     std::optional<quint32> windowSystemNow() const;
+    // The window system's time at which the last move had been handled, none before
+    // the first: a repeat stamped earlier queued behind it.
+    std::optional<quint32> lastMoveEnd() const { return m_lastMoveEnd; }
     // Whether the window system's time `a` comes before `b`: compared as serial
     // numbers, which holds while they lie within 24 days of each other.
     static bool stampedBefore(quint32 a, quint32 b) { return qint32(a - b) < 0; }

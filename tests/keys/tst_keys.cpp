@@ -716,9 +716,14 @@ class TestKeys : public QObject {
     // unit's recall. The list keeps the pace of the slower of the two: while the key
     // is held it moves at least three rows of every four that the repeats, or its
     // moves, allow. A move lasts the unit's reply, or longer where the processor is
-    // busy; how long the moves really took is the time from reading the press to
-    // reading the let-go, all of it spent handling keys, shared among the rows moved.
-    // So however slow the processor, a list that idles between moves falls short.
+    // busy or the process is held up, on some moves more than on others; so each row
+    // moved on a repeat counts for what really happened, the time on our clock from
+    // its move to the next (or to the let-go), or the time to the next repeat where
+    // that was longer: a list that keeps pace moves on at once where a repeat came
+    // during the move, else on the next repeat. The repeats move the list from the
+    // first of them, or from the end of the press's move where a held-up move ended
+    // later, to the let-go. So however slow the processor, and however unevenly, a
+    // list that idles between moves falls short.
     // Once the key is let go it stops, at most one row on and never past a row for
     // every repeat or reply; the unit's last recall is the preset the list shows, one
     // recall for every row it moved. The window system's events come stamped with its
@@ -738,6 +743,39 @@ class TestKeys : public QObject {
         pagerig::Rig<QWidget>::clickRow(l, 0);
         m_session.unit->setReplyDelay(std::chrono::milliseconds(unit));
         const std::size_t recalls = m_session.unit->recalls().size();
+
+        // What happened on our clock, from reading the press: when the list read each
+        // key press that moved it (a move begins as its key is read, or as the move
+        // before it in that key's turn ends), and when it read the let-go, with the row
+        // it showed then. Installed before the busy processor's filter, this one sees
+        // each key press just as the list does, once the busy processor has held it up.
+        struct Held : QObject {
+            ui::List* list;
+            QElapsedTimer sincePress;
+            double keyRead = 0;    // ms, the key press the list is on
+            QList<double> moves;   // ms, while the key is held
+            double letGoRead = -1; // ms
+            int row = -1;
+            explicit Held(ui::List* l) : list(l) {
+                connect(l, &ui::List::rowSelected, this, [this] {
+                    if (row < 0) moves << keyRead;
+                });
+            }
+            double now() const { return double(sincePress.nsecsElapsed()) / 1e6; }
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+                const bool repeat = static_cast<QKeyEvent*>(e)->isAutoRepeat();
+                if (e->type() == QEvent::KeyPress) {
+                    if (!repeat) sincePress.start();
+                    keyRead = now();
+                } else if (!repeat) {
+                    row = list->selectedRow();
+                    letGoRead = now();
+                }
+                return false;
+            }
+        } watch(l);
+        l->installEventFilter(&watch);
 
         // The busy processor: inside the move, once the row is chosen; and before the
         // list sees a key press at all.
@@ -763,50 +801,39 @@ class TestKeys : public QObject {
             postKey(l, QEvent::KeyRelease, Qt::Key_Down, true, stamp(at));
             postKey(l, QEvent::KeyPress, Qt::Key_Down, true, stamp(at));
         }
-        // The row the list shows when the key is let go, and the time on our clock
-        // from reading the press to reading the let-go. Installed last, this filter
-        // sees every key before the busy processor's does, so that time holds the
-        // press's delay too.
-        struct LetGo : QObject {
-            ui::List* list;
-            int row = -1;
-            QElapsedTimer sincePress;
-            qint64 handled = -1; // ms
-            explicit LetGo(ui::List* l) : list(l) {}
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-                if (static_cast<QKeyEvent*>(e)->isAutoRepeat()) return false;
-                if (e->type() == QEvent::KeyPress) {
-                    sincePress.start();
-                } else {
-                    row = list->selectedRow();
-                    handled = sincePress.elapsed();
-                }
-                return false;
-            }
-        } watch(l);
-        l->installEventFilter(&watch);
         postKey(l, QEvent::KeyRelease, Qt::Key_Down, false, stamp(letGo));
         QTRY_VERIFY_WITH_TIMEOUT(watch.row >= 0, 20000);
         QCoreApplication::sendPostedEvents(); // whatever the list put off till the queue was read
         const int heldRows = watch.row;
+        const QList<double>& moves = watch.moves;
+        QVERIFY2(!moves.isEmpty(), "the press moved nothing");
+        QCOMPARE(moves.size(), qsizetype(heldRows)); // a move for every row, the press's first
 
-        // The rows the repeats allow, or the moves while they come: each as long as
-        // the unit's reply, or as the moves really took (the press's own among them).
-        const double perMove = double(watch.handled) / std::max(heldRows, 1);
-        const int allowed = std::min(repeats, int((letGo - firstRepeat) / std::max(double(unit), perMove)));
+        // The rows the repeats allow, or the moves while they come: each row moved on
+        // a repeat for as long as it stood, its move as long as it really took.
+        const auto stood = [&](qsizetype i) {
+            return (i + 1 < moves.size() ? moves[i + 1] : watch.letGoRead) - moves[i];
+        };
+        double rowsStood = 0;
+        for (qsizetype i = 1; i < moves.size(); ++i)
+            rowsStood += std::max(stood(i), double(every));
+        const double perRow =
+            moves.size() > 1 ? rowsStood / double(moves.size() - 1) : double(std::max(unit, every));
+        const double repeating = letGo - std::max(double(firstRepeat), stood(0));
+        const int allowed = std::min(repeats, int(std::max(repeating, 0.0) / perRow));
         const int fewestRows = 1 + allowed * 3 / 4;
         // No processor moves the list faster than the unit replies.
         const int mostRows = 1 + std::min(repeats, letGo / unit);
         const int moved = l->selectedRow();
         const QString figures =
-            QStringLiteral("moved %1 rows, %2 while held, on %3 repeats; %4 ms from press to let-go, "
-                           "%5 ms a move, %6 rows allowed")
+            QStringLiteral("moved %1 rows, %2 while held, on %3 repeats; the press's move %4 ms, then "
+                           "%5 ms a row for %6 ms of repeats, %7 rows allowed")
                 .arg(moved)
                 .arg(heldRows)
                 .arg(repeats)
-                .arg(watch.handled)
-                .arg(perMove, 0, 'f', 1)
+                .arg(stood(0), 0, 'f', 1)
+                .arg(perRow, 0, 'f', 1)
+                .arg(repeating, 0, 'f', 0)
                 .arg(allowed);
         QVERIFY2(heldRows >= fewestRows, qPrintable(figures));
         QVERIFY2(moved <= heldRows + 1 && moved <= mostRows, qPrintable(figures));
