@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <unistd.h>
+
 // The first folder on the way to folder, itself included, that other users cannot
 // pass; empty where they can pass them all. A suite running as root makes its
 // folders passable where it plays another user's starts in them, and a row that
@@ -66,6 +68,29 @@ class ChildProcess {
         QString sources;
     };
     static constexpr const char* AccountsElsewhere = "accounts answered elsewhere:";
+    // In a mount namespace: folder, an empty one on a file system of the start's own
+    // with room for this many entries and no more, so that a start can make some of
+    // what it makes there and not the rest. The folder goes with the namespace, and
+    // with it whatever the program left there: once the program has ended, the start
+    // says each entry the folder holds as a line "left NAME", and ends as the program
+    // did. The program runs below the shell that says so, which ending the start does
+    // not reach; a program that does not end by itself keeps the namespace. As root,
+    // or as a user where the system lets one make a namespace of its own (roomAllowed).
+    struct Room {
+        QString folder;
+        int entries;
+    };
+    static constexpr const char* Left = "left ";
+    static constexpr const char* RoomNeedsNamespace =
+        "a folder of limited room needs the suite to run as root, or the system to let a user make a "
+        "namespace of its own";
+    static bool roomAllowed() {
+        if (::geteuid() == 0) return true;
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), userMounts() + QStringList{QStringLiteral("true")});
+        return probe.waitForFinished(EndMs) && probe.exitStatus() == QProcess::NormalExit &&
+               probe.exitCode() == 0;
+    }
     struct WithoutProc {};
     struct MachineName {
         QString name;
@@ -84,6 +109,23 @@ class ChildProcess {
         : ChildProcess(QStringLiteral("unshare"),
                        inOwnMounts(QStringLiteral("mount --bind -o ro \"$0\" \"$0\""), {readOnly.folder},
                                    program, arguments),
+                       env, workingFolder, errors) {}
+    ChildProcess(const Room& room, const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& workingFolder = {}, Errors errors = Errors::PassedOn)
+        : ChildProcess(QStringLiteral("unshare"),
+                       (::geteuid() == 0
+                            ? QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                          QStringLiteral("private")}
+                            : userMounts()) +
+                           QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                       QStringLiteral("mount -t tmpfs -o nr_inodes=%1 none \"$0\" && "
+                                                      "{ \"$@\"; ended=$?; ls -A \"$0\" | sed 's/^/%2/'; "
+                                                      "exit $ended; }")
+                                           .arg(room.entries + 1) // the folder itself is one
+                                           .arg(QLatin1String(Left)),
+                                       room.folder, program} +
+                           arguments,
                        env, workingFolder, errors) {}
     ChildProcess(const Accounts& accounts, const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
@@ -141,6 +183,12 @@ class ChildProcess {
     void closeInput() { m_process.closeWriteChannel(); }
 
   private:
+    // unshare's arguments for a mount namespace of a user's own, in which the user is
+    // root and may mount a file system such as tmpfs.
+    static QStringList userMounts() {
+        return {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                QStringLiteral("--propagation"), QStringLiteral("private")};
+    }
     static QStringList inOwnMounts(const QString& mount, const QStringList& named, const QString& program,
                                    const QStringList& arguments) {
         return unshared(QStringLiteral("--mount"), mount, named, program, arguments);

@@ -1,13 +1,19 @@
 // A suite's own runtime and cache folders (SuiteFolders.cpp), wherever the suite is
 // run from and whatever TMPDIR names, as a developer runs one by hand, straight from
-// the build. This suite starts itself again as such a suite, from a working folder of
-// the row's, with TMPDIR as the row names it; started as
-//   --report   it says "runtime PATH", "cache PATH" and "temp PATH" (Qt's temporary
-//              folder), and ends
+// the build; and the folders a process the suite starts inherits. This suite starts
+// itself again, as such a suite from a working folder of the row's, with TMPDIR as the
+// row names it, or as a process of this suite's, with the marker this suite set;
+// started as
+//   --report   it says "runtime PATH", "cache PATH", "temp PATH" (Qt's temporary
+//              folder) and "marker VALUE" (what the processes it starts are given),
+//              and ends
 // A TMPDIR that is not an absolute path to a folder is dropped, saying so once, and
 // the folders are made in the system's temporary folder: never below the working
 // folder, nor in "/". Where they cannot be made, the suite stops before anything of
-// its own runs, saying which folder and why, rather than run in the session's.
+// its own runs, saying which folder and why, rather than run in the session's. A
+// marker that no suite set, exported in a shell or left from a suite that has ended,
+// is dropped in the same words; a process the suite started keeps its folders and
+// makes none. A value a message names is shown on one line, as it reads back.
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 
@@ -15,16 +21,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int EndsMs = 15000;
+const QString Marker = QStringLiteral("ZQK_SUITE_FOLDERS");
 
 int report() {
     say(("runtime " + qgetenv("XDG_RUNTIME_DIR")).constData());
     say(("cache " + qgetenv("XDG_CACHE_HOME")).constData());
     say(qPrintable(QStringLiteral("temp ") + QDir::tempPath()));
+    say(("marker " + qgetenv("ZQK_SUITE_FOLDERS")).constData());
     return 0;
 }
 
@@ -35,6 +45,19 @@ QString valueOf(const QStringList& said, const QString& name) {
     return {};
 }
 
+QString lines(const QStringList& said) {
+    return said.join(QLatin1Char('\n'));
+}
+
+// How a suite says it drops a variable's value.
+QString ignored(const QString& variable, const QString& shown, const QString& why) {
+    return QStringLiteral("%1 (%2) is ignored: %3.").arg(variable, shown, why);
+}
+
+const QString Relative = QStringLiteral("it is not an absolute path");
+const QString NoFolder = QStringLiteral("it names no folder");
+const QString NotAlone = QStringLiteral("it names a folder that is not this user's alone");
+
 } // namespace
 
 class TestSuiteFolders : public QObject {
@@ -44,15 +67,53 @@ class TestSuiteFolders : public QObject {
 
     QString path() const { return folder->path(); }
     QString work() const { return path() + QStringLiteral("/work"); }
+    QString temp() const { return path() + QStringLiteral("/temp"); }
 
     // A suite started by hand: nothing of this suite's run is passed on but its
     // environment, where TMPDIR is temp (null: unset).
     QProcessEnvironment byHand(const QString& temp) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("ZQK_SUITE_FOLDERS"));
+        env.remove(Marker);
         env.remove(QStringLiteral("TMPDIR"));
         if (!temp.isNull()) env.insert(QStringLiteral("TMPDIR"), temp);
         return env;
+    }
+
+    // A suite started by hand from the row's working folder, with TMPDIR the bytes of
+    // temp as they are (null: unset), saying what it reports and its messages. Bytes
+    // that are no UTF-8 text are set by a shell, from octal escapes, as the suite
+    // starts: an environment of Qt's holds text alone.
+    std::unique_ptr<ChildProcess> startedByHand(const QByteArray& temp) const {
+        const QString program = QCoreApplication::applicationFilePath();
+        const QStringList arguments{QStringLiteral("--report")};
+        const QString text = QString::fromUtf8(temp);
+        if (temp.isNull() || text.toUtf8() == temp)
+            return std::make_unique<ChildProcess>(program, arguments,
+                                                  byHand(temp.isNull() ? QString() : text), work(),
+                                                  ChildProcess::Errors::Said);
+        QString octal;
+        for (const char byte : temp)
+            octal += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        return std::make_unique<ChildProcess>(
+            QStringLiteral("sh"),
+            QStringList{
+                QStringLiteral("-c"),
+                QStringLiteral("TMPDIR=$(printf \"$0\"; echo .) && TMPDIR=${TMPDIR%.} && export TMPDIR && "
+                               "exec \"$@\""),
+                octal, program} +
+                arguments,
+            byHand({}), work(), ChildProcess::Errors::Said);
+    }
+
+    // Whether a folder a suite said it made was gone once it ended. One left is
+    // removed here, so that the row fails without leaving it behind; this suite's own
+    // folders, which a suite that made none would name, stay.
+    static bool gone(const QString& made) {
+        const QStringList ours{qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                               qEnvironmentVariable("XDG_CACHE_HOME")};
+        if (made.isEmpty() || ours.contains(made) || !QFileInfo::exists(made)) return true;
+        QDir(made).removeRecursively();
+        return false;
     }
 
   private slots:
@@ -71,91 +132,280 @@ class TestSuiteFolders : public QObject {
     }
 
     void foldersAreMadeInAFitTemporaryFolder_data() {
-        QTest::addColumn<QString>("temp");    // TMPDIR; null: unset; "@" the row's folder
+        QTest::addColumn<QByteArray>("temp"); // TMPDIR; null: unset; "@" the row's folder
         QTest::addColumn<QString>("ignored"); // why it is dropped; empty where it stands
         QTest::addColumn<bool>("stands");     // the folders are made in it, else in the system's
-        const QString relative = QStringLiteral("it is not an absolute path");
-        const QString noFolder = QStringLiteral("it names no folder");
-        const auto row = [](const char* tag, const char* temp, const QString& ignored, bool stands) {
-            QTest::newRow(tag) << QString::fromLatin1(temp) << ignored << stands;
+        QTest::addColumn<QString>("shown");   // TMPDIR as the suite says it; null: as it is
+        const auto row = [](const char* tag, const char* temp, const QString& ignored, bool stands,
+                            const char* shown = nullptr) {
+            QTest::newRow(tag) << QByteArray(temp) << ignored << stands << QString::fromUtf8(shown);
         };
         row("a folder", "@/temp", {}, true);
         row("unset", nullptr, {}, false);
         row("empty", "", {}, false);
-        row("missing", "@/missing", noFolder, false);
-        row("a file", "@/plain", noFolder, false);
-        row("through a file", "@/plain/temp", noFolder, false);
-        row("relative, a folder below", "below", relative, false);
-        row("relative, the working folder", ".", relative, false);
-        row("relative, a folder above", "../temp", relative, false);
-        row("relative, missing", "gone", relative, false);
+        row("missing", "@/missing", NoFolder, false);
+        row("a file", "@/plain", NoFolder, false);
+        row("through a file", "@/plain/temp", NoFolder, false);
+        row("relative, a folder below", "below", Relative, false);
+        row("relative, the working folder", ".", Relative, false);
+        row("relative, a folder above", "../temp", Relative, false);
+        row("relative, missing", "gone", Relative, false);
+        // Said on one line, each control character and each byte that is no UTF-8 text
+        // as an escape, and a backslash doubled, so that the line reads back as the value.
+        row("a newline", "@/new\nline", NoFolder, false, "@/new\\nline");
+        row("an escape character", "@/\x1b[31mred", NoFolder, false, "@/\\x1b[31mred");
+        row("a tab, relative", "a\tb", Relative, false, "a\\tb");
+        row("a delete", "@/\x7f", NoFolder, false, "@/\\x7f");
+        row("a backslash", "@/back\\nslash", NoFolder, false, "@/back\\\\nslash");
+        row("a C1 control",
+            "@/\xc2\x9b"
+            "31m",
+            NoFolder, false, "@/\\xc2\\x9b31m");
+        row("UTF-8 text", "@/gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x8e\xb9", NoFolder, false);
+        row("no UTF-8 text",
+            "@/\xff"
+            "x",
+            NoFolder, false, "@/\\xffx");
+        row("overlong forms", "@/\xc0\xaf|\xe0\x80\xaf|\xf0\x80\x80\xaf", NoFolder, false,
+            "@/\\xc0\\xaf|\\xe0\\x80\\xaf|\\xf0\\x80\\x80\\xaf");
+        row("a surrogate", "@/\xed\xa0\x80", NoFolder, false, "@/\\xed\\xa0\\x80");
+        row("past U+10FFFF", "@/\xf4\x90\x80\x80", NoFolder, false, "@/\\xf4\\x90\\x80\\x80");
+        row("a character cut short", "@/\xe2\x82", NoFolder, false, "@/\\xe2\\x82");
     }
     void foldersAreMadeInAFitTemporaryFolder() {
-        QFETCH(QString, temp);
+        QFETCH(QByteArray, temp);
         QFETCH(QString, ignored);
         QFETCH(bool, stands);
-        if (!temp.isNull()) temp.replace(QLatin1Char('@'), path());
-        const QString made = stands ? temp : QFileInfo(QStringLiteral("/tmp")).canonicalFilePath();
+        QFETCH(QString, shown);
+        temp.replace('@', QFile::encodeName(path()));
+        if (shown.isNull()) shown = QString::fromUtf8(temp);
+        shown.replace(QLatin1Char('@'), path());
+        const QString made =
+            stands ? QString::fromUtf8(temp) : QFileInfo(QStringLiteral("/tmp")).canonicalFilePath();
 
-        ChildProcess suite(QCoreApplication::applicationFilePath(), {QStringLiteral("--report")},
-                           byHand(temp), work(), ChildProcess::Errors::Said);
-        QVERIFY(suite.waitForEnd(EndsMs));
-        const QStringList said = suite.said();
+        const std::unique_ptr<ChildProcess> suite = startedByHand(temp);
+        QVERIFY(suite->waitForEnd(EndsMs));
+        const QStringList said = suite->said();
         const QString runtime = valueOf(said, QStringLiteral("runtime"));
         const QString cache = valueOf(said, QStringLiteral("cache"));
         // What it made, it removes as it ends; what it left, the row removes, and fails.
-        // This suite's own folders, which it would name had it made none, stay.
-        const QStringList ours{qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                               qEnvironmentVariable("XDG_CACHE_HOME")};
-        const auto gone = [&ours](const QString& folder) {
-            if (folder.isEmpty() || ours.contains(folder) || !QFileInfo::exists(folder)) return true;
-            QDir(folder).removeRecursively();
-            return false;
-        };
         const bool runtimeGone = gone(runtime);
         const bool cacheGone = gone(cache);
-        QVERIFY2(suite.endedWell(), qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY2(suite->endedWell(), qPrintable(lines(said)));
 
         QCOMPARE(valueOf(said, QStringLiteral("temp")), made);
         for (const QString& own : {runtime, cache})
             QVERIFY2(QFileInfo(own).path() == made, qPrintable(own));
-        const QStringList warned =
-            ignored.isEmpty() ? QStringList()
-                              : QStringList{QStringLiteral("TMPDIR (%1) is ignored: %2.").arg(temp, ignored)};
+        const QStringList warned = ignored.isEmpty()
+                                       ? QStringList()
+                                       : QStringList{::ignored(QStringLiteral("TMPDIR"), shown, ignored)};
         QCOMPARE(said.filter(QStringLiteral("TMPDIR")), warned);
         QVERIFY(runtime != cache);
         QVERIFY(runtimeGone && cacheGone);
         QVERIFY(holdsBelowAlone(work()));
-        if (stands) QVERIFY(holdsNothing(temp));
+        if (stands) QVERIFY(holdsNothing(QString::fromUtf8(temp)));
     }
 
-    // A temporary folder in which nothing can be made: as root, one mounted read-only
-    // for the start alone; otherwise, one closed to writing.
+    // A temporary folder in which the suite can make none of its folders, or the
+    // runtime folder alone: it stops at the first it cannot make and says that one
+    // alone; the one it made before, it removes. In no folder: as root, one mounted
+    // read-only for the start alone; otherwise, one closed to writing. In one folder:
+    // a file system of the start's own with room for one, whose contents the start
+    // says once the suite has ended (as the row cannot see them once it is gone).
+    void suiteStopsWhereItsFoldersCannotBeMade_data() {
+        QTest::addColumn<int>("room");         // the folders TMPDIR has room for
+        QTest::addColumn<QString>("variable"); // of the folder it cannot make
+        QTest::addColumn<QString>("name");
+        QTest::newRow("room for no folder")
+            << 0 << QStringLiteral("XDG_RUNTIME_DIR") << QStringLiteral("runtime");
+        QTest::newRow("room for one folder")
+            << 1 << QStringLiteral("XDG_CACHE_HOME") << QStringLiteral("cache");
+    }
     void suiteStopsWhereItsFoldersCannotBeMade() {
-        const QString closed = path() + QStringLiteral("/closed");
+        QFETCH(int, room);
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
         const bool root = ::geteuid() == 0;
-        if (!root) QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
-        const QProcessEnvironment env = byHand(closed);
+        const QString tempFolder = room == 0 ? path() + QStringLiteral("/closed") : temp();
+        if (room == 0 && !root)
+            QVERIFY(QFile::setPermissions(tempFolder, QFile::ReadOwner | QFile::ExeOwner));
+        if (room > 0 && !ChildProcess::roomAllowed()) QSKIP(ChildProcess::RoomNeedsNamespace);
+        const QProcessEnvironment env = byHand(tempFolder);
         const QStringList arguments{QStringLiteral("--report")};
         const QString program = QCoreApplication::applicationFilePath();
-        const auto suite =
-            root
-                ? std::make_unique<ChildProcess>(ChildProcess::ReadOnly{closed}, program, arguments, env,
-                                                 work(), ChildProcess::Errors::Said)
-                : std::make_unique<ChildProcess>(program, arguments, env, work(), ChildProcess::Errors::Said);
+        const auto errors = ChildProcess::Errors::Said;
+        const auto suite = room > 0 ? std::make_unique<ChildProcess>(ChildProcess::Room{tempFolder, room},
+                                                                     program, arguments, env, work(), errors)
+                           : root   ? std::make_unique<ChildProcess>(ChildProcess::ReadOnly{tempFolder},
+                                                                   program, arguments, env, work(), errors)
+                                    : std::make_unique<ChildProcess>(program, arguments, env, work(), errors);
         QVERIFY(suite->waitForEnd(EndsMs));
         const QStringList said = suite->said();
-        QVERIFY2(!suite->endedWell(), qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY2(!suite->endedWell(), qPrintable(lines(said)));
         const QString stops = QStringLiteral("The suite stops rather than run in the session's own.");
-        const QString cannot =
-            QStringLiteral("The suite's runtime folder (XDG_RUNTIME_DIR) cannot be made in %1: ").arg(closed);
-        const QStringList why = said.filter(cannot);
+        const QString cannot = QStringLiteral("The suite's %1 folder (%2) cannot be made in %3: ")
+                                   .arg(name, variable, tempFolder);
+        const QStringList why = said.filter(QStringLiteral(" cannot be made in "));
         QCOMPARE(why.size(), 1);
-        QVERIFY2(why.front().endsWith(QStringLiteral(". ") + stops) &&
+        QVERIFY2(why.front().startsWith(cannot) && why.front().endsWith(QStringLiteral(". ") + stops) &&
                      why.front().size() > cannot.size() + stops.size() + 2,
                  qPrintable(why.front()));
-        QVERIFY2(valueOf(said, QStringLiteral("runtime")).isNull(), qPrintable(said.join(QLatin1Char('\n'))));
-        QVERIFY(holdsNothing(closed));
+        QVERIFY2(valueOf(said, QStringLiteral("runtime")).isNull(), qPrintable(lines(said)));
+        QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(ChildProcess::Left))),
+                 QStringList());
+        QVERIFY(holdsNothing(tempFolder));
+        QVERIFY(holdsBelowAlone(work()));
+    }
+
+    // A process this suite started (the suite started again, with the marker this
+    // suite set) keeps the folders its environment names, this suite's or those the
+    // row gave it, and passes the marker on as it came. It makes no folder of its own,
+    // nor settles its TMPDIR, whatever that names: in a namespace of its own as well,
+    // where its temporary folder is read-only to it, or there is no /proc. (One
+    // started as root that becomes another user has settled this before it changes.)
+    void startedProcessKeepsItsSuitesFolders_data() {
+        QTest::addColumn<QString>("temp");    // TMPDIR; "@" the row's folder
+        QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR; empty: this suite's; "-": unset
+        QTest::addColumn<QString>("cache");   // XDG_CACHE_HOME, as runtime
+        QTest::addColumn<QString>("start");   // "" as it is; "read-only" or "without /proc" (as root)
+        const auto row = [](const char* tag, const char* temp, const char* runtime, const char* cache,
+                            const char* start = "") {
+            QTest::newRow(tag) << QString::fromUtf8(temp) << QString::fromUtf8(runtime)
+                               << QString::fromUtf8(cache) << QString::fromUtf8(start);
+        };
+        row("TMPDIR a folder", "@/temp", "", "");
+        row("TMPDIR relative", "below", "", "");
+        row("TMPDIR missing", "@/missing", "", "");
+        row("TMPDIR with a newline", "@/new\nline", "", "");
+        row("folders of the row's", "@/temp", "@/runtime", "@/cache");
+        row("no folders", "@/temp", "-", "-");
+        row("read-only to it", "@/temp", "", "", "read-only");
+        row("without /proc", "@/temp", "", "", "without /proc");
+    }
+    void startedProcessKeepsItsSuitesFolders() {
+        QFETCH(QString, temp);
+        QFETCH(QString, runtime);
+        QFETCH(QString, cache);
+        QFETCH(QString, start);
+        const bool readOnly = start == QLatin1String("read-only");
+        const bool withoutProc = start == QLatin1String("without /proc");
+        if (readOnly && ::geteuid() != 0) QSKIP(ChildProcess::ReadOnlyNeedsRoot);
+        if (withoutProc && ::geteuid() != 0) QSKIP(ChildProcess::WithoutProcNeedsRoot);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QVERIFY2(env.contains(Marker), "this suite set no marker");
+        env.insert(QStringLiteral("TMPDIR"), temp.replace(QLatin1Char('@'), path()));
+        const auto given = [this, &env](const char* variable, QString& value) {
+            if (value.isEmpty()) value = qEnvironmentVariable(variable);
+            value.replace(QLatin1Char('@'), path());
+            if (value == QLatin1String("-")) {
+                env.remove(QLatin1String(variable));
+                value.clear();
+            } else {
+                env.insert(QLatin1String(variable), value);
+            }
+        };
+        given("XDG_RUNTIME_DIR", runtime);
+        given("XDG_CACHE_HOME", cache);
+
+        const QString program = QCoreApplication::applicationFilePath();
+        const QStringList arguments{QStringLiteral("--report")};
+        const auto errors = ChildProcess::Errors::Said;
+        // Its messages said where the start lets them be: without /proc, they are
+        // passed on to this suite's own.
+        const auto suite =
+            readOnly ? std::make_unique<ChildProcess>(ChildProcess::ReadOnly{path()}, program, arguments, env,
+                                                      work(), errors)
+            : withoutProc
+                ? std::make_unique<ChildProcess>(ChildProcess::WithoutProc{}, program, arguments, env)
+                : std::make_unique<ChildProcess>(program, arguments, env, work(), errors);
+        QVERIFY(suite->waitForEnd(EndsMs));
+        const QStringList said = suite->said();
+        const bool runtimeGone = gone(valueOf(said, QStringLiteral("runtime")));
+        const bool cacheGone = gone(valueOf(said, QStringLiteral("cache")));
+        QVERIFY2(suite->endedWell(), qPrintable(lines(said)));
+
+        QCOMPARE(valueOf(said, QStringLiteral("runtime")), runtime);
+        QCOMPARE(valueOf(said, QStringLiteral("cache")), cache);
+        QCOMPARE(valueOf(said, QStringLiteral("marker")), env.value(Marker));
+        QCOMPARE(said.filter(QStringLiteral(" is ignored: ")), QStringList());
+        QVERIFY(runtimeGone && cacheGone);
+        QVERIFY(holdsNothing(this->temp()));
+        QVERIFY(holdsBelowAlone(work()));
+    }
+
+    // A marker this suite did not set, as a shell that exported it passes it on, or
+    // as it is left from a suite that has ended: the suite says once that it ignores
+    // it, makes its own folders and removes them as it ends, and passes on a marker
+    // that names its own runtime folder. The folder a marker names must be there, and
+    // this user's alone, as the suite made it.
+    void markerNoSuiteSetIsIgnored_data() {
+        QTest::addColumn<QString>("marker");  // "@" the row's folder; "%ended": a suite's that has ended
+        QTest::addColumn<QString>("ignored"); // why it is dropped
+        QTest::addColumn<QString>("shown");   // the marker as the suite says it; null: as it is
+        const auto row = [](const char* tag, const char* marker, const QString& ignored,
+                            const char* shown = nullptr) {
+            QTest::newRow(tag) << QString::fromUtf8(marker) << ignored << QString::fromUtf8(shown);
+        };
+        row("a flag", "1", Relative);
+        row("empty", "", Relative);
+        row("relative, a folder below", "below", Relative);
+        row("a suite's that has ended", "%ended", NoFolder);
+        row("a file", "@/plain", NoFolder);
+        row("a folder open to others", "@/open", NotAlone);
+        row("a folder of another user's", "@/others", NotAlone);
+        row("a newline", "@/new\nline", NoFolder, "@/new\\nline");
+    }
+    void markerNoSuiteSetIsIgnored() {
+        QFETCH(QString, marker);
+        QFETCH(QString, ignored);
+        QFETCH(QString, shown);
+        const QString program = QCoreApplication::applicationFilePath();
+        const QStringList arguments{QStringLiteral("--report")};
+        const auto errors = ChildProcess::Errors::Said;
+        if (marker == QLatin1String("%ended")) {
+            ChildProcess ended(program, arguments, byHand(temp()), work(), errors);
+            QVERIFY(ended.waitForEnd(EndsMs));
+            QVERIFY2(ended.endedWell(), qPrintable(lines(ended.said())));
+            marker = valueOf(ended.said(), QStringLiteral("marker"));
+            QVERIFY2(marker.startsWith(temp() + QLatin1Char('/')), qPrintable(marker));
+        }
+        marker.replace(QLatin1Char('@'), path());
+        if (shown.isNull()) shown = marker;
+        shown.replace(QLatin1Char('@'), path());
+        const QString open = path() + QStringLiteral("/open");
+        const QString others = path() + QStringLiteral("/others");
+        constexpr QFile::Permissions Closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (marker == open) {
+            QVERIFY(QDir().mkpath(open));
+            QVERIFY(QFile::setPermissions(open, Closed | QFile::ReadOther | QFile::ExeOther));
+        }
+        if (marker == others) {
+            if (::geteuid() != 0) QSKIP("a folder of another user's needs the suite to run as root to make");
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QVERIFY(QDir().mkpath(others));
+            QVERIFY(QFile::setPermissions(others, Closed));
+            QVERIFY(::chown(QFile::encodeName(others).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+        }
+        QProcessEnvironment env = byHand(temp());
+        env.insert(Marker, marker);
+
+        ChildProcess suite(program, arguments, env, work(), errors);
+        QVERIFY(suite.waitForEnd(EndsMs));
+        const QStringList said = suite.said();
+        const QString runtime = valueOf(said, QStringLiteral("runtime"));
+        const QString cache = valueOf(said, QStringLiteral("cache"));
+        const bool runtimeGone = gone(runtime);
+        const bool cacheGone = gone(cache);
+        QVERIFY2(suite.endedWell(), qPrintable(lines(said)));
+
+        QCOMPARE(said.filter(Marker), QStringList{::ignored(Marker, shown, ignored)});
+        for (const QString& own : {runtime, cache})
+            QVERIFY2(QFileInfo(own).path() == temp(), qPrintable(own));
+        QVERIFY(runtime != cache);
+        QCOMPARE(valueOf(said, QStringLiteral("marker")), runtime);
+        QVERIFY(runtimeGone && cacheGone);
+        QVERIFY(holdsNothing(temp()));
         QVERIFY(holdsBelowAlone(work()));
     }
 };
