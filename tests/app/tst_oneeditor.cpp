@@ -809,6 +809,8 @@ class TestOneEditor : public QObject {
         const char* const user = "nobody";
         const passwd* account = ::getpwnam(user);
         if (::geteuid() != 0 || !account) QSKIP("another user's starts need the suite to run as root");
+        folder = folderOthersReach();
+        QVERIFY(folder->isValid());
         // That user reaches the row's folder, and nothing in it but their own.
         QVERIFY(QFile::setPermissions(path(), Closed | QFile::ExeGroup | QFile::ExeOther));
         const QString shut = closedToOthers(path());

@@ -561,6 +561,10 @@ class TestSingleInstance : public QObject {
         const bool link = place == QLatin1String("a link");
         const bool closed = place.endsWith(QLatin1String("closed to the user"));
         if (!link && !canMakeOtherUsersFiles()) QSKIP(NeedsRoot);
+        if (closed) {
+            folder = folderOthersReach();
+            QVERIFY(folder->isValid());
+        }
         const QString home = path() + QStringLiteral("/home");
         QString shared = sharedFolder();
         QString untouched = sharedFolder(); // the folder that is not the user's own

@@ -6,22 +6,36 @@
 // Started.h.
 #include "support/Started.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <memory>
 #include <unistd.h>
 
 // The first folder on the way to folder, itself included, that other users cannot
 // pass; empty where they can pass them all. A suite running as root makes its
 // folders passable where it plays another user's starts in them, and a row that
-// cannot fails rather than skip: the test command leaves the suites' temporary folder
-// passable for them.
+// cannot fails rather than skip.
 inline QString closedToOthers(const QString& folder) {
     for (QString on = folder;; on = QFileInfo(on).path()) {
         if (!QFileInfo(on).permissions().testFlag(QFile::ExeOther)) return on;
         if (on == QFileInfo(on).path()) return {};
     }
+}
+
+// A folder of a row's own for another user's starts to reach: in the temporary
+// folder, which the test command leaves passable for them; but where that lies in a
+// folder of one user's alone (as a TMPDIR of one user's is made, or one a tool made
+// with mktemp -d), in the system's, which every user passes. Made closed to others;
+// the row opens it as far as they need.
+inline std::unique_ptr<QTemporaryDir> folderOthersReach() {
+    if (closedToOthers(QDir::tempPath()).isEmpty()) return std::make_unique<QTemporaryDir>();
+    return std::make_unique<QTemporaryDir>(
+        QStringLiteral("/tmp/%1-XXXXXX").arg(QCoreApplication::applicationName()));
 }
 
 class ChildProcess {
