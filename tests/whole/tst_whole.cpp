@@ -230,6 +230,7 @@ class TstWhole : public QObject {
     void wholeImage();
     void crossPage_data();
     void crossPage();
+    void anyImageDisplaysWithoutWriting_data();
     void anyImageDisplaysWithoutWriting();
     void registryHoldsItsMembers_data();
     void registryHoldsItsMembers();
@@ -594,6 +595,9 @@ void TstWhole::crossPage() {
 
 namespace {
 
+constexpr int RandomImages = 200;
+constexpr int ImagesARow = 20;
+
 // What displaying may write, each with why. Everything else must stay as it was.
 //  - the shown preset's loop order (bytes 56..87): the routing grid loads the order,
 //    puts the elements the global AUDIO settings switch off in their fixed places and
@@ -665,10 +669,26 @@ void visitEverything(Main& m, ShownPresets& shown) {
 
 } // namespace
 
+// Random images in runs of 20, and one of nothing but 0xFF. Each run is a row, on a
+// fresh window: the events a window puts off pile up while no event loop runs, and
+// Qt looks through them all as it posts or sends each new one, so one window shown
+// image after image takes ever longer for each, and all of them together passed Qt
+// Test's time for one row on a busy machine under the sanitizers.
+void TstWhole::anyImageDisplaysWithoutWriting_data() {
+    QTest::addColumn<int>("first"); // the first image's seed, counted from 0
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("allFF");
+    for (int first = 0; first < RandomImages; first += ImagesARow)
+        QTest::addRow("random images %d to %d", first, first + ImagesARow - 1)
+            << first << ImagesARow << false;
+    QTest::newRow("all 0xFF") << RandomImages << 1 << true;
+}
+
 void TstWhole::anyImageDisplaysWithoutWriting() {
-    constexpr int Images = 200;
-    for (int k = 0; k <= Images; ++k) {
-        const bool allFF = k == Images;
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(bool, allFF);
+    for (int k = first; k < first + count; ++k) {
         openRandomImage(std::uint32_t(1000 + k), allFF);
         const auto before = std::make_unique<DataImage>(Image);
         main->DisplayLoad();
