@@ -292,13 +292,22 @@ void TstTransfer::loadOutOfStep() {
     const int ended = int(loadEntries(rig.dev(), plan, staging, rig.hooks));
     QString took; // behind a slow hold: what the first part's read took, which decides the result
     if (result == FirstPartDecides) {
-        // The probe's identify is report 0, the hold 1 and the first part's request 2.
+        // The probe's identify is report 0, the hold 1 and the first part's request 2,
+        // that of the first entry loaded; the hold's read took the stale identify.
         QCOMPARE(rig.payload(1), Hold);
+        const AreaRange& first = ranges.front();
+        QCOMPARE(rig.payload(2, 6),
+                 bytes({0xF2, 0x0E, first.area, first.first / 256, first.first % 256, 0xF7}));
+        const auto tookText = [](const std::optional<sim::SimDevice::Taken>& read) {
+            return !read          ? QStringLiteral("nothing: no read came")
+                   : !read->reply ? QStringLiteral("nothing: it gave up")
+                                  : QStringLiteral("the reply to report %1").arg(*read->reply);
+        };
+        const auto holdRead = rig.sim->firstReadAfter(1);
+        QVERIFY2(holdRead && holdRead->reply == 0,
+                 qPrintable(QStringLiteral("the hold's read took ") + tookText(holdRead)));
         const auto read = rig.sim->firstReadAfter(2);
-        took = !read          ? QStringLiteral("nothing: no read came")
-               : !read->reply ? QStringLiteral("nothing: it gave up")
-                              : QStringLiteral("the reply to report %1").arg(*read->reply);
-        took = QStringLiteral("the first part's read took ") + took;
+        took = QStringLiteral("the first part's read took ") + tookText(read);
         const bool tookHold = read && read->reply == 1;
         QVERIFY2(read && (!read->reply || tookHold), qPrintable(took));
         result = int(tookHold ? RunResult::OutOfStep : RunResult::Failed);
