@@ -25,6 +25,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak check of a sanitizer build reads the threads through /proc as the process
+// ends, and fails a start of this suite's without /proc for want of it; its options,
+// read through /proc as well, cannot turn it off there. That start goes unchecked.
+extern "C" int __lsan_is_turned_off() {
+    return ::access("/proc/self", F_OK) != 0 ? 1 : 0;
+}
+#endif
+
 namespace {
 
 constexpr int EndsMs = 15000;
