@@ -1,39 +1,33 @@
 // The whole editor, through the main window as a user meets it: every page shows
 // one image after NEW, OPEN and LOAD; a change on one page shows on the pages that
-// show the same bytes; and displaying any image, however odd, changes no byte.
+// show the same bytes; and the control registry holds every control (that displaying
+// any image, however odd, changes no byte, is tst_anyimage.cpp's).
 //
 // Every table names its page and control by the names the window gives them, so a
 // page that lands later is a few more rows.
-#include "app/Fixture.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
-#include "file/DataFile.h"
 #include "model/DataImage.h"
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
 #include "pages/Registry.h"
-#include "pages/transfer/AdminCodes.h"
-#include "support/SimDevice.h"
 #include "ui/Controls.h"
-#include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
 #include "ui/Text.h"
 #include "viewer/WindowSecret.h"
+#include "whole/WholeRig.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
-#include <random>
-#include <set>
 
 using namespace Module1;
 
@@ -184,32 +178,6 @@ std::unique_ptr<DataImage> fixtureImage() {
     return fixture;
 }
 
-// The data file of an image, as SAVE writes it.
-QByteArray fileOf(const DataImage& image) {
-    auto copy = std::make_unique<DataImage>(image);
-    QByteArray bytes(qsizetype(file::FileSize), '\0');
-    file::FileMake(*copy, Version,
-                   std::span<std::uint8_t, file::FileSize>(reinterpret_cast<std::uint8_t*>(bytes.data()),
-                                                           file::FileSize));
-    return bytes;
-}
-
-// Every byte of the data tables random; put into the image as OPEN does it (the
-// file's records with right headers, then the reader's checks and cleaning).
-void openRandomImage(std::uint32_t seed, bool allFF) {
-    auto image = std::make_unique<DataImage>();
-    std::mt19937 rng(seed);
-    for (int a = 0; a < AreaCount; ++a)
-        for (int e = 0; e < Areas[a].entries; ++e)
-            for (std::uint8_t& b : entryBytes(*image, a, e))
-                b = allFF ? 0xFF : std::uint8_t(rng());
-    const QByteArray bytes = fileOf(*image);
-    const auto result = file::FileArrange(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())),
-        Image);
-    if (!result.ok) qFatal("the file writer's file did not open: %s", result.errorText.c_str());
-}
-
 void typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
@@ -222,52 +190,21 @@ void typeInto(QLineEdit* field, const QString& text) {
 class TstWhole : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { rig.keepSettings(); }
+    void init() { rig.open(); }
+    void cleanup() { rig.close(); }
 
     void wholeImage_data();
     void wholeImage();
     void crossPage_data();
     void crossPage();
-    void anyImageDisplaysWithoutWriting_data();
-    void anyImageDisplaysWithoutWriting();
     void registryHoldsItsMembers_data();
     void registryHoldsItsMembers();
     void registryPictures();
 
   private:
-    Main* main = nullptr;
-    std::shared_ptr<sim::SimDevice> unit;
-    std::unique_ptr<ui::DialogScript> script;
-    QTemporaryDir dir;
+    whole::Rig rig;
 };
-
-const QString ServiceCode = QStringLiteral("2468");
-
-void TstWhole::initTestCase() {
-    QVERIFY(dir.isValid());
-    transfer::setAdminSettingsFile(dir.filePath(QStringLiteral("admin.ini")));
-    transfer::storeAdminCode(transfer::AdminCode::Service, ServiceCode);
-}
-
-void TstWhole::init() {
-    Module1::ForceQuit = 0;
-    unit = sim::SimDevice::install();
-    main = &apptest::freshMain();
-    apptest::finishOpening(*main);
-    script = std::make_unique<ui::DialogScript>();
-    main->Tmr_Connect_Action(); // the unit is found: LOAD and DUMP become possible
-    main->Tmr_Connect()->stop();
-}
-
-void TstWhole::cleanup() {
-    if (script) QCOMPARE(script->unusedAnswers(), 0);
-    script.reset();
-    Main::destroyInstance();
-    sim::SimDevice::uninstall();
-    unit.reset();
-}
 
 // ---- 1. one image on every page ----
 
@@ -388,31 +325,31 @@ void TstWhole::wholeImage() {
 
     const auto fixture = fixtureImage();
     // Every page away from its first entry first, so the test sees the reset too.
-    listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(3);
-    listNamed(*main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(2);
-    listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
-    listNamed(*main, "Ctn_Slt1", "Lbx_SltSys")->selectRow(2);
+    listNamed(*rig.main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(3);
+    listNamed(*rig.main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(2);
+    listNamed(*rig.main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
+    listNamed(*rig.main, "Ctn_Slt1", "Lbx_SltSys")->selectRow(2);
 
-    const auto press = [this](const char* button) { buttonNamed(*main, "Ctn_Trn1", button)->click(); };
+    const auto press = [this](const char* button) { buttonNamed(*rig.main, "Ctn_Trn1", button)->click(); };
     if (how == "NEW") {
         Image = *fixture; // NEW must replace every byte of it
-        script->answerOk();
+        rig.script->answerOk();
         press("Btn_TransNew");
     } else if (how == "OPEN") {
-        const QString path = dir.filePath("fixture.zrd");
+        const QString path = rig.dir.filePath("fixture.zrd");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fileOf(*fixture));
+        f.write(whole::fileOf(*fixture));
         f.close();
-        script->answerFile(path);
+        rig.script->answerFile(path);
         press("Btn_TransOpen");
     } else {
-        unit->image() = *fixture;
-        script->answerOk();
+        rig.unit->image() = *fixture;
+        rig.script->answerOk();
         press("Btn_TransLoad");
-        QCOMPARE(main->Lbl_Status()->text(), QString("Data Load completed."));
+        QCOMPARE(rig.main->Lbl_Status()->text(), QString("Data Load completed."));
     }
-    QCOMPARE(shown(*main, page, control, row, column), expected);
+    QCOMPARE(shown(*rig.main, page, control, row, column), expected);
 }
 
 // ---- 2. a change on one page shows on the others ----
@@ -517,54 +454,54 @@ void TstWhole::crossPage() {
     // The fixture opened, so preset 1 sends to device 1 and uses pedal 3.
     const auto fixture = fixtureImage();
     Image = *fixture;
-    main->DisplayLoad();
+    rig.main->DisplayLoad();
     const auto before = std::make_unique<DataImage>(Image);
 
     if (change == "device name") {
-        main->ActMainBtn(5);
-        listNamed(*main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(1);
-        typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltDevTtl"), "Renamed Dev");
+        rig.main->ActMainBtn(5);
+        listNamed(*rig.main, "Ctn_Slt1", "Lbx_SltDev")->selectRow(1);
+        typeInto(fieldNamed(*rig.main, "Ctn_Slt1", "Txf_SltDevTtl"), "Renamed Dev");
         QCOMPARE(ui::qs(TtlDev[1]), QString("Renamed Dev"));
     } else if (change == "pedal name") {
-        main->ActMainBtn(5);
-        listNamed(*main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
-        typeInto(fieldNamed(*main, "Ctn_Slt1", "Txf_SltXpdlTtl"), "Renamed Pdl");
+        rig.main->ActMainBtn(5);
+        listNamed(*rig.main, "Ctn_Slt1", "Lbx_SltXpdl")->selectRow(2);
+        typeInto(fieldNamed(*rig.main, "Ctn_Slt1", "Txf_SltXpdlTtl"), "Renamed Pdl");
     } else if (change == "preset name") {
-        main->ActMainBtn(1);
-        listNamed(*main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(1);
-        typeInto(fieldNamed(*main, "Ctn_Pst1", "Txf_PstPstTtl"), "Renamed Pst");
+        rig.main->ActMainBtn(1);
+        listNamed(*rig.main, "Ctn_Pst1", "Lbx_PstPst")->selectRow(1);
+        typeInto(fieldNamed(*rig.main, "Ctn_Pst1", "Txf_PstPstTtl"), "Renamed Pst");
     } else if (change == "switch name") {
-        main->ActMainBtn(3);
-        typeInto(fieldNamed(*main, "Ctn_Sw1", "Txf_SwSw03"), "Renamed Sw");
+        rig.main->ActMainBtn(3);
+        typeInto(fieldNamed(*rig.main, "Ctn_Sw1", "Txf_SwSw03"), "Renamed Sw");
     } else if (change == "page title") {
-        main->ActMainBtn(3);
-        typeInto(fieldNamed(*main, "Ctn_Sw1", "TxF_SwPgTtl"), "Renamed Page");
+        rig.main->ActMainBtn(3);
+        typeInto(fieldNamed(*rig.main, "Ctn_Sw1", "TxF_SwPgTtl"), "Renamed Page");
     } else if (change == "setlist name") {
-        main->ActMainBtn(2);
-        typeInto(fieldNamed(*main, "Ctn_Ss1", "Txf_SsSetTtl"), "Renamed Set");
+        rig.main->ActMainBtn(2);
+        typeInto(fieldNamed(*rig.main, "Ctn_Ss1", "Txf_SsSetTtl"), "Renamed Set");
     } else if (change == "loop enable") {
-        main->ActMainBtn(1);
+        rig.main->ActMainBtn(1);
         // the routing cursor away from its first cell, so the refresh shows in it
-        QTest::mouseClick(controlNamed(*main, "Ctn_Pst1", "Cv_Lp005"), Qt::LeftButton);
-        QCOMPARE(shown(*main, "Ctn_Pst1", "Cv_Lp005"), QString("cL04"));
-        main->ActMainBtn(4);
-        listNamed(*main, "Ctn_Glb1", "Lbx_GlbAud")->selectRow(2);       // Out.R
-        popupNamed(*main, "Ctn_Glb1", "Dcb_GlbAud")->setSelectedRow(0); // Disabled
+        QTest::mouseClick(controlNamed(*rig.main, "Ctn_Pst1", "Cv_Lp005"), Qt::LeftButton);
+        QCOMPARE(shown(*rig.main, "Ctn_Pst1", "Cv_Lp005"), QString("cL04"));
+        rig.main->ActMainBtn(4);
+        listNamed(*rig.main, "Ctn_Glb1", "Lbx_GlbAud")->selectRow(2);       // Out.R
+        popupNamed(*rig.main, "Ctn_Glb1", "Dcb_GlbAud")->setSelectedRow(0); // Disabled
         QCOMPARE(int(DataGlb[GlbRec::OutR]), 0);
     } else if (change == "presets per song") {
-        main->ActMainBtn(2);
-        listNamed(*main, "Ctn_Ss1", "Lbx_SsPstInSng")->selectRow(2);
-        main->ActMainBtn(4);
-        listNamed(*main, "Ctn_Glb1", "Lbx_GlbOth")->selectRow(2);       // Preset/BankSong
-        popupNamed(*main, "Ctn_Glb1", "Dcb_GlbOth")->setSelectedRow(3); // 5
+        rig.main->ActMainBtn(2);
+        listNamed(*rig.main, "Ctn_Ss1", "Lbx_SsPstInSng")->selectRow(2);
+        rig.main->ActMainBtn(4);
+        listNamed(*rig.main, "Ctn_Glb1", "Lbx_GlbOth")->selectRow(2);       // Preset/BankSong
+        popupNamed(*rig.main, "Ctn_Glb1", "Dcb_GlbOth")->setSelectedRow(3); // 5
         QCOMPARE(int(DataGlb[GlbRec::PresetsPerSong]), 5);
     } else if (change == "viewer bytes") {
         // The administrator's way in: the hidden panel, the service code, DATA.
-        main->ActMainBtn(0);
-        main->Cvs_sec_DoubleClick(0, 0);
-        fieldNamed(*main, "Ctn_Trn1", "Tf_TransPassword")->setText(ServiceCode);
-        buttonNamed(*main, "Ctn_Trn1", "Btn_TransLogin")->click();
-        buttonNamed(*main, "Ctn_Trn1", "Btn_TransData")->click();
+        rig.main->ActMainBtn(0);
+        rig.main->Cvs_sec_DoubleClick(0, 0);
+        fieldNamed(*rig.main, "Ctn_Trn1", "Tf_TransPassword")->setText(whole::ServiceCode);
+        buttonNamed(*rig.main, "Ctn_Trn1", "Btn_TransLogin")->click();
+        buttonNamed(*rig.main, "Ctn_Trn1", "Btn_TransData")->click();
         WindowSecret* viewer = WindowSecret::current();
         QVERIFY(viewer);
         const WindowSecret::Controls& v = viewer->controls();
@@ -582,8 +519,8 @@ void TstWhole::crossPage() {
     } else {
         QFAIL("unknown change");
     }
-    main->ActMainBtn(pageNumber(page));
-    QCOMPARE(shown(*main, page, control, row, column), expected);
+    rig.main->ActMainBtn(pageNumber(page));
+    QCOMPARE(shown(*rig.main, page, control, row, column), expected);
     // A rename on one page leaves the records the other pages show alone.
     if (change.endsWith(QLatin1String("name"))) {
         QVERIFY(Image.DataSng == before->DataSng);
@@ -591,121 +528,7 @@ void TstWhole::crossPage() {
     }
 }
 
-// ---- 3. any image displays without a byte changing ----
-
-namespace {
-
-constexpr int RandomImages = 200;
-constexpr int ImagesARow = 20;
-
-// What displaying may write, each with why. Everything else must stay as it was.
-//  - the shown preset's loop order (bytes 56..87): the routing grid loads the order,
-//    puts the elements the global AUDIO settings switch off in their fixed places and
-//    stores the arranged order back, so the device gets the order the grid shows.
-//  - the highest bank or song (global byte 35) in setlist mode: a setlist holds 120
-//    songs, so the global page limits a larger value to 119 when it shows it.
-struct ShownPresets {
-    std::set<int> presets;
-    int rowsSelected = 0;
-    int popupsShown = 0;
-};
-
-bool equalApartFromClamps(const DataImage& before, const DataImage& after, const ShownPresets& shown,
-                          QString* where) {
-    for (int a = 0; a < AreaCount; ++a) {
-        for (int e = 0; e < Areas[a].entries; ++e) {
-            const auto x = entryBytes(before, a, e);
-            const auto y = entryBytes(after, a, e);
-            for (std::size_t i = 0; i < x.size(); ++i) {
-                if (x[i] == y[i]) continue;
-                const bool orderOfShownPreset = a == AreaPst && shown.presets.count(e) &&
-                                                int(i) >= PstRec::OrderLine0 &&
-                                                int(i) < PstRec::OrderLine1 + PstRec::OrderLineCells;
-                if (orderOfShownPreset) continue;
-                const bool setlistLimit = a == AreaGlb && int(i) == GlbRec::MaxBankSong &&
-                                          before.DataGlb[GlbRec::OperationMode] != 0 &&
-                                          x[i] > GlbRec::MaxBankSongSetlist &&
-                                          y[i] == GlbRec::MaxBankSongSetlist;
-                if (setlistLimit) continue;
-                *where = QStringLiteral("area %1 entry %2 byte %3: %4 became %5")
-                             .arg(a)
-                             .arg(e)
-                             .arg(i)
-                             .arg(x[i])
-                             .arg(y[i]);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Every page shown; in each, every list's first, middle and last rows selected, and
-// after each, every pop-up of the page opened and closed.
-void visitEverything(Main& m, ShownPresets& shown) {
-    for (int page = 0; page <= 5; ++page) {
-        m.ActMainBtn(page);
-        QWidget* container = m.Pnl_Main();
-        const auto lists = container->findChildren<ui::List*>();
-        const auto popups = container->findChildren<ui::PopupMenu*>();
-        for (ui::List* list : lists) {
-            if (!list->isVisibleTo(&m)) continue;
-            const int n = list->rowCount();
-            if (n == 0) continue;
-            for (int row : {0, n / 2, n - 1}) {
-                list->selectRow(row);
-                ++shown.rowsSelected;
-                if (list->objectName() == QLatin1String("Lbx_PstPst")) shown.presets.insert(row);
-                for (ui::PopupMenu* popup : popups) {
-                    if (!popup->isVisibleTo(&m) || !popup->isEnabled()) continue;
-                    popup->showPopup();
-                    popup->hidePopup();
-                    ++shown.popupsShown;
-                }
-            }
-        }
-    }
-}
-
-} // namespace
-
-// Random images in runs of 20, and one of nothing but 0xFF. Each run is a row, on a
-// fresh window: the events a window puts off pile up while no event loop runs, and
-// Qt looks through them all as it posts or sends each new one, so one window shown
-// image after image takes ever longer for each, and all of them together passed Qt
-// Test's time for one row on a busy machine under the sanitizers.
-void TstWhole::anyImageDisplaysWithoutWriting_data() {
-    QTest::addColumn<int>("first"); // the first image's seed, counted from 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("allFF");
-    for (int first = 0; first < RandomImages; first += ImagesARow)
-        QTest::addRow("random images %d to %d", first, first + ImagesARow - 1)
-            << first << ImagesARow << false;
-    QTest::newRow("all 0xFF") << RandomImages << 1 << true;
-}
-
-void TstWhole::anyImageDisplaysWithoutWriting() {
-    QFETCH(int, first);
-    QFETCH(int, count);
-    QFETCH(bool, allFF);
-    for (int k = first; k < first + count; ++k) {
-        openRandomImage(std::uint32_t(1000 + k), allFF);
-        const auto before = std::make_unique<DataImage>(Image);
-        main->DisplayLoad();
-        ShownPresets shown;
-        shown.presets.insert(0); // DisplayLoad shows preset 1
-        visitEverything(*main, shown);
-        // Preset and slots pages: five lists, three rows each, pop-ups after each.
-        QVERIFY(shown.rowsSelected >= 15);
-        QVERIFY(shown.popupsShown >= shown.rowsSelected);
-        QString where;
-        if (!equalApartFromClamps(*before, Image, shown, &where))
-            QFAIL(qPrintable(
-                QStringLiteral("image %1 (%2): %3").arg(k).arg(allFF ? "all 0xFF" : "random").arg(where)));
-    }
-}
-
-// ---- 4. the control registry ----
+// ---- 3. the control registry ----
 
 namespace {
 
