@@ -235,7 +235,9 @@ void TstTransfer::loadOutOfStep_data() {
     // that read long enough for the hold's reply to come, which the read then takes
     // for the part's, and the parts are one behind. Out of order it overtakes the
     // hold's, so the parts are the unit's, but the hold's reply is one too many all
-    // the same.
+    // the same; unless the process was held up before a part's request until the
+    // hold's reply had come, which that part's read then takes, and the parts are one
+    // behind from there.
     const struct {
         const char* name;
         Kind kind;
@@ -249,8 +251,8 @@ void TstTransfer::loadOutOfStep_data() {
             const char* order = outOfOrder ? ", out of order" : "";
             const bool slowHold = slow.kind == Kind::Hold;
             QTest::addRow("%s %d ms%s, stale identify at the hold", slow.name, slow.ms, order)
-                << true << 0 << 3 << (slowHold && !outOfOrder ? FirstPartDecides : outOfStep) << !slowHold
-                << few << 1 << kind << slow.ms << outOfOrder;
+                << true << 0 << 3 << (slowHold ? FirstPartDecides : outOfStep) << !slowHold << few << 1
+                << kind << slow.ms << outOfOrder;
             QTest::addRow("%s %d ms%s, stale identify at the fifth part", slow.name, slow.ms, order)
                 << true << 0 << 3 + 1 + 4 << outOfStep << true << few << 1 << kind << slow.ms << outOfOrder;
             QTest::addRow("%s %d ms%s, stale identify at the release", slow.name, slow.ms, order)
@@ -308,10 +310,21 @@ void TstTransfer::loadOutOfStep() {
                  qPrintable(QStringLiteral("the hold's read took ") + tookText(holdRead)));
         const auto read = rig.sim->firstReadAfter(2);
         took = QStringLiteral("the first part's read took ") + tookText(read);
-        const bool tookHold = read && read->reply == 1;
-        QVERIFY2(read && (!read->reply || tookHold), qPrintable(took));
-        result = int(tookHold ? RunResult::OutOfStep : RunResult::Failed);
-        shifted = tookHold;
+        // In order the read takes the hold's reply or gives up; out of order it takes
+        // its own reply or the hold's.
+        const bool gaveUp = read && !read->reply;
+        const bool tookOwnOrHold = read && (read->reply == 1 || (outOfOrder && read->reply == 2));
+        QVERIFY2(tookOwnOrHold || (!outOfOrder && gaveUp), qPrintable(took));
+        result = int(gaveUp ? RunResult::Failed : RunResult::OutOfStep);
+        // The parts are one behind from the read that took the hold's reply, if any
+        // did: out of order, a later part's read takes it where the process was held up
+        // before that part's request until the hold's reply had come.
+        shifted = false;
+        for (std::size_t n = 2; n < rig.count() && !shifted; ++n) {
+            const auto taken = rig.sim->firstReadAfter(n);
+            shifted = rig.payload(n).front() == 0xF2 && taken && taken->reply == 1;
+            if (shifted && n > 2) took += QStringLiteral(", and the read of report %1 the hold's").arg(n);
+        }
     }
     if (!took.isEmpty()) took = QStringLiteral(", as ") + took;
     QVERIFY2(
@@ -333,7 +346,9 @@ void TstTransfer::loadOutOfStep() {
                 const auto unit = Module1::entryBytes(std::as_const(rig.sim->image()), r.area, e);
                 same = same && std::equal(mine.begin(), mine.end(), unit.begin());
             }
-        QCOMPARE(same, !shifted);
+        QVERIFY2(same == !shifted,
+                 qPrintable(QStringLiteral("the loaded entries %1 the unit's%2")
+                                .arg(same ? QStringLiteral("are") : QStringLiteral("are not"), took)));
     }
     // Nothing is left over for the next operation once the unit has sent all it will.
     QTRY_VERIFY(rig.sim->allArrived());
