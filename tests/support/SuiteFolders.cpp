@@ -33,7 +33,8 @@
 
 namespace {
 
-// Set in the suite's own process, and so in every process it starts.
+// Set in the suite's own process to the runtime folder it made, and so in every
+// process it starts.
 const char* const Made = "ZQK_SUITE_FOLDERS";
 
 // The length of the character that starts at text[at] where it is printable UTF-8

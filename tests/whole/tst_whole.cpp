@@ -1,7 +1,7 @@
 // The whole editor, through the main window as a user meets it: every page shows
 // one image after NEW, OPEN and LOAD; a change on one page shows on the pages that
-// show the same bytes; and the control registry holds every control (that displaying
-// any image, however odd, changes no byte, is tst_anyimage.cpp's).
+// show the same bytes; and the control registry holds every control. Beside it,
+// tst_anyimage.cpp shows that displaying any image, however odd, changes no byte.
 //
 // Every table names its page and control by the names the window gives them, so a
 // page that lands later is a few more rows.
