@@ -128,10 +128,7 @@ class ChildProcess {
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& workingFolder = {}, Errors errors = Errors::PassedOn)
         : ChildProcess(QStringLiteral("unshare"),
-                       (::geteuid() == 0
-                            ? QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                                          QStringLiteral("private")}
-                            : userMounts()) +
+                       (::geteuid() == 0 ? ownMounts() : userMounts()) +
                            QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
                                        QStringLiteral("mount -t tmpfs -o nr_inodes=%1 none \"$0\" && "
                                                       "{ \"$@\"; ended=$?; ls -A \"$0\" | sed 's/^/%2/'; "
@@ -197,11 +194,15 @@ class ChildProcess {
     void closeInput() { m_process.closeWriteChannel(); }
 
   private:
-    // unshare's arguments for a mount namespace of a user's own, in which the user is
-    // root and may mount a file system such as tmpfs.
+    // unshare's arguments for a mount namespace whose mounts are its own, whatever
+    // propagation the system's unshare makes by default.
+    static QStringList ownMounts() {
+        return {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+    }
+    // The same, in a user namespace of its own, in which the user is root and may
+    // mount a file system such as tmpfs.
     static QStringList userMounts() {
-        return {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
-                QStringLiteral("--propagation"), QStringLiteral("private")};
+        return QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user")} + ownMounts();
     }
     static QStringList inOwnMounts(const QString& mount, const QStringList& named, const QString& program,
                                    const QStringList& arguments) {
@@ -209,13 +210,10 @@ class ChildProcess {
     }
     // unshare's arguments for program, started in a namespace of the kind flag names
     // once command, a shell command, has changed what it names as "$0", "$1" and on,
-    // given as named. A mount namespace's mounts are its own, whatever propagation
-    // the system's unshare makes by default.
+    // given as named. A mount namespace's mounts are its own.
     static QStringList unshared(const QString& flag, const QString& command, const QStringList& named,
                                 const QString& program, const QStringList& arguments) {
-        QStringList line{flag};
-        if (flag == QLatin1String("--mount"))
-            line << QStringLiteral("--propagation") << QStringLiteral("private");
+        const QStringList line = flag == QLatin1String("--mount") ? ownMounts() : QStringList{flag};
         const QString shift =
             named.size() > 1 ? QStringLiteral(" && shift %1").arg(named.size() - 1) : QString();
         return line +
