@@ -9,10 +9,12 @@
 // A started process knows it is one by the marker, which names the runtime folder its
 // suite made: it keeps the environment the row gave it, whatever runtime folder that
 // names, as long as the marker names a folder of this user's alone, as the suite made
-// it. Any other value is not one a suite set, but one exported in the shell or left
-// from a suite that has ended (whose folder is gone with it): taken as it stands, it
-// would run the suite in the session's folders. The suite says it ignores it, and
-// makes folders of its own.
+// it, that holds the suite's stamp naming it. Any other value is not one a suite set,
+// but one exported in the shell or left from a suite that has ended (whose folder is
+// gone with it): taken as it stands, it would run the suite in the session's folders.
+// The session's runtime folder and the home are often this user's alone too, so only
+// the stamp tells a suite's folder from them. The suite says it ignores such a value,
+// and makes folders of its own.
 //
 // The folders are made in Qt's temporary folder, settled first as the program settles
 // its own: a TMPDIR that is not an absolute path to a folder is dropped, so that Qt
@@ -20,7 +22,8 @@
 // folder the suite was started from, and one that names no folder puts them in "/".
 // A suite run by hand, straight from the build, meets any TMPDIR. A suite whose
 // folders cannot be made stops before its first row, saying which folder and why:
-// going on would run it in the session's folders.
+// going on would run it in the session's folders. So does one that cannot leave its
+// stamp: the processes it starts would make folders of their own.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,13 +31,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // Set in the suite's own process to the runtime folder it made, and so in every
-// process it starts.
+// process it starts. The stamp the suite leaves in that folder bears the same name.
 const char* const Made = "ZQK_SUITE_FOLDERS";
 
 // The length of the character that starts at text[at] where it is printable UTF-8
@@ -100,6 +105,25 @@ void sayIgnored(const char* variable, const QByteArray& value, const char* why) 
     std::fprintf(stderr, "%s (%s) is ignored: %s.\n", variable, shown(value).constData(), why);
 }
 
+// Whether the folder the marker names holds the stamp a suite left in the runtime
+// folder it made: a plain file holding the marker as the suite set it. A link to a
+// suite's folder names that folder otherwise, so its stamp does not name the link. A
+// link at the stamp's place is not what the suite wrote, whatever it leads to; and
+// whatever else is there is opened without waiting on it, as a pipe would hold the
+// suite up.
+bool holdsItsStamp(const QByteArray& marker) {
+    const QByteArray path = marker + '/' + Made;
+    const int stamp = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (stamp < 0) return false;
+    struct stat file {};
+    // One byte more than the marker, so that a stamp holding more does not count.
+    QByteArray held(marker.size() + 1, '\0');
+    ssize_t got = -1;
+    if (::fstat(stamp, &file) == 0 && S_ISREG(file.st_mode)) got = ::read(stamp, held.data(), held.size());
+    ::close(stamp);
+    return got == marker.size() && held.startsWith(marker);
+}
+
 // Whether the suite that started this process set its marker: then the folders its
 // environment names are the suite's, or those the row gave it.
 bool startedBySuite() {
@@ -112,7 +136,8 @@ bool startedBySuite() {
                       : !folder.isDir()       ? "it names no folder"
                       : folder.ownerId() != ::geteuid() || (folder.permissions() & Others)
                           ? "it names a folder that is not this user's alone"
-                          : nullptr;
+                      : !holdsItsStamp(marker) ? "it names no folder a suite made"
+                                               : nullptr;
     if (!why) return true;
     sayIgnored(Made, marker, why);
     return false;
@@ -152,10 +177,28 @@ class SuiteFolder {
     std::optional<QTemporaryDir> m_folder;
 };
 
+// Leaves the stamp in the runtime folder the suite made, and sets the marker. Done once
+// both folders are made, so that a temporary folder with room for one folder alone
+// stops the suite at the folder it cannot make.
+bool marked(const QString& runtime) {
+    const QByteArray marker = QFile::encodeName(runtime);
+    QFile stamp(runtime + u'/' + QLatin1String(Made));
+    if (!stamp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+        stamp.write(marker) != marker.size()) {
+        std::fprintf(stderr,
+                     "The suite's stamp (%s) cannot be made in %s: %s. The suite stops rather than have the "
+                     "processes it starts make folders of their own.\n",
+                     Made, qPrintable(runtime), qPrintable(stamp.errorString()));
+        // The stamp, if begun, goes with the runtime folder.
+        std::exit(EXIT_FAILURE);
+    }
+    return qputenv(Made, marker);
+}
+
 const bool started = startedBySuite();
 const bool settled = started || settleTemporaryFolder();
 const SuiteFolder runtimeFolder("XDG_RUNTIME_DIR", "runtime", started);
 const SuiteFolder cacheFolder("XDG_CACHE_HOME", "cache", started);
-const bool made = started || qputenv(Made, QFile::encodeName(runtimeFolder.path()));
+const bool made = started || marked(runtimeFolder.path());
 
 } // namespace

@@ -10,10 +10,12 @@
 // A TMPDIR that is not an absolute path to a folder is dropped, saying so once, and
 // the folders are made in the system's temporary folder: never below the working
 // folder, nor in "/". Where they cannot be made, the suite stops before anything of
-// its own runs, saying which folder and why, rather than run in the session's. A
-// marker that no suite set, exported in a shell or left from a suite that has ended,
-// is dropped in the same words; a process the suite started keeps its folders and
-// makes none. A value a message names is shown on one line, as it reads back.
+// its own runs, saying which folder and why, rather than run in the session's; so it
+// does where it cannot leave its stamp in its runtime folder. A marker that no suite
+// set, exported in a shell or left from a suite that has ended, is dropped in the same
+// words, whatever folder of this user's alone it names; a process the suite started
+// keeps its folders and makes none. A value a message names is shown on one line, as
+// it reads back.
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -66,6 +69,7 @@ QString ignored(const QString& variable, const QString& shown, const QString& wh
 const QString Relative = QStringLiteral("it is not an absolute path");
 const QString NoFolder = QStringLiteral("it names no folder");
 const QString NotAlone = QStringLiteral("it names a folder that is not this user's alone");
+const QString NoSuites = QStringLiteral("it names no folder a suite made");
 
 } // namespace
 
@@ -215,25 +219,32 @@ class TestSuiteFolders : public QObject {
         if (stands) QVERIFY(holdsNothing(QString::fromUtf8(temp)));
     }
 
-    // A temporary folder in which the suite can make none of its folders, or the
-    // runtime folder alone: it stops at the first it cannot make and says that one
-    // alone; the one it made before, it removes. In no folder: as root, one mounted
-    // read-only for the start alone; otherwise, one closed to writing. In one folder:
-    // a file system of the start's own with room for one, whose contents the start
-    // says once the suite has ended (as the row cannot see them once it is gone).
+    // A temporary folder in which the suite can make none of its folders, the runtime
+    // folder alone, or both but not its stamp in the runtime folder: it stops at the
+    // first it cannot make and says that one alone; what it made before, it removes.
+    // In no folder: as root, one mounted read-only for the start alone; otherwise, one
+    // closed to writing. In one folder or two: a file system of the start's own with
+    // room for as many entries, whose contents the start says once the suite has ended
+    // (as the row cannot see them once it is gone).
     void suiteStopsWhereItsFoldersCannotBeMade_data() {
-        QTest::addColumn<int>("room");         // the folders TMPDIR has room for
-        QTest::addColumn<QString>("variable"); // of the folder it cannot make
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("room");        // the entries TMPDIR has room for
+        QTest::addColumn<QString>("what");    // what it cannot make, as it names it
+        QTest::addColumn<bool>("inMade");     // in the folder it made, else in TMPDIR
+        QTest::addColumn<QString>("instead"); // what it stops rather than do
+        const QString session = QStringLiteral("run in the session's own");
+        const QString ownFolders = QStringLiteral("have the processes it starts make folders of their own");
         QTest::newRow("room for no folder")
-            << 0 << QStringLiteral("XDG_RUNTIME_DIR") << QStringLiteral("runtime");
+            << 0 << QStringLiteral("runtime folder (XDG_RUNTIME_DIR)") << false << session;
         QTest::newRow("room for one folder")
-            << 1 << QStringLiteral("XDG_CACHE_HOME") << QStringLiteral("cache");
+            << 1 << QStringLiteral("cache folder (XDG_CACHE_HOME)") << false << session;
+        QTest::newRow("room for both folders")
+            << 2 << QStringLiteral("stamp (ZQK_SUITE_FOLDERS)") << true << ownFolders;
     }
     void suiteStopsWhereItsFoldersCannotBeMade() {
         QFETCH(int, room);
-        QFETCH(QString, variable);
-        QFETCH(QString, name);
+        QFETCH(QString, what);
+        QFETCH(bool, inMade);
+        QFETCH(QString, instead);
         const bool root = ::geteuid() == 0;
         const QString tempFolder = room == 0 ? path() + QStringLiteral("/closed") : temp();
         if (room == 0 && !root)
@@ -251,14 +262,13 @@ class TestSuiteFolders : public QObject {
         QVERIFY(suite->waitForEnd(EndsMs));
         const QStringList said = suite->said();
         QVERIFY2(!suite->endedWell(), qPrintable(lines(said)));
-        const QString stops = QStringLiteral("The suite stops rather than run in the session's own.");
-        const QString cannot = QStringLiteral("The suite's %1 folder (%2) cannot be made in %3: ")
-                                   .arg(name, variable, tempFolder);
+        const QRegularExpression cannot(
+            QStringLiteral("^The suite's %1 cannot be made in %2%3: .+\\. The suite stops rather than %4\\.$")
+                .arg(QRegularExpression::escape(what), QRegularExpression::escape(tempFolder),
+                     inMade ? QStringLiteral("/[^/]+") : QString(), QRegularExpression::escape(instead)));
         const QStringList why = said.filter(QStringLiteral(" cannot be made in "));
         QCOMPARE(why.size(), 1);
-        QVERIFY2(why.front().startsWith(cannot) && why.front().endsWith(QStringLiteral(". ") + stops) &&
-                     why.front().size() > cannot.size() + stops.size() + 2,
-                 qPrintable(why.front()));
+        QVERIFY2(cannot.match(why.front()).hasMatch(), qPrintable(why.front()));
         QVERIFY2(valueOf(said, QStringLiteral("runtime")).isNull(), qPrintable(lines(said)));
         QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(ChildProcess::Left))),
                  QStringList());
@@ -345,8 +355,11 @@ class TestSuiteFolders : public QObject {
     // A marker this suite did not set, as a shell that exported it passes it on, or
     // as it is left from a suite that has ended: the suite says once that it ignores
     // it, makes its own folders and removes them as it ends, and passes on a marker
-    // that names its own runtime folder. The folder a marker names must be there, and
-    // this user's alone, as the suite made it.
+    // that names its own runtime folder; it makes nothing in the folder the marker
+    // names. The folder a marker names must be there, this user's alone, as the suite
+    // made it, and hold the stamp the suite left there, a plain file naming it: the
+    // session's runtime folder and a home are often this user's alone as well, and a
+    // link to a live suite's folder names it otherwise than its stamp does.
     void markerNoSuiteSetIsIgnored_data() {
         QTest::addColumn<QString>("marker");  // "@" the row's folder; "%ended": a suite's that has ended
         QTest::addColumn<QString>("ignored"); // why it is dropped
@@ -363,6 +376,12 @@ class TestSuiteFolders : public QObject {
         row("a folder open to others", "@/open", NotAlone);
         row("a folder of another user's", "@/others", NotAlone);
         row("a newline", "@/new\nline", NoFolder, "@/new\\nline");
+        row("the session's runtime folder", "@/session", NoSuites);
+        row("the home", "@/home", NoSuites);
+        row("a link to the home", "@/to-home", NoSuites);
+        row("a link to this suite's runtime folder", "@/to-ours", NoSuites);
+        row("a folder whose stamp is a link", "@/linked", NoSuites);
+        row("a folder whose stamp is a pipe", "@/piped", NoSuites);
     }
     void markerNoSuiteSetIsIgnored() {
         QFETCH(QString, marker);
@@ -384,6 +403,31 @@ class TestSuiteFolders : public QObject {
         const QString open = path() + QStringLiteral("/open");
         const QString others = path() + QStringLiteral("/others");
         constexpr QFile::Permissions Closed = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        // Folders of this user's alone, as a suite makes its own, that no suite made: the
+        // session's runtime folder; a home, which holds a cache; folders holding at the
+        // stamp's place what reads as a stamp naming them but is no plain file; and links,
+        // to the home and to this suite's runtime folder, which holds its stamp.
+        const QString session = path() + QStringLiteral("/session");
+        const QString home = path() + QStringLiteral("/home");
+        const QString toHome = path() + QStringLiteral("/to-home");
+        const QString toOurs = path() + QStringLiteral("/to-ours");
+        const QString linked = path() + QStringLiteral("/linked");
+        const QString piped = path() + QStringLiteral("/piped");
+        const auto madeClosed = [](const QString& made) {
+            return QDir().mkpath(made) && QFile::setPermissions(made, Closed);
+        };
+        if (marker == session || marker == linked || marker == piped) QVERIFY(madeClosed(marker));
+        if (marker == home || marker == toHome)
+            QVERIFY(madeClosed(home) && madeClosed(home + QStringLiteral("/.cache")));
+        if (marker == toHome) QVERIFY(QFile::link(home, toHome));
+        if (marker == toOurs) QVERIFY(QFile::link(qEnvironmentVariable("XDG_RUNTIME_DIR"), toOurs));
+        const QString stamp = marker + QLatin1Char('/') + Marker;
+        if (marker == linked) {
+            QFile held(path() + QStringLiteral("/held"));
+            QVERIFY(held.open(QIODevice::WriteOnly) && held.write(QFile::encodeName(linked)) > 0);
+            QVERIFY(QFile::link(held.fileName(), stamp));
+        }
+        if (marker == piped) QCOMPARE(::mkfifo(QFile::encodeName(stamp).constData(), 0600), 0);
         if (marker == open) {
             QVERIFY(QDir().mkpath(open));
             QVERIFY(QFile::setPermissions(open, Closed | QFile::ReadOther | QFile::ExeOther));
@@ -398,6 +442,12 @@ class TestSuiteFolders : public QObject {
         }
         QProcessEnvironment env = byHand(temp());
         env.insert(Marker, marker);
+        // What the folder the marker names holds, as the suite started in work() finds it.
+        const auto named = [this, &marker] {
+            return QDir(QDir(work()).absoluteFilePath(marker))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = named();
 
         ChildProcess suite(program, arguments, env, work(), errors);
         QVERIFY(suite.waitForEnd(EndsMs));
@@ -416,6 +466,7 @@ class TestSuiteFolders : public QObject {
         QVERIFY(runtimeGone && cacheGone);
         QVERIFY(holdsNothing(temp()));
         QVERIFY(holdsBelowAlone(work()));
+        QCOMPARE(named(), before);
     }
 };
 
