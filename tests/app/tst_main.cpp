@@ -17,6 +17,7 @@
 #include "pages/song/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support/PutOff.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 
@@ -431,6 +432,7 @@ class TestMain : public QObject {
         Main& m = freshMain();
         finishOpening(m);
         using namespace Module1;
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         DataDefault(Image);
         const DataImage factory = Image;
 
@@ -443,6 +445,7 @@ class TestMain : public QObject {
         m.ActMainBtn(0);
 
         m.DisplayNew();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == factory);
         checkSelectionsReset(m);
         QCOMPARE(TtlPst[0], std::string("Preset.001"));
@@ -459,6 +462,7 @@ class TestMain : public QObject {
         Main& m = freshMain();
         finishOpening(m);
         using namespace Module1;
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         std::memcpy(&DataPst[4][176], "Loaded Title    ", 16);
         DataSec[40] = 99;
         const DataImage loaded = Image;
@@ -466,6 +470,7 @@ class TestMain : public QObject {
         setSelections(m);
 
         m.DisplayLoad();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == loaded);
         checkSelectionsReset(m);
         QCOMPARE(TtlPst[4], std::string("Loaded Title"));
@@ -509,6 +514,7 @@ class TestMain : public QObject {
         QFETCH(int, selected);
         QFETCH(QString, text);
         Main& m = freshMain();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         Ctn_Pst* pst = m.Ctn_Pst1();
         pst->RowPst = 7;
         Module1::DataPst[7][104] = std::uint8_t(stored);
@@ -522,6 +528,7 @@ class TestMain : public QObject {
         QCOMPARE(menu->selectedRow(), selected);
         QCOMPARE(menu->selectedText(), text);
         // The selection was made while the page was filling: nothing is stored.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QCOMPARE(int(Module1::DataPst[7][104]), stored);
         QCOMPARE(pst->PstDisplaying, 0);
     }

@@ -7,6 +7,7 @@
 #include "model/Helpers.h"
 #include "pages/Registry.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "support/PutOff.h"
 #include "ui/Refill.h"
 #include "ui/Text.h"
 
@@ -367,6 +368,7 @@ class TestGlobalPage : public QObject {
 
     // While the page fills itself, neither a list nor a pop-up acts on a selection.
     void displayingFlagMutesTheHandlers() {
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const GlobalBlock before = DataGlb;
         {
             ui::Refill filling(p.page->GlbDisplaying);
@@ -377,6 +379,7 @@ class TestGlobalPage : public QObject {
             Page::choose(p.popup("Dcb_GlbAud"), "Enabled");
             p.popup("Dcb_GlbOth")->setSelectedRow(7);
         }
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataGlb == before);
         QCOMPARE(p.page->RowMidi, 0);
         QCOMPARE(p.page->RowAud, 0);
@@ -440,6 +443,7 @@ class TestGlobalPage : public QObject {
         QFETCH(int, mode);
         QFETCH(int, count);
         QFETCH(int, expected);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         if (fill >= 0) DataGlb.fill(std::uint8_t(fill));
         DataGlb[32] = std::uint8_t(mode);
         DataGlb[35] = std::uint8_t(count);
@@ -447,6 +451,7 @@ class TestGlobalPage : public QObject {
         want[35] = std::uint8_t(expected);
 
         p.main->DisplayLoad();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataGlb == want);
         // Every row's pop-ups filled once more, and the shell's refreshes of the page.
         for (const QString& name : {Midi, Aud, Oth})
@@ -455,6 +460,7 @@ class TestGlobalPage : public QObject {
         p.main->ChangeDev(0);
         p.main->ChangeSetTtl(2);
         p.main->DisplayApply();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataGlb == want);
         QCOMPARE(p.page->GlbDisplaying, 0);
     }
@@ -469,6 +475,7 @@ class TestGlobalPage : public QObject {
         DataGlb[34] = 9;
         DataGlb[38] = 255;
         DataGlb[35] = 100;
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const GlobalBlock before = DataGlb;
         p.main->DisplayLoad();
         QCOMPARE(p.list(Midi)->cell(0, 2), "In Channel (---)");
@@ -493,6 +500,7 @@ class TestGlobalPage : public QObject {
         Page::clickRow(p.list(Oth), 3);
         QCOMPARE(p.popup("Dcb_GlbOth")->rowCount(), 120);
         QCOMPARE(p.popup("Dcb_GlbOth")->selectedText(), "101");
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataGlb == before);
         // A choice still stores as usual.
         Page::choose(p.popup("Dcb_GlbOth"), "120");

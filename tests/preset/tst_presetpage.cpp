@@ -7,6 +7,7 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support/PutOff.h"
 #include "ui/Text.h"
 
 #include <QClipboard>
@@ -203,8 +204,10 @@ class TestPresetPage : public QObject {
         p.unit->setPlugged(plugged);
         p.unit->setUpdateMode(updateMode);
         p.probe();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         QCOMPARE(p.menuPick(3, QString()), items);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 
@@ -363,9 +366,11 @@ class TestPresetPage : public QObject {
             QCOMPARE(popup->selectedText(), qs(TtlXpdl[std::size_t(row)]));
         // Showing the preset again selects the stored row and stores nothing.
         Page::clickRow(p.presets(), 31);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         Page::clickRow(p.presets(), 30);
         QCOMPARE(popup->selectedRow(), row);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 
@@ -516,10 +521,12 @@ class TestPresetPage : public QObject {
         QCOMPARE(rowCells(p.messages(), 9), cells);
         QCOMPARE(p.messages()->cell(9, 0), "MIDI.10");
         // Selecting the row shows the message in the pop-ups and changes no byte.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         Page::clickRow(p.messages(), 9);
         QCOMPARE(p.page->RowMidi, 9);
         QCOMPARE(p.popup("Dcb_PstMidi1")->selectedRow(), bytes[0]);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 
@@ -874,12 +881,14 @@ class TestPresetPage : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, cell);
         DataPst[0][byte] = std::uint8_t(value);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto image = std::make_unique<DataImage>(Image);
         p.main->DisplayLoad();
         Page::clickRow(p.presets(), 9);
         Page::clickRow(p.presets(), 0);
         Page::clickRow(p.messages(), 1);
         Page::clickRow(p.messages(), 0);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == *image);
         QCOMPARE(p.popup(qPrintable(control))->selectedRow(), -1);
         if (!cell.isEmpty()) QVERIFY(rowCells(p.messages(), 0).contains(cell));
@@ -895,10 +904,12 @@ class TestPresetPage : public QObject {
             DataPst[40][114 + 4 * k] = 0xFF;
             DataPst[40][115 + 4 * k] = 0xFF;
         }
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto image = std::make_unique<DataImage>(Image);
         Page::clickRow(p.presets(), 40);
         for (int k = 0; k < 16; ++k)
             Page::clickRow(p.messages(), k);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == *image);
         QCOMPARE(p.messages()->cell(6, 3), "Msg (---)");
         QCOMPARE(p.messages()->cell(5, 2), "Port (---)");
@@ -927,6 +938,7 @@ class TestPresetPage : public QObject {
         std::copy(renamed.begin(), renamed.end(), DataSw[std::size_t(changedPage * 10 + 3)].begin() + 112);
         makeIa(changedPage, 3, 0);
         p.main->ReadTtl();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         p.main->ChangeSwTtl(changedPage * 10 + 3);
         auto* label = p.find<ui::Label>("Lbl_PstSw04");
@@ -935,6 +947,7 @@ class TestPresetPage : public QObject {
         QCOMPARE(apptest::rgb(p.find<ui::Oval>("Ovl_PstSw04")->borderColor()),
                  redrawn ? 0xAAAAAAu : 0x222222u);
         QCOMPARE(p.page->NrPgOnPst, 2);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 
@@ -945,6 +958,7 @@ class TestPresetPage : public QObject {
         const std::string renamed = "Wah Pedal       ";
         std::copy(renamed.begin(), renamed.end(), entry.begin() + XpdlRec::Title);
         p.main->ReadTtl();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         p.main->ChangeXpdl(99);
         auto* pedal = p.popup("Dcb_PstXpdl");
@@ -952,6 +966,7 @@ class TestPresetPage : public QObject {
         QCOMPARE(pedal->rowText(2), "Wah Pedal");
         QCOMPARE(pedal->selectedRow(), 2);
         QCOMPARE(pedal->rowText(64), "None");
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 
@@ -967,12 +982,14 @@ class TestPresetPage : public QObject {
         std::copy(renamed.begin(), renamed.end(), entry.begin() + DevRec::Title);
         entry[DevRec::PcOffset] = 0;
         p.main->ReadTtl();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataPst;
         p.main->ChangeDev(0);
         QCOMPARE(rowCells(p.messages(), 4), (QStringList{"Msg (PC)", "Device (Synth)", "PC# (009)", ""}));
         QCOMPARE(p.page->RowMidi, 0);
         QCOMPARE(p.messages()->selectedRow(), 0);
         QCOMPARE(p.page->PstDisplaying, 0);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataPst == before);
     }
 

@@ -9,6 +9,7 @@
 #include "model/Layout.h"
 #include "pages/Registry.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "support/PutOff.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 
@@ -235,11 +236,14 @@ class TestSlotsPage : public QObject {
 
         // The viewer's Apply keeps the page's remembered rows; the refresh itself
         // still ends every section on its first entry.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         p.main->DisplayApply();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
         QCOMPARE(p.page->RowXpdl, 0);
         p.main->DisplayLoad();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
 
         QCOMPARE(p.page->RowDev, 0);
@@ -279,6 +283,7 @@ class TestSlotsPage : public QObject {
         pedal[XpdlRec::Device] = 16;
         pedal[XpdlRec::Cc] = 129;
         pedal[XpdlRec::Rate] = 50;
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         p.main->DisplayLoad();
         Page::clickRow(p.devices(), 2);
@@ -294,6 +299,7 @@ class TestSlotsPage : public QObject {
         QCOMPARE(p.popup("Dcb_SltXpdl2")->selectedRow(), -1);
         QCOMPARE(p.popup("Dcb_SltXpdl6")->selectedRow(), -1);
         QCOMPARE(p.pedals()->cell(2, 3), "None");
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 
@@ -373,8 +379,10 @@ class TestSlotsPage : public QObject {
         setTitle(slotEntry(DataDev, 6), "  Two Spaces");
         slotEntry(DataDev, 6)[DevRec::MaxScroll] = 40;
         slotEntry(DataDev, 6)[DevRec::PcOffset] = 0;
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage changed = Image;
         Page::clickRow(p.devices(), 6);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == changed);
         QCOMPARE(p.page->RowDev, 6);
         QCOMPARE(p.field("Txf_SltDevTtl")->text(), "Two Spaces");
@@ -645,8 +653,10 @@ class TestSlotsPage : public QObject {
         p.unit->setUpdateMode(updateMode);
         p.probe();
         p.unit->clearReceived();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         QCOMPARE(p.menuPick(p.find<ui::List>(listOf(area)), 3, QString()), items);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
         QVERIFY(p.unit->received().empty());
     }

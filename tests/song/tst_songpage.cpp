@@ -6,6 +6,7 @@
 #include "pages/PageHost.h"
 
 #include "model/Layout.h"
+#include "support/PutOff.h"
 #include "ui/Text.h"
 
 #include <QClipboard>
@@ -164,6 +165,7 @@ class TestSongPage : public QObject {
         for (int s : {7, 8, 9})
             setPresetSlot(6, s, 65535, 255);
         reload();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         Page::clickRow(p.songs(), 6);
         QCOMPARE(p.presetSlots()->rowCount(), rows);
@@ -176,6 +178,7 @@ class TestSongPage : public QObject {
         QCOMPARE(p.bpm()->selectedText(), tempo);
         QCOMPARE(p.bpm()->rowCount(), 173);
         // Showing wrote nothing; a stored preset past 800 is not recalled.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
         QCOMPARE(newRecalls(), std::size_t(rows > 0 && preset <= 800 ? 1 : 0));
         if (rows > 6) {
@@ -187,6 +190,7 @@ class TestSongPage : public QObject {
             QCOMPARE(p.bpm()->selectedRow(), -1);
             QCOMPARE(p.availablePresets()->selectedRow(), -1);
         }
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 
@@ -205,6 +209,7 @@ class TestSongPage : public QObject {
         QFETCH(int, availableRow);
         setSongSlot(2, 0, song);
         setSongSlot(2, 4, song);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         Page::clickRow(p.setlists(), 2);
         QCOMPARE(p.page->RowSet, 2);
@@ -219,6 +224,7 @@ class TestSongPage : public QObject {
         Page::clickRow(p.songSlots(), 4);
         QCOMPARE(p.page->RowSngInSet, 4);
         QCOMPARE(p.availableSongs()->selectedRow(), availableRow);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
         QCOMPARE(newRecalls(), std::size_t(0));
     }
@@ -250,6 +256,7 @@ class TestSongPage : public QObject {
         QCOMPARE(newRecalls(), std::size_t(1));
 
         // A slot: its preset, its tempo, its recall; the tempo byte stays.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         Page::clickRow(p.presetSlots(), 1);
         QCOMPARE(p.page->RowPstInSng, 1);
@@ -258,6 +265,7 @@ class TestSongPage : public QObject {
         QCOMPARE(p.bpm()->selectedText(), "120");
         QCOMPARE(newRecalls(), std::size_t(2));
         QCOMPARE(p.recalls().back(), 9);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 
@@ -286,9 +294,11 @@ class TestSongPage : public QObject {
 
     void menusInNormalMode() {
         const QStringList all{"Read from ZQK-35M", "Write to ZQK-35M", "Set to Default", "Copy to"};
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         QCOMPARE(p.menuPick(p.songs(), 5, QString()), all);
         QCOMPARE(p.menuPick(p.setlists(), 5, QString()), all);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 

@@ -5,6 +5,7 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support/PutOff.h"
 #include "ui/Text.h"
 
 #include <random>
@@ -213,6 +214,7 @@ class TestSwitchEditor : public QObject {
         p.main->DisplayLoad();
         for (int page = 0; page < 8; ++page) {
             for (int sw = 0; sw < 9; ++sw) {
+                QVERIFY2(putoff::deliver(), putoff::StillPosting);
                 select(page, sw);
                 const int r = page * 10 + sw;
                 auto expected = DataSw[std::size_t(r)];
@@ -225,6 +227,7 @@ class TestSwitchEditor : public QObject {
                     if (p.midi()->isEnabled()) p.midi()->selectRow(m);
                     if (p.audio()->isEnabled()) p.audio()->selectRow(m);
                 }
+                QVERIFY2(putoff::deliver(), putoff::StillPosting);
                 QVERIFY2(DataSw[std::size_t(r)] == expected, qPrintable(QStringLiteral("row %1").arg(r)));
                 for (int other = 0; other < 90; ++other)
                     if (other != r) QVERIFY(DataSw[std::size_t(other)] == before.DataSw[std::size_t(other)]);
@@ -324,11 +327,13 @@ class TestSwitchEditor : public QObject {
         p.audio()->selectRow(3);
         p.pick("Dcb_SwAud1", AudLoop1);
         p.pick("Dcb_SwProp5", 0); // back to Link
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataSw[3];
         p.audio()->selectRow(0);
         p.audio()->selectRow(3);
         QCOMPARE(p.popup("Dcb_SwAud1")->selectedText(), QStringLiteral("Loop.1"));
         QVERIFY(p.script->messages().isEmpty());
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataSw[3] == before);
         // Picking it again is a choice, and refused.
         p.pick("Dcb_SwAud1", 6); // Loop.6, free
@@ -369,6 +374,7 @@ class TestSwitchEditor : public QObject {
         QCOMPARE(p.popup("Dcb_SwAud1")->selectedRow(), -1);
         p.audio()->selectRow(1);
         p.audio()->selectRow(0);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QCOMPARE(int(DataSw[20][8]), 100 | 0x80);
         // The user's polarity pick keeps the stored assign bits.
         p.pick("Dcb_SwAud2", 0);

@@ -6,6 +6,7 @@
 #include "model/DataImage.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support/PutOff.h"
 
 using namespace Module1;
 using swtest::Page;
@@ -110,6 +111,7 @@ class TestSwitchMidi : public QObject {
         QFETCH(QList<int>, selected);
         DataSw[Row][0] = std::uint8_t(switchType);
         setMessage(0, 3, {message[0], message[1], message[2], message[3], message[4]});
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataSw[Row];
         show();
         QCOMPARE(p.midi()->selectedRow(), 0);
@@ -127,6 +129,7 @@ class TestSwitchMidi : public QObject {
             QCOMPARE(popup(n)->selectedRow(), selected[n - 1]);
         }
         // Showing a message stores nothing.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataSw[Row] == before);
     }
 
@@ -241,10 +244,12 @@ class TestSwitchMidi : public QObject {
         DataSw[Row][0] = SwIa;
         setMessage(0, 5, {2, 3, 4, 5, 6});
         show();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataSw[Row];
         p.midi()->selectRow(5);
         QCOMPARE(popup(1)->selectedText(), QStringLiteral("CC"));
         QCOMPARE(popup(3)->selectedText(), QStringLiteral("004"));
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataSw[Row] == before);
         // The next switch selection returns to the first row.
         p.pressOval(3);
@@ -290,11 +295,13 @@ class TestSwitchMidi : public QObject {
         setMessage(0, 2, {6, 0, 0, 99, 65});
         setMessage(0, 3, {2, 16, 200, 200, 129});
         show();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const auto before = DataSw[Row];
         for (int r = 0; r < 4; ++r)
             p.midi()->selectRow(r);
         QCOMPARE(cells(0)[3], QStringLiteral("On.PC# (Same)"));
         QCOMPARE(cells(3)[3], QStringLiteral("On.Value (None)"));
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(DataSw[Row] == before);
     }
 };

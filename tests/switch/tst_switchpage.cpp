@@ -8,6 +8,7 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support/PutOff.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 
@@ -127,6 +128,7 @@ class TestSwitchPage : public QObject {
     // Before its first display the page's pop-ups offer "Null" alone, and building it
     // stored nothing.
     void freshPage() {
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         Ctn_Sw fresh(*p.main);
         for (auto* menu : fresh.controls().Dcb_SwProp) {
@@ -141,6 +143,7 @@ class TestSwitchPage : public QObject {
         QCOMPARE(fresh.controls().Lbl_SwMidi[2]->text(), NullText);
         QCOMPARE(fresh.controls().Lbl_SwPgTtl->text(), QStringLiteral("PAGE1"));
         QCOMPARE(fresh.controls().Lbx_SwAud->rowCount(), 0);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 
@@ -211,6 +214,7 @@ class TestSwitchPage : public QObject {
             scramble(seed);
             p.main->DisplayLoad();
         }
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         for (int page = 0; page < 8; ++page) {
             for (int k = 0; k < 9; ++k) {
@@ -221,6 +225,7 @@ class TestSwitchPage : public QObject {
         }
         for (int page = 0; page < 8; ++page)
             p.stepDown();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
         QCOMPARE(p.page->NrPgOnSw, 0);
     }
@@ -383,6 +388,7 @@ class TestSwitchPage : public QObject {
         p.pageTitle()->setFocus();
         const auto state = std::make_tuple(p.page->NrPgOnSw, p.page->PressSw, p.page->AddSw, p.page->NorHld,
                                            p.page->TypeSw, p.label("Lbl_SwPgTtl")->text());
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         if (up)
             p.stepUp();
@@ -393,6 +399,7 @@ class TestSwitchPage : public QObject {
                  state);
         QCOMPARE(p.main->focusWidget(), static_cast<QWidget*>(p.pageTitle()));
         QCOMPARE(p.popup("Dcb_SwProp1")->selectedText(), QStringLiteral("Hold"));
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 
@@ -415,10 +422,12 @@ class TestSwitchPage : public QObject {
         p.unit->setUpdateMode(state == devlink::UpdateMode);
         p.probe();
         QCOMPARE(ConnectDevice, state);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const DataImage before = Image;
         // The right-click selects the oval's switch before an item acts.
         QCOMPARE(p.menuPick(6, QString()), items);
         QCOMPARE(p.page->PressSw, 6);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(Image == before);
     }
 

@@ -2,6 +2,7 @@
 // working copy, for the preset page's four-byte messages and the switch page's
 // five-byte ones with and without off values.
 #include "model/MidiText.h"
+#include "support/PutOff.h"
 #include "ui/Controls.h"
 #include "ui/List.h"
 #include "ui/Look.h"
@@ -191,6 +192,7 @@ class TestMidiEditor : public QObject {
             QCOMPARE(rgbOf(rig.captions[j]), applies ? 0xFFFFFFu : 0x222222u);
         }
         // A refill shows; it stores nothing and leaves the flag as it found it.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(rig.stores.empty());
         QVERIFY(rig.work == work);
         QCOMPARE(rig.displaying, 0);
@@ -326,6 +328,7 @@ class TestMidiEditor : public QObject {
             rig.list->selectRow(4);
             QCOMPARE(rig.displaying, 1);
         }
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY(rig.stores.empty());
         QCOMPARE(rig.row, 0);
         QCOMPARE(rig.work[0], (std::array<qint64, 5>{2, 0, 7, 1, 0}));
@@ -341,6 +344,7 @@ class TestMidiEditor : public QObject {
             rig.refill();
             for (int k = 0; k < layout->messages; ++k)
                 rig.list->selectRow(k);
+            QVERIFY2(putoff::deliver(), putoff::StillPosting);
             QVERIFY(rig.stores.empty());
             rig.popups[1 + (layout->bytes == 5 ? 2 : 1)]->setSelectedRow(0);
             rig.popups[0]->setSelectedRow(1);

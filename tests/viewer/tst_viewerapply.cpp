@@ -13,6 +13,7 @@
 #include "pages/transfer/AdminCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support/ImageDiff.h"
+#include "support/PutOff.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
 #include "ui/PopupMenu.h"
@@ -328,6 +329,7 @@ class TestViewerApply : public QObject {
     }
     void anyByteValueSurvivesApplyAndEveryPage() {
         QFETCH(Pattern, pattern);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         auto expected = std::make_unique<DataImage>(Image);
         for (const Record& r : ShownRecords) {
             c().Dcb_SdArea->setSelectedRow(r.area);
@@ -345,6 +347,7 @@ class TestViewerApply : public QObject {
 
         c().Btn_SdApply->click();
         visitEveryPage();
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
 
         allowDisplayWrites(*written, *expected, Image);
         QVERIFY2(Image == *expected, qPrintable(imagediff::firstDifference(*expected, Image)));

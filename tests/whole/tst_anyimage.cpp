@@ -1,9 +1,11 @@
 // Displaying any image, however odd, changes no byte: random images and one of
 // nothing but 0xFF, each opened as OPEN opens a file and shown on every page, every
-// list's first, middle and last rows selected and every pop-up opened after each.
+// list's first, middle and last rows selected and every pop-up opened after each,
+// then what the display put off delivered as the event loop would deliver it.
 #include "model/DataImage.h"
 #include "model/Layout.h"
 #include "model/Module1.h"
+#include "support/PutOff.h"
 #include "ui/List.h"
 #include "ui/Look.h"
 #include "ui/PopupMenu.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <random>
@@ -81,6 +84,16 @@ bool equalApartFromClamps(const DataImage& before, const DataImage& after, const
     return true;
 }
 
+// What a display wrote, judged as a user who looked and then saved would meet it:
+// what it put off delivered first. Empty when the image is as `before` apart from
+// the clamps; else the first byte that changed.
+QString writtenByDisplay(const DataImage& before, const ShownPresets& shown) {
+    if (!putoff::deliver()) return QString::fromLatin1(putoff::StillPosting);
+    QString where;
+    if (!equalApartFromClamps(before, Image, shown, &where)) return where;
+    return {};
+}
+
 // Every page shown; in each, every list's first, middle and last rows selected, and
 // after each, every pop-up of the page opened and closed.
 void visitEverything(Main& m, ShownPresets& shown) {
@@ -119,16 +132,18 @@ class TstAnyImage : public QObject {
 
     void anyImageDisplaysWithoutWriting_data();
     void anyImageDisplaysWithoutWriting();
+    void aWriteThatADisplayPutsOffIsSeen();
 
   private:
     whole::Rig rig;
 };
 
 // Random images in runs of 20, and one of nothing but 0xFF. Each run is a row, on a
-// fresh window: the events a window puts off pile up while no event loop runs, and
-// Qt looks through them all as it posts or sends each new one, so one window shown
-// image after image takes ever longer for each, and all of them together passed Qt
-// Test's time for one row on a busy machine under the sanitizers.
+// fresh window, so an image that fails ends only its own run and the others still
+// report what they find. Delivering what each display put off keeps an image's time
+// flat as well: without it the events a window puts off pile up, and Qt looks
+// through them all as it posts or sends each new one, so each image takes longer
+// than the last.
 void TstAnyImage::anyImageDisplaysWithoutWriting_data() {
     QTest::addColumn<int>("first"); // the first image's seed, counted from 0
     QTest::addColumn<int>("count");
@@ -144,6 +159,9 @@ void TstAnyImage::anyImageDisplaysWithoutWriting() {
     QFETCH(int, count);
     QFETCH(bool, allFF);
     for (int k = first; k < first + count; ++k) {
+        // The window's opening and the image before settle first: this image is
+        // judged by its own display alone.
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         openRandomImage(std::uint32_t(1000 + k), allFF);
         const auto before = std::make_unique<DataImage>(Image);
         rig.main->DisplayLoad();
@@ -153,11 +171,35 @@ void TstAnyImage::anyImageDisplaysWithoutWriting() {
         // Preset and slots pages: five lists, three rows each, pop-ups after each.
         QVERIFY(shown.rowsSelected >= 15);
         QVERIFY(shown.popupsShown >= shown.rowsSelected);
-        QString where;
-        if (!equalApartFromClamps(*before, Image, shown, &where))
+        const QString where = writtenByDisplay(*before, shown);
+        if (!where.isEmpty())
             QFAIL(qPrintable(
                 QStringLiteral("image %1 (%2): %3").arg(k).arg(allFF ? "all 0xFF" : "random").arg(where)));
     }
+}
+
+// The judging above sees a write that lands only when the event loop runs: a song's
+// title byte, which no clamp excuses, changed by a zero-time single shot after the
+// image was shown, as a display would change it that put its write off.
+void TstAnyImage::aWriteThatADisplayPutsOffIsSeen() {
+    QVERIFY2(putoff::deliver(), putoff::StillPosting);
+    openRandomImage(1000, false);
+    const auto before = std::make_unique<DataImage>(Image);
+    rig.main->DisplayLoad();
+    ShownPresets shown;
+    shown.presets.insert(0);
+    constexpr int Song = 5;
+    const std::uint8_t was = DataSng[Song][SngRec::Title];
+    const std::uint8_t put = std::uint8_t(was ^ 0xFF);
+    // Gone with the window, should the row end before the loop delivers it.
+    QTimer::singleShot(0, rig.main, [put] { DataSng[Song][SngRec::Title] = put; });
+    QCOMPARE(DataSng[Song][SngRec::Title], was);
+    QCOMPARE(writtenByDisplay(*before, shown), QStringLiteral("area %1 entry %2 byte %3: %4 became %5")
+                                                   .arg(AreaSng)
+                                                   .arg(Song)
+                                                   .arg(SngRec::Title)
+                                                   .arg(was)
+                                                   .arg(put));
 }
 
 int main(int argc, char** argv) {

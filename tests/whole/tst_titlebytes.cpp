@@ -13,6 +13,7 @@
 #include "model/Module1.h"
 #include "support/ImageDiff.h"
 #include "support/PageRig.h"
+#include "support/PutOff.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/List.h"
@@ -273,6 +274,7 @@ class TstTitleBytes : public QObject {
     // A key, a click or a focus change that edits nothing stores nothing.
     void nothingEditedNothingStored_data() { addRows(true); }
     void nothingEditedNothingStored() {
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const Shown r = showRow();
         const QString shown = QString::fromLatin1(r.title.shown);
         QCOMPARE(r.edit->text(), shown);
@@ -280,6 +282,7 @@ class TstTitleBytes : public QObject {
         act(r.edit, idles()[std::size_t(r.action)]);
 
         QCOMPARE(r.edit->text(), shown);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY2(Image == *r.before, qPrintable(imagediff::firstDifference(*r.before, Image)));
         QCOMPARE(ui::qs(r.field.cache()), shown);
     }
@@ -287,6 +290,7 @@ class TstTitleBytes : public QObject {
     // An edit stores the field's whole text as typed: the title as shown, edited.
     void editStored_data() { addRows(false); }
     void editStored() {
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         const Shown r = showRow();
         const Edit& e = edits()[std::size_t(r.action)];
         auto want = std::make_unique<DataImage>(*r.before);
@@ -296,6 +300,7 @@ class TstTitleBytes : public QObject {
         e.act(r.edit);
 
         QCOMPARE(r.edit->text(), text);
+        QVERIFY2(putoff::deliver(), putoff::StillPosting);
         QVERIFY2(Image == *want, qPrintable(imagediff::firstDifference(*want, Image)));
         QCOMPARE(r.field.cache(), stored);
     }
